@@ -1,0 +1,76 @@
+#include "platform/core/application.h"
+
+#include <cstdlib>
+
+#include "platform/core/log.h"
+#include "platform/core/world.h"
+
+namespace platform {
+namespace {
+ApplicationState& A() { return World::Current().App(); }
+}  // namespace
+
+ApplicationState& Application::State() { return A(); }
+RuntimePlatform Application::platform() { return A().platform; }
+void Application::SetPlatformForTests(RuntimePlatform p) { A().platform = p; }
+bool Application::isMobilePlatform() { return A().platform != RuntimePlatform::Other; }
+const std::string& Application::version() { return A().version; }
+const std::string& Application::buildId() { return A().buildId; }
+const std::string& Application::productName() { return A().productName; }
+const std::string& Application::identifier() { return A().identifier; }
+const std::string& Application::persistentDataPath() { return A().persistentDataPath; }
+int Application::targetFrameRate() { return A().targetFrameRate; }
+void Application::SetTargetFrameRate(int fps) { A().targetFrameRate = fps; }
+bool Application::isFocused() { return A().isFocused; }
+bool Application::isPaused() { return A().isPaused; }
+
+void Application::Quit(int exitCode) {
+    A().quitRequested = true;
+    A().exitCode = exitCode;
+}
+bool Application::quitRequested() { return A().quitRequested; }
+
+void Application::OpenURL(const std::string& url) {
+    A().lastOpenedUrl = url;
+    Log::Info("Application.OpenURL: " + url);
+    if (A().hasDisplay) {
+        // Only http(s) links are handed to the desktop, and never through a shell.
+        if (url.rfind("https://", 0) == 0 || url.rfind("http://", 0) == 0) {
+            if (std::getenv("KESTO_NO_BROWSER") == nullptr) {
+                std::string quoted;
+                for (char c : url) {
+                    if (c == '\'') quoted += "%27";
+                    else quoted += c;
+                }
+                std::string cmd = "xdg-open '" + quoted + "' >/dev/null 2>&1 &";
+                int rc = std::system(cmd.c_str());
+                (void)rc;
+            }
+        }
+    }
+}
+const std::string& Application::lastOpenedUrl() { return A().lastOpenedUrl; }
+
+std::string Application::clipboard() { return A().clipboard; }
+void Application::SetClipboard(const std::string& text) { A().clipboard = text; }
+const std::string& Application::cultureName() { return A().cultureName; }
+NetworkReachability Application::internetReachability() { return A().reachability; }
+void Application::SetInternetReachable(bool reachable) {
+    A().reachability =
+        reachable ? NetworkReachability::ReachableViaLocalArea : NetworkReachability::NotReachable;
+}
+int Application::screenWidth() { return A().screenWidth; }
+int Application::screenHeight() { return A().screenHeight; }
+float Application::screenDpi() { return A().dpi; }
+
+std::string Application::ResolveDataPath(const std::string& explicitDir) {
+    if (!explicitDir.empty()) return explicitDir;
+    if (const char* env = std::getenv("KESTO_DATA_DIR"); env && *env) return env;
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return std::string(xdg) + "/kesto";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::string(home) + "/.local/share/kesto";
+    return "./kesto-data";
+}
+
+}  // namespace platform

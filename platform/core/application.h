@@ -1,0 +1,71 @@
+// The running application: identity, data folder, life-cycle events, frame rate, quit,
+// URLs, clipboard, culture, reachability and screen facts.
+#pragma once
+
+#include <string>
+
+#include "platform/core/event.h"
+
+namespace platform {
+
+enum class RuntimePlatform { Android, IPhonePlayer, Other };
+enum class NetworkReachability { NotReachable, ReachableViaCarrier, ReachableViaLocalArea };
+
+struct ApplicationState {
+    RuntimePlatform platform = RuntimePlatform::Other;
+    std::string version = "1.0.0";
+    std::string buildId = "dev";
+    std::string productName = "Kesto";
+    std::string identifier = "com.kesto.game";
+    std::string persistentDataPath;
+    int targetFrameRate = -1;
+    bool isPlaying = true;
+    bool isFocused = true;
+    bool isPaused = false;
+    bool quitRequested = false;
+    int exitCode = 0;
+    std::string clipboard;
+    std::string cultureName = "en-US";
+    NetworkReachability reachability = NetworkReachability::ReachableViaLocalArea;
+    int screenWidth = 1080;
+    int screenHeight = 1920;
+    float dpi = 420;
+    bool hasDisplay = false;  // a real window; URLs then open in the system browser
+    std::string lastOpenedUrl;
+};
+
+class Application {
+public:
+    static RuntimePlatform platform();
+    static void SetPlatformForTests(RuntimePlatform p);
+    static bool isMobilePlatform();
+    static const std::string& version();
+    static const std::string& buildId();
+    static const std::string& productName();
+    static const std::string& identifier();
+    static const std::string& persistentDataPath();
+    static int targetFrameRate();
+    static void SetTargetFrameRate(int fps);
+    static bool isFocused();
+    static bool isPaused();
+    static void Quit(int exitCode = 0);
+    static bool quitRequested();
+    static void OpenURL(const std::string& url);
+    static const std::string& lastOpenedUrl();
+    static std::string clipboard();
+    static void SetClipboard(const std::string& text);
+    static const std::string& cultureName();
+    static NetworkReachability internetReachability();
+    static void SetInternetReachable(bool reachable);
+    static int screenWidth();
+    static int screenHeight();
+    static float screenDpi();
+
+    static ApplicationState& State();
+
+    // The persistent data folder chosen at start: an explicit folder, else
+    // KESTO_DATA_DIR, else $XDG_DATA_HOME/kesto, else ~/.local/share/kesto.
+    static std::string ResolveDataPath(const std::string& explicitDir);
+};
+
+}  // namespace platform

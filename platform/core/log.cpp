@@ -1,0 +1,111 @@
+#include "platform/core/log.h"
+
+#include <cstdio>
+#include <mutex>
+
+namespace platform {
+namespace {
+
+struct LogState {
+    LogLevel filter = LogLevel::Info;
+    bool console = true;
+    std::vector<std::pair<std::uint64_t, Log::Hook>> hooks;
+    std::uint64_t nextHook = 0;
+    std::FILE* file = nullptr;
+    bool capturing = false;
+    std::vector<LogEntry> captured;
+    int depth = 0;
+};
+
+LogState& S() {
+    static LogState s;
+    return s;
+}
+
+const char* LevelName(LogLevel l) {
+    switch (l) {
+        case LogLevel::Info: return "info";
+        case LogLevel::Warning: return "warning";
+        case LogLevel::Error: return "error";
+        default: return "none";
+    }
+}
+
+}  // namespace
+
+void Log::Write(LogLevel level, std::string_view message) {
+    auto& s = S();
+    if (level == LogLevel::None) return;
+    if (s.console && level >= s.filter) {
+        std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(message.size()),
+                     message.data());
+    }
+    if (s.file) {
+        std::fprintf(s.file, "[%s] %.*s\n", LevelName(level), static_cast<int>(message.size()),
+                     message.data());
+        std::fflush(s.file);
+    }
+    LogEntry entry{level, std::string(message)};
+    if (s.capturing) s.captured.push_back(entry);
+    // A hook that logs must not recurse without end.
+    if (s.depth > 2) return;
+    ++s.depth;
+    auto hooks = s.hooks;
+    for (auto& [id, hook] : hooks) hook(entry);
+    --s.depth;
+}
+
+void Log::SetFilter(LogLevel minimum) { S().filter = minimum; }
+LogLevel Log::Filter() { return S().filter; }
+void Log::SetConsoleEnabled(bool enabled) { S().console = enabled; }
+
+std::uint64_t Log::AddHook(Hook hook) {
+    auto& s = S();
+    s.hooks.emplace_back(++s.nextHook, std::move(hook));
+    return s.nextHook;
+}
+
+void Log::RemoveHook(std::uint64_t id) {
+    std::erase_if(S().hooks, [id](auto& h) { return h.first == id; });
+}
+
+bool Log::SetLogFile(const std::string& path) {
+    auto& s = S();
+    if (s.file) {
+        std::fclose(s.file);
+        s.file = nullptr;
+    }
+    if (path.empty()) return true;
+    s.file = std::fopen(path.c_str(), "a");
+    return s.file != nullptr;
+}
+
+void Log::StartCapture() {
+    S().capturing = true;
+    S().captured.clear();
+}
+void Log::StopCapture() { S().capturing = false; }
+const std::vector<LogEntry>& Log::Captured() { return S().captured; }
+bool Log::CapturedContains(std::string_view text, LogLevel level) {
+    for (auto& e : S().captured)
+        if (e.level == level && e.message.find(text) != std::string::npos) return true;
+    return false;
+}
+bool Log::CapturedContains(std::string_view text) {
+    for (auto& e : S().captured)
+        if (e.message.find(text) != std::string::npos) return true;
+    return false;
+}
+void Log::ClearCaptured() { S().captured.clear(); }
+
+void Log::Reset() {
+    auto& s = S();
+    s.filter = LogLevel::Info;
+    s.console = true;
+    s.hooks.clear();
+    s.capturing = false;
+    s.captured.clear();
+    SetLogFile("");
+}
+
+}  // namespace platform
