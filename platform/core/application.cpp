@@ -1,9 +1,13 @@
 #include "platform/core/application.h"
 
+#include <spawn.h>
+
 #include <cstdlib>
 
 #include "platform/core/log.h"
 #include "platform/core/world.h"
+
+extern "C" char** environ;
 
 namespace platform {
 namespace {
@@ -33,19 +37,14 @@ bool Application::quitRequested() { return A().quitRequested; }
 void Application::OpenURL(const std::string& url) {
     A().lastOpenedUrl = url;
     Log::Info("Application.OpenURL: " + url);
-    if (A().hasDisplay) {
-        // Only http(s) links are handed to the desktop, and never through a shell.
+    if (A().hasDisplay && std::getenv("KESTO_NO_BROWSER") == nullptr) {
+        // Only web links go to the desktop, passed as one argument with no shell between.
         if (url.rfind("https://", 0) == 0 || url.rfind("http://", 0) == 0) {
-            if (std::getenv("KESTO_NO_BROWSER") == nullptr) {
-                std::string quoted;
-                for (char c : url) {
-                    if (c == '\'') quoted += "%27";
-                    else quoted += c;
-                }
-                std::string cmd = "xdg-open '" + quoted + "' >/dev/null 2>&1 &";
-                int rc = std::system(cmd.c_str());
-                (void)rc;
-            }
+            std::string arg = url;
+            char* argv[] = {const_cast<char*>("xdg-open"), arg.data(), nullptr};
+            pid_t pid = 0;
+            if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ) != 0)
+                Log::Warning("Application.OpenURL: no desktop browser could be started");
         }
     }
 }

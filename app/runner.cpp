@@ -1,0 +1,77 @@
+#include "app/runner.h"
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <thread>
+
+#include "platform/core/application.h"
+#include "platform/core/clock.h"
+#include "platform/core/log.h"
+#include "platform/core/world.h"
+
+namespace app {
+namespace {
+
+std::atomic<bool> gSignalled{false};
+
+void OnSignal(int) { gSignalled = true; }
+
+}  // namespace
+
+int Run(const CommandLine& options) {
+    std::string dataPath = platform::Application::ResolveDataPath(options.dataDir);
+    std::error_code ec;
+    std::filesystem::create_directories(dataPath, ec);
+    if (ec) {
+        platform::Log::Error("Cannot create the data folder " + dataPath + ": " + ec.message());
+        return 2;
+    }
+    if (!options.logFile.empty() && !platform::Log::SetLogFile(options.logFile)) {
+        platform::Log::Error("Cannot open the log file " + options.logFile);
+        return 2;
+    }
+
+    platform::WorldConfig cfg;
+    cfg.dataPath = dataPath;
+    cfg.seedFromClock = true;
+    platform::World world(cfg);
+    world.App().hasDisplay = !options.headless;
+
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
+
+    world.Scenes().SetBuildList(BuildSceneList());
+    world.Scenes().LoadScene(0);
+
+    const bool fixed = options.fixedFps > 0;
+    const float fixedDelta = fixed ? 1.0f / static_cast<float>(options.fixedFps) : 0.0f;
+    platform::SystemMonotonicClock clock;
+    std::int64_t last = clock.NowNanoseconds();
+    long frame = 0;
+    while (!gSignalled) {
+        if (options.frames >= 0 && frame >= options.frames) break;
+        float delta = fixedDelta;
+        std::int64_t now = clock.NowNanoseconds();
+        if (!fixed) delta = static_cast<float>(now - last) / 1e9f;
+        last = now;
+        world.Step(delta);
+        ++frame;
+        if (world.App().quitRequested) break;
+        if (!options.headless) {
+            // Pace the window to the target frame rate (60 by default).
+            int fps = world.App().targetFrameRate > 0 ? world.App().targetFrameRate : 60;
+            auto budget = std::chrono::nanoseconds(1000000000LL / fps);
+            auto spent = std::chrono::nanoseconds(clock.NowNanoseconds() - now);
+            if (spent < budget) std::this_thread::sleep_for(budget - spent);
+        }
+    }
+    if (gSignalled) platform::Log::Info("Quit on signal");
+    world.SendApplicationQuit();
+    int code = world.App().exitCode;
+    platform::Log::SetLogFile("");
+    return code;
+}
+
+}  // namespace app
