@@ -24,6 +24,7 @@ LogState& S() {
 
 const char* LevelName(LogLevel l) {
     switch (l) {
+        case LogLevel::Debug: return "debug";
         case LogLevel::Info: return "info";
         case LogLevel::Warning: return "warning";
         case LogLevel::Error: return "error";

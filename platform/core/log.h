@@ -12,7 +12,9 @@
 
 namespace platform {
 
-enum class LogLevel { Info = 0, Warning = 1, Error = 2, None = 3 };
+// Debug sits below the default filter: it reaches hooks, the log file and capture,
+// not the console.
+enum class LogLevel { Debug = -1, Info = 0, Warning = 1, Error = 2, None = 3 };
 
 struct LogEntry {
     LogLevel level;
@@ -23,9 +25,14 @@ class Log {
 public:
     using Hook = std::function<void(const LogEntry&)>;
 
+    static void Debug(std::string_view message) { Write(LogLevel::Debug, message); }
     static void Info(std::string_view message) { Write(LogLevel::Info, message); }
     static void Warning(std::string_view message) { Write(LogLevel::Warning, message); }
     static void Error(std::string_view message) { Write(LogLevel::Error, message); }
+    template <class... A>
+    static void Debugf(fmt::format_string<A...> f, A&&... a) {
+        Debug(fmt::format(f, std::forward<A>(a)...));
+    }
     template <class... A>
     static void Infof(fmt::format_string<A...> f, A&&... a) {
         Info(fmt::format(f, std::forward<A>(a)...));
