@@ -1,0 +1,48 @@
+// A picture in memory: RGBA bytes, row 0 at the top. Backends upload it on first use and
+// again whenever its version changes (the glyph atlas grows while the game runs).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/render/color32.h"
+
+namespace platform {
+
+enum class TextureFilter { Point, Bilinear };
+
+class Texture2D {
+public:
+    Texture2D(std::string name, int width, int height, Color32 fill = {0, 0, 0, 0});
+    Texture2D(const Texture2D&) = delete;
+    Texture2D& operator=(const Texture2D&) = delete;
+
+    const std::string& name() const { return name_; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+    // Unique for the process; backends key their uploaded copies by it.
+    std::uint64_t id() const { return id_; }
+    // Bumped by every change; a backend re-uploads when it differs from its copy.
+    std::uint64_t version() const { return version_; }
+    TextureFilter filter() const { return filter_; }
+    void SetFilter(TextureFilter f) { filter_ = f; }
+
+    Color32 GetPixel(int x, int y) const;  // (0, 0) is the top-left texel
+    void SetPixel(int x, int y, Color32 c);
+    const std::vector<Color32>& pixels() const { return pixels_; }
+    // Direct access for generators; call MarkChanged() when done.
+    std::vector<Color32>& MutablePixels() { return pixels_; }
+    void MarkChanged() { ++version_; }
+
+private:
+    std::string name_;
+    int width_;
+    int height_;
+    std::uint64_t id_;
+    std::uint64_t version_ = 1;
+    TextureFilter filter_ = TextureFilter::Bilinear;
+    std::vector<Color32> pixels_;
+};
+
+}  // namespace platform
