@@ -41,9 +41,12 @@ std::string PreferencesBytes(const std::string& folder) {
     auto& prefs = world.Service<platform::PreferencesStore>();
     for (int i = 0; i < 300; ++i) {
         std::string key = fmt::format("Kesto.DataService.Key{:03}", i);
-        if (i % 3 == 0) prefs.SetInt(key, i * 7919);
-        else if (i % 3 == 1) prefs.SetFloat(key, static_cast<float>(i) / 7.0f);
-        else prefs.SetString(key, fmt::format("value-{}-{}", i, std::string(i % 17, 'x')));
+        if (i % 3 == 0)
+            prefs.SetInt(key, i * 7919);
+        else if (i % 3 == 1)
+            prefs.SetFloat(key, static_cast<float>(i) / 7.0f);
+        else
+            prefs.SetString(key, fmt::format("value-{}-{}", i, std::string(i % 17, 'x')));
     }
     prefs.Save();
     std::ifstream in(prefs.FilePath(), std::ios::binary);
@@ -58,7 +61,8 @@ void BM_DurablePreferencesWrite(benchmark::State& state) {
     const std::string path = folder.path + "/prefs.json";
     platform::DurableFile file;
     for (auto _ : state) {
-        if (!file.Write(path, bytes)) state.SkipWithError("durable write failed");
+        if (!file.Write(path, bytes))
+            state.SkipWithError("durable write failed");
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
 }
@@ -71,25 +75,32 @@ void BareWrite(benchmark::State& state, bool syncFolder) {
     const std::string temp = path + ".tmp";
     for (auto _ : state) {
         int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-        bool ok = fd >= 0 && ::write(fd, bytes.data(), bytes.size()) ==
-                                 static_cast<ssize_t>(bytes.size());
+        bool ok = fd >= 0 &&
+                  ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
         ok = fd >= 0 && ::fsync(fd) == 0 && ok;
-        if (fd >= 0) ::close(fd);
+        if (fd >= 0)
+            ::close(fd);
         ok = ok && ::rename(temp.c_str(), path.c_str()) == 0;
         if (syncFolder) {
             int dir = ::open(folder.path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
             ok = ok && dir >= 0 && ::fsync(dir) == 0;
-            if (dir >= 0) ::close(dir);
+            if (dir >= 0)
+                ::close(dir);
         }
-        if (!ok) state.SkipWithError("bare write failed");
+        if (!ok)
+            state.SkipWithError("bare write failed");
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
 }
 
-void BM_BareTempWriteSyncRename(benchmark::State& state) { BareWrite(state, false); }
+void BM_BareTempWriteSyncRename(benchmark::State& state) {
+    BareWrite(state, false);
+}
 BENCHMARK(BM_BareTempWriteSyncRename)->UseRealTime();
 
-void BM_BareTempWriteSyncRenameFolderSync(benchmark::State& state) { BareWrite(state, true); }
+void BM_BareTempWriteSyncRenameFolderSync(benchmark::State& state) {
+    BareWrite(state, true);
+}
 BENCHMARK(BM_BareTempWriteSyncRenameFolderSync)->UseRealTime();
 
 }  // namespace

@@ -12,7 +12,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     platform::JsonLimits limits;
     limits.maxBytes = 1u << 20;
     platform::JsonParseResult parsed = platform::Json::Parse(text, limits);
-    if (!parsed) return 0;
+    if (!parsed)
+        return 0;
     nlohmann::json copy = parsed.value;
     (void)platform::Json::Dump(copy, 1);
     // What was accepted must come back the same through a compact dump (which can be
@@ -20,7 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     platform::JsonLimits unbounded = limits;
     unbounded.maxBytes = static_cast<std::size_t>(-1);
     platform::JsonParseResult again = platform::Json::Parse(platform::Json::Dump(copy), unbounded);
-    if (!again || again.value != parsed.value) __builtin_trap();
+    if (!again || again.value != parsed.value)
+        __builtin_trap();
     if (parsed.value.is_object()) {
         for (auto& [key, value] : parsed.value.items()) {
             int i = 0;

@@ -29,13 +29,15 @@ int Json::NestingDepth(std::string_view text, int stopAbove) {
             case '{':
                 if (++depth > deepest) {
                     deepest = depth;
-                    if (deepest > stopAbove) return deepest;
+                    if (deepest > stopAbove)
+                        return deepest;
                 }
                 break;
             case ']':
             case '}':
                 // Unbalanced closers are the parser's to report; never go negative.
-                if (depth > 0) --depth;
+                if (depth > 0)
+                    --depth;
                 break;
             default:
                 break;
@@ -77,7 +79,8 @@ bool Json::TryParse(std::string_view text, nlohmann::json& out, std::string& err
 JsonParseResult Json::Parse(std::string_view text, const JsonLimits& limits) {
     JsonParseResult result;
     result.ok = TryParse(text, result.value, result.error, limits);
-    if (!result.ok) result.value = nullptr;
+    if (!result.ok)
+        result.value = nullptr;
     return result;
 }
 

@@ -26,7 +26,7 @@ struct JsonParseResult {
 };
 
 class Json {
-public:
+  public:
     // Never throws: a refused input comes back with ok == false and a readable reason.
     static JsonParseResult Parse(std::string_view text, const JsonLimits& limits = {});
     static bool TryParse(std::string_view text, nlohmann::json& out, std::string& error,

@@ -13,7 +13,8 @@ bool AsInteger(const nlohmann::json& value, I& out) {
     using Limits = std::numeric_limits<I>;
     if (value.is_number_unsigned()) {
         auto v = value.get<std::uint64_t>();
-        if (v > static_cast<std::uint64_t>(Limits::max())) return false;
+        if (v > static_cast<std::uint64_t>(Limits::max()))
+            return false;
         out = static_cast<I>(v);
         return true;
     }
@@ -30,7 +31,8 @@ bool AsInteger(const nlohmann::json& value, I& out) {
         // The bounds are powers of two, exact as doubles; max + 1 is excluded.
         const double lo = static_cast<double>(Limits::min());
         const double hi = -lo;
-        if (!std::isfinite(d) || d != std::floor(d) || d < lo || d >= hi) return false;
+        if (!std::isfinite(d) || d != std::floor(d) || d < lo || d >= hi)
+            return false;
         out = static_cast<I>(d);
         return true;
     }
@@ -40,41 +42,50 @@ bool AsInteger(const nlohmann::json& value, I& out) {
 }  // namespace
 
 bool JsonField::As(const nlohmann::json& value, bool& out) {
-    if (!value.is_boolean()) return false;
+    if (!value.is_boolean())
+        return false;
     out = value.get<bool>();
     return true;
 }
 
-bool JsonField::As(const nlohmann::json& value, int& out) { return AsInteger(value, out); }
+bool JsonField::As(const nlohmann::json& value, int& out) {
+    return AsInteger(value, out);
+}
 
 bool JsonField::As(const nlohmann::json& value, std::int64_t& out) {
     return AsInteger(value, out);
 }
 
 bool JsonField::As(const nlohmann::json& value, double& out) {
-    if (!value.is_number()) return false;
+    if (!value.is_number())
+        return false;
     double d = value.get<double>();
-    if (!std::isfinite(d)) return false;
+    if (!std::isfinite(d))
+        return false;
     out = d;
     return true;
 }
 
 bool JsonField::As(const nlohmann::json& value, float& out) {
     double d = 0;
-    if (!As(value, d)) return false;
-    if (std::fabs(d) > static_cast<double>(std::numeric_limits<float>::max())) return false;
+    if (!As(value, d))
+        return false;
+    if (std::fabs(d) > static_cast<double>(std::numeric_limits<float>::max()))
+        return false;
     out = static_cast<float>(d);
     return true;
 }
 
 bool JsonField::As(const nlohmann::json& value, std::string& out) {
-    if (!value.is_string()) return false;
+    if (!value.is_string())
+        return false;
     out = value.get<std::string>();
     return true;
 }
 
 const nlohmann::json* JsonField::Find(const nlohmann::json& object, std::string_view key) {
-    if (!object.is_object()) return nullptr;
+    if (!object.is_object())
+        return nullptr;
     auto it = object.find(key);
     return it == object.end() ? nullptr : &*it;
 }

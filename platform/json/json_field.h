@@ -13,7 +13,7 @@ namespace platform {
 enum class JsonFieldStatus { Ok, Missing, WrongType };
 
 class JsonField {
-public:
+  public:
     // Value-level conversions. Integers accept integral floats (3.0) within range; floats
     // accept any finite number; nothing converts between strings, numbers and booleans.
     static bool As(const nlohmann::json& value, bool& out);
@@ -31,7 +31,8 @@ public:
     template <class T>
     static JsonFieldStatus Read(const nlohmann::json& object, std::string_view key, T& out) {
         const nlohmann::json* member = Find(object, key);
-        if (!member) return JsonFieldStatus::Missing;
+        if (!member)
+            return JsonFieldStatus::Missing;
         return As(*member, out) ? JsonFieldStatus::Ok : JsonFieldStatus::WrongType;
     }
 
@@ -40,8 +41,10 @@ public:
     static bool Get(const nlohmann::json& object, std::string_view key, T& out,
                     std::string* error = nullptr) {
         JsonFieldStatus status = Read(object, key, out);
-        if (status == JsonFieldStatus::Ok) return true;
-        if (error) *error = Describe(object, key, status, ExpectedName(out));
+        if (status == JsonFieldStatus::Ok)
+            return true;
+        if (error)
+            *error = Describe(object, key, status, ExpectedName(out));
         return false;
     }
 
@@ -56,7 +59,7 @@ public:
     static std::string Describe(const nlohmann::json& object, std::string_view key,
                                 JsonFieldStatus status, const char* expected);
 
-private:
+  private:
     static const char* ExpectedName(const bool&) { return "a boolean"; }
     static const char* ExpectedName(const int&) { return "an integer"; }
     static const char* ExpectedName(const std::int64_t&) { return "an integer"; }

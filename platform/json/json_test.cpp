@@ -14,7 +14,8 @@ std::string Nested(int depth, char open = '[', char close = ']') {
 
 std::string NestedObjects(int depth) {
     std::string s;
-    for (int i = 0; i < depth; ++i) s += "{\"a\":";
+    for (int i = 0; i < depth; ++i)
+        s += "{\"a\":";
     s += "1";
     s += std::string(static_cast<std::size_t>(depth), '}');
     return s;
@@ -56,8 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"MillionOpenBrackets", std::string(1000000, '['), false, "nested deeper"},
         ParseCase{"BracketsInsideStringsDoNotCount",
                   "[\"" + std::string(500, '[') + "\\\"" + std::string(500, '{') + "\"]", true, ""},
-        ParseCase{"EscapedBackslashEndsTheString",
-                  "[\"\\\\\"," + Nested(64).substr(1), true, ""},
+        ParseCase{"EscapedBackslashEndsTheString", "[\"\\\\\"," + Nested(64).substr(1), true, ""},
         ParseCase{"StrayClosersDoNotHideDepth", "]]]]" + Nested(65), false, "nested deeper"},
         ParseCase{"Empty", "", false, "empty"},
         ParseCase{"CutShort", R"({"a":[1,2)", false, "malformed"},

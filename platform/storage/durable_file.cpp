@@ -15,8 +15,10 @@ namespace {
 
 std::string FolderOf(const std::string& path) {
     auto slash = path.find_last_of('/');
-    if (slash == std::string::npos) return ".";
-    if (slash == 0) return "/";
+    if (slash == std::string::npos)
+        return ".";
+    if (slash == 0)
+        return "/";
     return path.substr(0, slash);
 }
 
@@ -42,10 +44,12 @@ DurableWriteResult DurableFile::Write(const std::string& path, std::string_view 
     FileStatus st = fs_.OpenForWrite(temp, handle);
     if (st.error == ENOENT) {
         FileStatus made = fs_.MakeDirectories(folder);
-        if (!made) return Failure(made, fmt::format("could not create the folder {}", folder));
+        if (!made)
+            return Failure(made, fmt::format("could not create the folder {}", folder));
         st = fs_.OpenForWrite(temp, handle);
     }
-    if (!st) return Failure(st, fmt::format("could not create {}", temp));
+    if (!st)
+        return Failure(st, fmt::format("could not create {}", temp));
 
     FileStatus step = fs_.Write(handle, bytes);
     std::string what = fmt::format("could not write {}", temp);
@@ -80,7 +84,8 @@ DurableWriteResult DurableFile::Write(const std::string& path, std::string_view 
 }
 
 void DurableFile::UpdateBackup(const std::string& path) {
-    if (!fs_.Exists(path)) return;  // nothing to keep yet
+    if (!fs_.Exists(path))
+        return;  // nothing to keep yet
     const std::string backup = BackupPath(path);
     const std::string staging = backup + ".tmp";
     (void)fs_.Remove(staging);  // left over from a write that died here
@@ -93,15 +98,19 @@ void DurableFile::UpdateBackup(const std::string& path) {
         std::string old;
         st = fs_.ReadAll(path, old, options_.maxReadBytes);
         FileHandle handle = -1;
-        if (st) st = fs_.OpenForWrite(staging, handle);
+        if (st)
+            st = fs_.OpenForWrite(staging, handle);
         if (st) {
             st = fs_.Write(handle, old);
-            if (st) st = fs_.Sync(handle);
+            if (st)
+                st = fs_.Sync(handle);
             FileStatus closed = fs_.Close(handle);
-            if (st) st = closed;
+            if (st)
+                st = closed;
         }
     }
-    if (st) st = fs_.Rename(staging, backup);
+    if (st)
+        st = fs_.Rename(staging, backup);
     if (!st) {
         (void)fs_.Remove(staging);
         // The older backup stays; the write itself goes on.
@@ -131,8 +140,8 @@ std::string DurableFile::SetAside(const std::string& path) {
     return target;
 }
 
-bool DurableFile::ReadValid(const std::string& path, const Validator& validate,
-                            std::string& bytes, std::string& problem, bool& missing) {
+bool DurableFile::ReadValid(const std::string& path, const Validator& validate, std::string& bytes,
+                            std::string& problem, bool& missing) {
     missing = false;
     FileStatus st = fs_.ReadAll(path, bytes, options_.maxReadBytes);
     if (!st) {
@@ -175,19 +184,21 @@ DurableReadResult DurableFile::Read(const std::string& path, const Validator& va
     bool backupMissing = false;
     if (ReadValid(backup, validate, result.bytes, backupProblem, backupMissing)) {
         result.source = DurableSource::Backup;
-        Log::Warningf("{} is {}; using the backup {}", path,
-                      missing ? "missing" : "unusable", backup);
+        Log::Warningf("{} is {}; using the backup {}", path, missing ? "missing" : "unusable",
+                      backup);
         return result;
     }
     if (!backupMissing) {
         std::string aside = SetAside(backup);
-        if (!aside.empty()) result.setAside.push_back(aside);
+        if (!aside.empty())
+            result.setAside.push_back(aside);
         Log::Warningf("the backup {} is unusable too ({}){}", backup, backupProblem,
                       aside.empty() ? "" : fmt::format("; set aside as {}", aside));
     }
     result.source = DurableSource::Defaults;
     result.bytes.clear();
-    if (!(missing && backupMissing)) Log::Warningf("{}: no usable copy; using the defaults", path);
+    if (!(missing && backupMissing))
+        Log::Warningf("{}: no usable copy; using the defaults", path);
     return result;
 }
 

@@ -34,8 +34,8 @@ enum class DurableSource {
 struct DurableReadResult {
     DurableSource source = DurableSource::Defaults;
     std::string bytes;
-    std::string problem;                 // why the file itself was not used
-    std::vector<std::string> setAside;   // where unusable copies were moved to
+    std::string problem;                // why the file itself was not used
+    std::vector<std::string> setAside;  // where unusable copies were moved to
 
     bool FromFile() const { return source == DurableSource::File; }
     bool UsedDefaults() const { return source == DurableSource::Defaults; }
@@ -47,7 +47,7 @@ struct DurableFileOptions {
 };
 
 class DurableFile {
-public:
+  public:
     // True when the bytes are usable; otherwise reason says why (it goes in the log).
     using Validator = std::function<bool(std::string_view bytes, std::string& reason)>;
 
@@ -64,7 +64,7 @@ public:
     static std::string BackupPath(const std::string& path) { return path + ".bak"; }
     static std::string TempPath(const std::string& path) { return path + ".tmp"; }
 
-private:
+  private:
     void UpdateBackup(const std::string& path);
     // Renames an unusable copy aside; returns the new name, empty if it could not move.
     std::string SetAside(const std::string& path);

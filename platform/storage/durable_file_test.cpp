@@ -34,19 +34,21 @@ void WriteText(const std::string& path, std::string_view text) {
 
 std::vector<std::string> Entries(const std::string& folder) {
     std::vector<std::string> names;
-    for (auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename().string());
+    for (auto& e : fs::directory_iterator(folder))
+        names.push_back(e.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
 }
 
 bool StartsWithBrace(std::string_view bytes, std::string& reason) {
-    if (!bytes.empty() && bytes.front() == '{' && bytes.back() == '}') return true;
+    if (!bytes.empty() && bytes.front() == '{' && bytes.back() == '}')
+        return true;
     reason = "not a record";
     return false;
 }
 
 class DurableFileTest : public platform::testing::WorldTest {
-protected:
+  protected:
     platform::testing::TempDir dir;
     std::string file = dir.File("save.dat");
     FaultInjectingFileSystem faulty;
@@ -110,35 +112,36 @@ TEST_P(DurableWriteFailureTest, FailedWriteKeepsOldFileAndBackupAndReportsTheErr
 
 INSTANTIATE_TEST_SUITE_P(
     Failures, DurableWriteFailureTest,
-    ::testing::Values(
-        WriteFailure{"DiskFullMidWrite",
-                     [](FaultInjectingFileSystem& f, const std::string&) { f.SetFreeSpace(100); },
-                     ENOSPC},
-        WriteFailure{"ReadOnlyFolder",
-                     [](FaultInjectingFileSystem& f, const std::string& d) {
-                         f.MakeFolderReadOnly(d, EACCES);
-                     },
-                     EACCES},
-        WriteFailure{"ReadOnlyMount",
-                     [](FaultInjectingFileSystem& f, const std::string& d) {
-                         f.MakeFolderReadOnly(d, EROFS);
-                     },
-                     EROFS},
-        WriteFailure{"SyncFails",
-                     [](FaultInjectingFileSystem& f, const std::string&) {
-                         f.Fail(FileOp::Sync, EIO);
-                     },
-                     EIO},
-        WriteFailure{"DelayedErrorAtClose",
-                     [](FaultInjectingFileSystem& f, const std::string&) {
-                         f.Fail(FileOp::Close, EDQUOT);
-                     },
-                     EDQUOT},
-        WriteFailure{"RenameFails",
-                     [](FaultInjectingFileSystem& f, const std::string&) {
-                         f.Fail(FileOp::Rename, EIO, "save.dat.tmp");
-                     },
-                     EIO, "{current}"}),
+    ::testing::Values(WriteFailure{"DiskFullMidWrite",
+                                   [](FaultInjectingFileSystem& f, const std::string&) {
+                                       f.SetFreeSpace(100);
+                                   },
+                                   ENOSPC},
+                      WriteFailure{"ReadOnlyFolder",
+                                   [](FaultInjectingFileSystem& f, const std::string& d) {
+                                       f.MakeFolderReadOnly(d, EACCES);
+                                   },
+                                   EACCES},
+                      WriteFailure{"ReadOnlyMount",
+                                   [](FaultInjectingFileSystem& f, const std::string& d) {
+                                       f.MakeFolderReadOnly(d, EROFS);
+                                   },
+                                   EROFS},
+                      WriteFailure{"SyncFails",
+                                   [](FaultInjectingFileSystem& f, const std::string&) {
+                                       f.Fail(FileOp::Sync, EIO);
+                                   },
+                                   EIO},
+                      WriteFailure{"DelayedErrorAtClose",
+                                   [](FaultInjectingFileSystem& f, const std::string&) {
+                                       f.Fail(FileOp::Close, EDQUOT);
+                                   },
+                                   EDQUOT},
+                      WriteFailure{"RenameFails",
+                                   [](FaultInjectingFileSystem& f, const std::string&) {
+                                       f.Fail(FileOp::Rename, EIO, "save.dat.tmp");
+                                   },
+                                   EIO, "{current}"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Root writes into a folder whatever its mode, so there the folder is made read-only

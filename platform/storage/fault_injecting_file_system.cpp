@@ -10,7 +10,8 @@ namespace {
 
 std::string NormalFolder(const std::string& path) {
     std::string s = std::filesystem::path(path).lexically_normal().string();
-    while (s.size() > 1 && s.back() == '/') s.pop_back();
+    while (s.size() > 1 && s.back() == '/')
+        s.pop_back();
     return s;
 }
 
@@ -54,11 +55,11 @@ void FaultInjectingFileSystem::Clear() {
     crashed_ = false;
 }
 
-int FaultInjectingFileSystem::Check(FileOp op, const std::string& path,
-                                    const std::string& path2) {
+int FaultInjectingFileSystem::Check(FileOp op, const std::string& path, const std::string& path2) {
     ++calls_;
     ++perOp_[static_cast<std::size_t>(op)];
-    if (crashed_) return EIO;
+    if (crashed_)
+        return EIO;
     if (crashAfter_ >= 0) {
         if (crashAfter_ == 0) {
             crashed_ = true;
@@ -68,24 +69,29 @@ int FaultInjectingFileSystem::Check(FileOp op, const std::string& path,
     }
     if (ChangesFolder(op)) {
         for (auto& ro : readOnly_) {
-            if (ParentOf(path) == ro.folder) return ro.error;
-            if (!path2.empty() && ParentOf(path2) == ro.folder) return ro.error;
+            if (ParentOf(path) == ro.folder)
+                return ro.error;
+            if (!path2.empty() && ParentOf(path2) == ro.folder)
+                return ro.error;
             if (op == FileOp::MakeDirectories && NormalFolder(path) != ro.folder &&
                 NormalFolder(path).rfind(ro.folder + "/", 0) == 0)
                 return ro.error;
         }
     }
     for (auto& rule : rules_) {
-        if (rule.op != op || rule.times == 0) continue;
+        if (rule.op != op || rule.times == 0)
+            continue;
         bool matches = rule.pathContains.empty() ||
                        path.find(rule.pathContains) != std::string::npos ||
                        (!path2.empty() && path2.find(rule.pathContains) != std::string::npos);
-        if (!matches) continue;
+        if (!matches)
+            continue;
         if (rule.after > 0) {
             --rule.after;
             continue;
         }
-        if (rule.times > 0) --rule.times;
+        if (rule.times > 0)
+            --rule.times;
         return rule.error;
     }
     return 0;
@@ -93,32 +99,39 @@ int FaultInjectingFileSystem::Check(FileOp op, const std::string& path,
 
 std::string FaultInjectingFileSystem::PathOf(FileHandle handle) const {
     for (auto& [h, p] : open_)
-        if (h == handle) return p;
+        if (h == handle)
+            return p;
     return {};
 }
 
 FileStatus FaultInjectingFileSystem::OpenForWrite(const std::string& path, FileHandle& handle) {
-    if (int e = Check(FileOp::OpenForWrite, path)) return {e};
+    if (int e = Check(FileOp::OpenForWrite, path))
+        return {e};
     FileStatus s = inner_.OpenForWrite(path, handle);
-    if (s) open_.emplace_back(handle, path);
+    if (s)
+        open_.emplace_back(handle, path);
     return s;
 }
 
 FileStatus FaultInjectingFileSystem::Write(FileHandle handle, std::string_view bytes) {
-    if (int e = Check(FileOp::Write, PathOf(handle))) return {e};
+    if (int e = Check(FileOp::Write, PathOf(handle)))
+        return {e};
     if (freeSpace_ && bytes.size() > *freeSpace_) {
         std::size_t fits = *freeSpace_;
-        if (fits > 0) (void)inner_.Write(handle, bytes.substr(0, fits));
+        if (fits > 0)
+            (void)inner_.Write(handle, bytes.substr(0, fits));
         freeSpace_ = 0;
         return {ENOSPC};
     }
     FileStatus s = inner_.Write(handle, bytes);
-    if (s && freeSpace_) *freeSpace_ -= bytes.size();
+    if (s && freeSpace_)
+        *freeSpace_ -= bytes.size();
     return s;
 }
 
 FileStatus FaultInjectingFileSystem::Sync(FileHandle handle) {
-    if (int e = Check(FileOp::Sync, PathOf(handle))) return {e};
+    if (int e = Check(FileOp::Sync, PathOf(handle)))
+        return {e};
     return inner_.Sync(handle);
 }
 
@@ -136,38 +149,44 @@ FileStatus FaultInjectingFileSystem::Close(FileHandle handle) {
 
 FileStatus FaultInjectingFileSystem::ReadAll(const std::string& path, std::string& out,
                                              std::size_t maxBytes) {
-    if (int e = Check(FileOp::ReadAll, path)) return {e};
+    if (int e = Check(FileOp::ReadAll, path))
+        return {e};
     return inner_.ReadAll(path, out, maxBytes);
 }
 
 bool FaultInjectingFileSystem::Exists(const std::string& path) {
-    if (Check(FileOp::Exists, path)) return false;
+    if (Check(FileOp::Exists, path))
+        return false;
     return inner_.Exists(path);
 }
 
 FileStatus FaultInjectingFileSystem::Rename(const std::string& from, const std::string& to) {
-    if (int e = Check(FileOp::Rename, from, to)) return {e};
+    if (int e = Check(FileOp::Rename, from, to))
+        return {e};
     return inner_.Rename(from, to);
 }
 
-FileStatus FaultInjectingFileSystem::Link(const std::string& existing,
-                                          const std::string& newName) {
-    if (int e = Check(FileOp::Link, newName, existing)) return {e};
+FileStatus FaultInjectingFileSystem::Link(const std::string& existing, const std::string& newName) {
+    if (int e = Check(FileOp::Link, newName, existing))
+        return {e};
     return inner_.Link(existing, newName);
 }
 
 FileStatus FaultInjectingFileSystem::Remove(const std::string& path) {
-    if (int e = Check(FileOp::Remove, path)) return {e};
+    if (int e = Check(FileOp::Remove, path))
+        return {e};
     return inner_.Remove(path);
 }
 
 FileStatus FaultInjectingFileSystem::MakeDirectories(const std::string& path) {
-    if (int e = Check(FileOp::MakeDirectories, path)) return {e};
+    if (int e = Check(FileOp::MakeDirectories, path))
+        return {e};
     return inner_.MakeDirectories(path);
 }
 
 FileStatus FaultInjectingFileSystem::SyncDirectory(const std::string& path) {
-    if (int e = Check(FileOp::SyncDirectory, path)) return {e};
+    if (int e = Check(FileOp::SyncDirectory, path))
+        return {e};
     return inner_.SyncDirectory(path);
 }
 

@@ -29,14 +29,13 @@ enum class FileOp {
 inline constexpr std::size_t kFileOpCount = 11;
 
 class FaultInjectingFileSystem final : public IFileSystem {
-public:
+  public:
     explicit FaultInjectingFileSystem(IFileSystem& inner);
     FaultInjectingFileSystem();  // over the POSIX layer
 
     // Matching calls fail with error and have no effect. An empty pathContains matches
     // every call; the first `after` matching calls still succeed; times < 0 is forever.
-    void Fail(FileOp op, int error, std::string pathContains = {}, int after = 0,
-              int times = -1);
+    void Fail(FileOp op, int error, std::string pathContains = {}, int after = 0, int times = -1);
     // Creating, replacing, renaming, linking or removing entries in the folder fails, as
     // in a folder without write permission (EACCES) or on a read-only mount (EROFS).
     void MakeFolderReadOnly(std::string folder, int error = EACCES);
@@ -63,7 +62,7 @@ public:
     FileStatus MakeDirectories(const std::string& path) override;
     FileStatus SyncDirectory(const std::string& path) override;
 
-private:
+  private:
     struct Rule {
         FileOp op;
         int error;

@@ -21,7 +21,7 @@ struct FileStatus {
 using FileHandle = int;
 
 class IFileSystem {
-public:
+  public:
     virtual ~IFileSystem() = default;
 
     // Creates or truncates the file for writing (mode 0644).
@@ -32,8 +32,7 @@ public:
     virtual FileStatus Close(FileHandle handle) = 0;
 
     // The whole file; EFBIG when it is larger than maxBytes.
-    virtual FileStatus ReadAll(const std::string& path, std::string& out,
-                               std::size_t maxBytes) = 0;
+    virtual FileStatus ReadAll(const std::string& path, std::string& out, std::size_t maxBytes) = 0;
     virtual bool Exists(const std::string& path) = 0;
     virtual FileStatus Rename(const std::string& from, const std::string& to) = 0;
     // A second name for the same file (a hard link); fails where links are unsupported.

@@ -10,12 +10,15 @@
 namespace platform {
 namespace {
 
-FileStatus FromErrno() { return FileStatus{errno != 0 ? errno : EIO}; }
+FileStatus FromErrno() {
+    return FileStatus{errno != 0 ? errno : EIO};
+}
 
 }  // namespace
 
 std::string FileStatus::Message() const {
-    if (error == 0) return "no error";
+    if (error == 0)
+        return "no error";
     return std::strerror(error);
 }
 
@@ -29,7 +32,8 @@ FileStatus PosixFileSystem::OpenForWrite(const std::string& path, FileHandle& ha
     do {
         fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     } while (fd < 0 && errno == EINTR);
-    if (fd < 0) return FromErrno();
+    if (fd < 0)
+        return FromErrno();
     handle = fd;
     return FileStatus::Ok();
 }
@@ -40,10 +44,12 @@ FileStatus PosixFileSystem::Write(FileHandle handle, std::string_view bytes) {
     while (left > 0) {
         ssize_t n = ::write(handle, p, left);
         if (n < 0) {
-            if (errno == EINTR) continue;
+            if (errno == EINTR)
+                continue;
             return FromErrno();
         }
-        if (n == 0) return FileStatus{ENOSPC};  // no progress: the device took nothing
+        if (n == 0)
+            return FileStatus{ENOSPC};  // no progress: the device took nothing
         p += n;
         left -= static_cast<std::size_t>(n);
     }
@@ -69,7 +75,8 @@ FileStatus PosixFileSystem::ReadAll(const std::string& path, std::string& out,
     do {
         fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     } while (fd < 0 && errno == EINTR);
-    if (fd < 0) return FromErrno();
+    if (fd < 0)
+        return FromErrno();
     struct stat st {};
     if (::fstat(fd, &st) == 0) {
         if (S_ISDIR(st.st_mode)) {
@@ -82,17 +89,20 @@ FileStatus PosixFileSystem::ReadAll(const std::string& path, std::string& out,
         }
     }
     std::string data;
-    if (st.st_size > 0) data.reserve(static_cast<std::size_t>(st.st_size));
+    if (st.st_size > 0)
+        data.reserve(static_cast<std::size_t>(st.st_size));
     char buffer[16384];
     FileStatus status;
     for (;;) {
         ssize_t n = ::read(fd, buffer, sizeof buffer);
         if (n < 0) {
-            if (errno == EINTR) continue;
+            if (errno == EINTR)
+                continue;
             status = FromErrno();
             break;
         }
-        if (n == 0) break;
+        if (n == 0)
+            break;
         if (data.size() + static_cast<std::size_t>(n) > maxBytes) {
             status = FileStatus{EFBIG};
             break;
@@ -100,7 +110,8 @@ FileStatus PosixFileSystem::ReadAll(const std::string& path, std::string& out,
         data.append(buffer, static_cast<std::size_t>(n));
     }
     ::close(fd);
-    if (status.ok()) out = std::move(data);
+    if (status.ok())
+        out = std::move(data);
     return status;
 }
 
@@ -122,7 +133,8 @@ FileStatus PosixFileSystem::Remove(const std::string& path) {
 }
 
 FileStatus PosixFileSystem::MakeDirectories(const std::string& path) {
-    if (path.empty()) return FileStatus::Ok();
+    if (path.empty())
+        return FileStatus::Ok();
     std::string partial;
     partial.reserve(path.size());
     for (std::size_t i = 0; i <= path.size(); ++i) {
@@ -131,12 +143,15 @@ FileStatus PosixFileSystem::MakeDirectories(const std::string& path) {
             continue;
         }
         if (!partial.empty() && partial != "." && partial != "..") {
-            if (::mkdir(partial.c_str(), 0755) != 0 && errno != EEXIST) return FromErrno();
+            if (::mkdir(partial.c_str(), 0755) != 0 && errno != EEXIST)
+                return FromErrno();
         }
-        if (i < path.size()) partial.push_back('/');
+        if (i < path.size())
+            partial.push_back('/');
     }
     struct stat st {};
-    if (::stat(path.c_str(), &st) != 0) return FromErrno();
+    if (::stat(path.c_str(), &st) != 0)
+        return FromErrno();
     return S_ISDIR(st.st_mode) ? FileStatus::Ok() : FileStatus{ENOTDIR};
 }
 
@@ -145,12 +160,14 @@ FileStatus PosixFileSystem::SyncDirectory(const std::string& path) {
     do {
         fd = ::open(path.empty() ? "." : path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     } while (fd < 0 && errno == EINTR);
-    if (fd < 0) return FromErrno();
+    if (fd < 0)
+        return FromErrno();
     int rc = ::fsync(fd);
     int err = errno;
     ::close(fd);
     // Some file systems cannot sync a folder; their renames are as durable as they get.
-    if (rc != 0 && (err == EINVAL || err == ENOTSUP)) return FileStatus::Ok();
+    if (rc != 0 && (err == EINVAL || err == ENOTSUP))
+        return FileStatus::Ok();
     return rc == 0 ? FileStatus::Ok() : FileStatus{err};
 }
 

@@ -6,7 +6,7 @@
 namespace platform {
 
 class PosixFileSystem final : public IFileSystem {
-public:
+  public:
     // The one shared instance; it holds no state.
     static PosixFileSystem& Shared();
 

@@ -19,18 +19,24 @@ namespace {
 
 // JSON has no NaN or infinity; they are kept as these strings in the floats section.
 nlohmann::json FloatToJson(float v) {
-    if (std::isnan(v)) return "NaN";
-    if (std::isinf(v)) return v > 0 ? "Infinity" : "-Infinity";
+    if (std::isnan(v))
+        return "NaN";
+    if (std::isinf(v))
+        return v > 0 ? "Infinity" : "-Infinity";
     return static_cast<double>(v);
 }
 
 bool FloatFromJson(const nlohmann::json& j, float& out) {
     if (j.is_string()) {
         const auto& s = j.get_ref<const std::string&>();
-        if (s == "NaN") out = std::nanf("");
-        else if (s == "Infinity") out = HUGE_VALF;
-        else if (s == "-Infinity") out = -HUGE_VALF;
-        else return false;
+        if (s == "NaN")
+            out = std::nanf("");
+        else if (s == "Infinity")
+            out = HUGE_VALF;
+        else if (s == "-Infinity")
+            out = -HUGE_VALF;
+        else
+            return false;
         return true;
     }
     return JsonField::As(j, out);
@@ -38,7 +44,8 @@ bool FloatFromJson(const nlohmann::json& j, float& out) {
 
 bool SameValue(const std::variant<int, float, std::string>& a,
                const std::variant<int, float, std::string>& b) {
-    if (a.index() != b.index()) return false;
+    if (a.index() != b.index())
+        return false;
     if (auto* fa = std::get_if<float>(&a)) {
         float fb = std::get<float>(b);
         // Bitwise, so NaN equals NaN and -0 differs from 0.
@@ -57,8 +64,10 @@ PreferencesStore::~PreferencesStore() = default;
 
 std::string PreferencesStore::FilePath() const {
     const std::string& folder = world_.App().persistentDataPath;
-    if (folder.empty()) return {};
-    if (folder.back() == '/') return folder + kFileName;
+    if (folder.empty())
+        return {};
+    if (folder.back() == '/')
+        return folder + kFileName;
     return folder + "/" + kFileName;
 }
 
@@ -67,20 +76,24 @@ void PreferencesStore::SetFileSystem(std::shared_ptr<IFileSystem> fileSystem) {
 }
 
 void PreferencesStore::EnsureLoaded() {
-    if (loaded_) return;
+    if (loaded_)
+        return;
     loaded_ = true;
     Load();
 }
 
 void PreferencesStore::Load() {
     const std::string path = FilePath();
-    if (path.empty()) return;
+    if (path.empty())
+        return;
 
     nlohmann::json document;
     DurableFile file(*fileSystem_);
-    DurableReadResult read = file.Read(path, [&document](std::string_view bytes, std::string& reason) {
+    DurableReadResult read = file.Read(path, [&document](std::string_view bytes,
+                                                         std::string& reason) {
         nlohmann::json parsed;
-        if (!Json::TryParse(bytes, parsed, reason)) return false;
+        if (!Json::TryParse(bytes, parsed, reason))
+            return false;
         if (!parsed.is_object()) {
             reason = fmt::format("the top level is {}, not an object", JsonField::TypeName(parsed));
             return false;
@@ -88,14 +101,16 @@ void PreferencesStore::Load() {
         for (const char* section : {"ints", "floats", "strings"}) {
             const nlohmann::json* s = JsonField::Find(parsed, section);
             if (s && !s->is_object()) {
-                reason = fmt::format("\"{}\" is {}, not an object", section, JsonField::TypeName(*s));
+                reason =
+                    fmt::format("\"{}\" is {}, not an object", section, JsonField::TypeName(*s));
                 return false;
             }
         }
         document = std::move(parsed);
         return true;
     });
-    if (read.UsedDefaults()) return;
+    if (read.UsedDefaults())
+        return;
 
     auto skip = [&path](const std::string& key, const char* section) {
         Log::Warningf("{}: skipped preference \"{}\": not a valid {} value", path, key, section);
@@ -103,22 +118,28 @@ void PreferencesStore::Load() {
     if (auto* ints = JsonField::FindObject(document, "ints")) {
         for (auto& [key, v] : ints->items()) {
             int value = 0;
-            if (JsonField::As(v, value)) values_[key] = value;
-            else skip(key, "int");
+            if (JsonField::As(v, value))
+                values_[key] = value;
+            else
+                skip(key, "int");
         }
     }
     if (auto* floats = JsonField::FindObject(document, "floats")) {
         for (auto& [key, v] : floats->items()) {
             float value = 0;
-            if (FloatFromJson(v, value)) values_[key] = value;
-            else skip(key, "float");
+            if (FloatFromJson(v, value))
+                values_[key] = value;
+            else
+                skip(key, "float");
         }
     }
     if (auto* strings = JsonField::FindObject(document, "strings")) {
         for (auto& [key, v] : strings->items()) {
             std::string value;
-            if (JsonField::As(v, value)) values_[key] = std::move(value);
-            else skip(key, "string");
+            if (JsonField::As(v, value))
+                values_[key] = std::move(value);
+            else
+                skip(key, "string");
         }
     }
 }
@@ -126,7 +147,8 @@ void PreferencesStore::Load() {
 int PreferencesStore::GetInt(std::string_view key, int defaultValue) {
     EnsureLoaded();
     auto it = values_.find(key);
-    if (it == values_.end()) return defaultValue;
+    if (it == values_.end())
+        return defaultValue;
     const int* v = std::get_if<int>(&it->second);
     return v ? *v : defaultValue;
 }
@@ -134,7 +156,8 @@ int PreferencesStore::GetInt(std::string_view key, int defaultValue) {
 float PreferencesStore::GetFloat(std::string_view key, float defaultValue) {
     EnsureLoaded();
     auto it = values_.find(key);
-    if (it == values_.end()) return defaultValue;
+    if (it == values_.end())
+        return defaultValue;
     const float* v = std::get_if<float>(&it->second);
     return v ? *v : defaultValue;
 }
@@ -142,7 +165,8 @@ float PreferencesStore::GetFloat(std::string_view key, float defaultValue) {
 std::string PreferencesStore::GetString(std::string_view key, std::string_view defaultValue) {
     EnsureLoaded();
     auto it = values_.find(key);
-    if (it == values_.end()) return std::string(defaultValue);
+    if (it == values_.end())
+        return std::string(defaultValue);
     const std::string* v = std::get_if<std::string>(&it->second);
     return v ? *v : std::string(defaultValue);
 }
@@ -153,7 +177,8 @@ void PreferencesStore::Set(std::string_view key, T value) {
     Value next(std::move(value));
     auto it = values_.find(key);
     if (it != values_.end()) {
-        if (SameValue(it->second, next)) return;
+        if (SameValue(it->second, next))
+            return;
         it->second = std::move(next);
     } else {
         values_.emplace(std::string(key), std::move(next));
@@ -161,8 +186,12 @@ void PreferencesStore::Set(std::string_view key, T value) {
     Change();
 }
 
-void PreferencesStore::SetInt(std::string_view key, int value) { Set(key, value); }
-void PreferencesStore::SetFloat(std::string_view key, float value) { Set(key, value); }
+void PreferencesStore::SetInt(std::string_view key, int value) {
+    Set(key, value);
+}
+void PreferencesStore::SetFloat(std::string_view key, float value) {
+    Set(key, value);
+}
 void PreferencesStore::SetString(std::string_view key, std::string_view value) {
     Set(key, std::string(value));
 }
@@ -175,7 +204,8 @@ bool PreferencesStore::HasKey(std::string_view key) {
 void PreferencesStore::DeleteKey(std::string_view key) {
     EnsureLoaded();
     auto it = values_.find(key);
-    if (it == values_.end()) return;
+    if (it == values_.end())
+        return;
     values_.erase(it);
     Change();
 }
@@ -197,18 +227,21 @@ std::string PreferencesStore::Serialize() const {
     nlohmann::json floats = nlohmann::json::object();
     nlohmann::json strings = nlohmann::json::object();
     for (const auto& [key, value] : values_) {
-        if (auto* i = std::get_if<int>(&value)) ints[key] = *i;
-        else if (auto* f = std::get_if<float>(&value)) floats[key] = FloatToJson(*f);
-        else strings[key] = std::get<std::string>(value);
+        if (auto* i = std::get_if<int>(&value))
+            ints[key] = *i;
+        else if (auto* f = std::get_if<float>(&value))
+            floats[key] = FloatToJson(*f);
+        else
+            strings[key] = std::get<std::string>(value);
     }
-    nlohmann::json document = {{"ints", std::move(ints)},
-                               {"floats", std::move(floats)},
-                               {"strings", std::move(strings)}};
+    nlohmann::json document = {
+        {"ints", std::move(ints)}, {"floats", std::move(floats)}, {"strings", std::move(strings)}};
     return Json::Dump(document, 1);
 }
 
 bool PreferencesStore::Save() {
-    if (!dirty_) return true;
+    if (!dirty_)
+        return true;
     const std::string path = FilePath();
     if (path.empty()) {
         if (!warnedNoFolder_) {
@@ -230,16 +263,22 @@ bool PreferencesStore::Save() {
 }
 
 void PreferencesStore::OnFlush() {
-    if (dirty_ && !failedSinceChange_) Save();
+    if (dirty_ && !failedSinceChange_)
+        Save();
 }
 
 void PreferencesStore::OnApplicationPause(bool paused) {
-    if (paused) Save();
+    if (paused)
+        Save();
 }
 
-void PreferencesStore::OnApplicationQuit() { Save(); }
+void PreferencesStore::OnApplicationQuit() {
+    Save();
+}
 
 // A world torn down without a quit (a test, a crash handler) still keeps its changes.
-void PreferencesStore::OnWorldShutdown() { Save(); }
+void PreferencesStore::OnWorldShutdown() {
+    Save();
+}
 
 }  // namespace platform

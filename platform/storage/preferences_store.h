@@ -17,7 +17,7 @@ namespace platform {
 class World;
 
 class PreferencesStore final : public WorldService {
-public:
+  public:
     static constexpr const char* kFileName = "prefs.json";
 
     explicit PreferencesStore(World& world);
@@ -49,7 +49,7 @@ public:
     void OnApplicationQuit() override;
     void OnWorldShutdown() override;
 
-private:
+  private:
     using Value = std::variant<int, float, std::string>;
 
     void EnsureLoaded();

@@ -33,14 +33,15 @@ std::vector<std::string> CorruptCopies(const std::string& folder) {
     std::vector<std::string> found;
     for (auto& e : fs::directory_iterator(folder)) {
         std::string name = e.path().filename().string();
-        if (name.find(".corrupt-") != std::string::npos) found.push_back(name);
+        if (name.find(".corrupt-") != std::string::npos)
+            found.push_back(name);
     }
     std::sort(found.begin(), found.end());
     return found;
 }
 
 class PreferencesTest : public platform::testing::WorldTest {
-protected:
+  protected:
     std::string PrefsPath() const { return tw.dataPath() + "/prefs.json"; }
     PreferencesStore& Store() { return world().Service<PreferencesStore>(); }
     std::shared_ptr<FaultInjectingFileSystem> InjectFaults() {
@@ -126,12 +127,18 @@ TEST_P(PreferencesTypeTest, KeyStoredWithAnotherTypeReadsAsTheDefault) {
 
 INSTANTIATE_TEST_SUITE_P(
     Types, PreferencesTypeTest,
-    ::testing::Values(
-        TypeCase{"Int", [] { Preferences::SetInt("k", 4); }, 9, 9.5f, "d", 4, 9.5f, "d"},
-        TypeCase{"IntegralFloat", [] { Preferences::SetFloat("k", 2.0f); }, 9, 9.5f, "d", 9, 2.0f, "d"},
-        TypeCase{"NumericString", [] { Preferences::SetString("k", "4"); }, 9, 9.5f, "d", 9, 9.5f, "4"},
-        TypeCase{"Retyped", [] { Preferences::SetInt("k", 4); Preferences::SetString("k", "s"); },
-                 9, 9.5f, "d", 9, 9.5f, "s"}),
+    ::testing::Values(TypeCase{"Int", [] { Preferences::SetInt("k", 4); }, 9, 9.5f, "d", 4, 9.5f,
+                               "d"},
+                      TypeCase{"IntegralFloat", [] { Preferences::SetFloat("k", 2.0f); }, 9, 9.5f,
+                               "d", 9, 2.0f, "d"},
+                      TypeCase{"NumericString", [] { Preferences::SetString("k", "4"); }, 9, 9.5f,
+                               "d", 9, 9.5f, "4"},
+                      TypeCase{"Retyped",
+                               [] {
+                                   Preferences::SetInt("k", 4);
+                                   Preferences::SetString("k", "s");
+                               },
+                               9, 9.5f, "d", 9, 9.5f, "s"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct DamageCase {
@@ -139,9 +146,8 @@ struct DamageCase {
     std::function<std::string(const std::string& good)> damage;
 };
 
-class PreferencesDamageTest
-    : public PreferencesTest,
-      public ::testing::WithParamInterface<std::tuple<DamageCase, bool>> {};
+class PreferencesDamageTest : public PreferencesTest,
+                              public ::testing::WithParamInterface<std::tuple<DamageCase, bool>> {};
 
 TEST_P(PreferencesDamageTest, DamagedFileGivesBackupOrDefaultsAndIsSetAside) {
     const auto& [damage, withBackup] = GetParam();
@@ -153,7 +159,8 @@ TEST_P(PreferencesDamageTest, DamagedFileGivesBackupOrDefaultsAndIsSetAside) {
     const std::string good = ReadText(PrefsPath());
     tw.Restart();
 
-    if (!withBackup) fs::remove(PrefsPath() + ".bak");
+    if (!withBackup)
+        fs::remove(PrefsPath() + ".bak");
     const std::string damaged = damage.damage(good);
     WriteText(PrefsPath(), damaged);
 
@@ -164,8 +171,8 @@ TEST_P(PreferencesDamageTest, DamagedFileGivesBackupOrDefaultsAndIsSetAside) {
     EXPECT_EQ(aside[0], "prefs.json.corrupt-20260101T000000Z");
     EXPECT_EQ(ReadText(tw.dataPath() + "/" + aside[0]), damaged);
     EXPECT_TRUE(tw.LogContains("prefs.json is unusable", LogLevel::Warning));
-    EXPECT_TRUE(tw.LogContains(withBackup ? "using the backup" : "using the defaults",
-                               LogLevel::Warning));
+    EXPECT_TRUE(
+        tw.LogContains(withBackup ? "using the backup" : "using the defaults", LogLevel::Warning));
 
     // The store goes on: the next change writes a good file again.
     Preferences::SetInt("coins", 30);
@@ -176,19 +183,26 @@ TEST_P(PreferencesDamageTest, DamagedFileGivesBackupOrDefaultsAndIsSetAside) {
 
 INSTANTIATE_TEST_SUITE_P(
     Damage, PreferencesDamageTest,
-    ::testing::Combine(
-        ::testing::Values(
-            DamageCase{"CutShort", [](const std::string& g) { return g.substr(0, g.size() / 2); }},
-            DamageCase{"Emptied", [](const std::string&) { return std::string(); }},
-            DamageCase{"Garbage", [](const std::string&) { return std::string("\x89PNG\r\n\x1a\n\0\0", 10); }},
-            DamageCase{"NotAnObject", [](const std::string&) { return std::string("[1,2,3]"); }},
-            DamageCase{"SectionWrongType",
-                       [](const std::string&) { return std::string(R"({"ints":[1]})"); }},
-            DamageCase{"TooDeep", [](const std::string&) {
-                           return std::string(R"({"ints":)") + std::string(200, '[') +
-                                  std::string(200, ']') + "}";
-                       }}),
-        ::testing::Bool()),
+    ::testing::
+        Combine(
+            ::testing::Values(
+                DamageCase{"CutShort",
+                           [](const std::string& g) { return g.substr(0, g.size() / 2); }},
+                DamageCase{"Emptied", [](const std::string&) { return std::string(); }},
+                DamageCase{
+                    "Garbage",
+                    [](const std::string&) { return std::string("\x89PNG\r\n\x1a\n\0\0", 10); }},
+                DamageCase{"NotAnObject",
+                           [](const std::string&) { return std::string("[1,2,3]"); }},
+                DamageCase{"SectionWrongType",
+                           [](const std::string&) { return std::string(R"({"ints":[1]})"); }},
+                DamageCase{
+                    "TooDeep",
+                    [](const std::string&) {
+                        return std::string(R"({"ints":)") + std::string(200, '[') +
+                               std::string(200, ']') + "}";
+                    }}),
+            ::testing::Bool()),
     [](const auto& info) {
         return std::string(std::get<0>(info.param).name) +
                (std::get<1>(info.param) ? "WithBackup" : "NoBackup");
@@ -248,18 +262,20 @@ TEST_P(PreferencesWriteFailureTest, FailedWriteKeepsOldFileAndInMemoryValuesThen
 
 INSTANTIATE_TEST_SUITE_P(
     Failures, PreferencesWriteFailureTest,
-    ::testing::Values(
-        WriteFailureCase{"DiskFull",
-                         [](FaultInjectingFileSystem& f, const std::string&) { f.SetFreeSpace(8); },
-                         "No space left on device"},
-        WriteFailureCase{"ReadOnlyFolder",
-                         [](FaultInjectingFileSystem& f, const std::string& d) {
-                             f.MakeFolderReadOnly(d, EACCES);
-                         },
-                         "Permission denied"}),
+    ::testing::Values(WriteFailureCase{"DiskFull",
+                                       [](FaultInjectingFileSystem& f, const std::string&) {
+                                           f.SetFreeSpace(8);
+                                       },
+                                       "No space left on device"},
+                      WriteFailureCase{"ReadOnlyFolder",
+                                       [](FaultInjectingFileSystem& f, const std::string& d) {
+                                           f.MakeFolderReadOnly(d, EACCES);
+                                       },
+                                       "Permission denied"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PreferencesWithoutDataFolderTest, KeepsValuesInMemoryAndSaysSo) {
+    Log::SetConsoleEnabled(false);
     Log::StartCapture();
     {
         World world;  // no persistent data folder
@@ -270,7 +286,8 @@ TEST(PreferencesWithoutDataFolderTest, KeepsValuesInMemoryAndSaysSo) {
     }
     int warnings = 0;
     for (auto& e : Log::Captured())
-        if (e.message.find("kept in memory only") != std::string::npos) ++warnings;
+        if (e.message.find("kept in memory only") != std::string::npos)
+            ++warnings;
     EXPECT_EQ(warnings, 1);
     Log::Reset();
 }

@@ -20,7 +20,8 @@ std::string& DirectoryOverride() {
 std::string ExecutableFolder() {
     std::error_code ec;
     auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (ec) return ".";
+    if (ec)
+        return ".";
     return exe.parent_path().string();
 }
 
@@ -29,7 +30,8 @@ std::optional<std::string> ReadAsset(const std::string& path, std::size_t maxByt
                                      std::string& error) {
     std::string bytes;
     FileStatus st = PosixFileSystem::Shared().ReadAll(path, bytes, maxBytes);
-    if (st) return bytes;
+    if (st)
+        return bytes;
     error = st.error == EFBIG ? fmt::format("larger than {} bytes", maxBytes) : st.Message();
     return std::nullopt;
 }
@@ -37,25 +39,31 @@ std::optional<std::string> ReadAsset(const std::string& path, std::size_t maxByt
 }  // namespace
 
 bool Resources::IsValidName(std::string_view name) {
-    if (name.empty()) return false;
-    if (name.find_first_of(std::string_view("/\\\0", 3)) != std::string_view::npos) return false;
+    if (name.empty())
+        return false;
+    if (name.find_first_of(std::string_view("/\\\0", 3)) != std::string_view::npos)
+        return false;
     return name.find("..") == std::string_view::npos;
 }
 
 std::string Resources::Directory() {
-    if (!DirectoryOverride().empty()) return DirectoryOverride();
-    if (const char* env = std::getenv("KESTO_ASSETS_DIR"); env && *env) return env;
+    if (!DirectoryOverride().empty())
+        return DirectoryOverride();
+    if (const char* env = std::getenv("KESTO_ASSETS_DIR"); env && *env)
+        return env;
 #ifdef KESTO_ASSETS_DIR
     std::error_code ec;
-    if (std::filesystem::is_directory(KESTO_ASSETS_DIR, ec)) return KESTO_ASSETS_DIR;
+    if (std::filesystem::is_directory(KESTO_ASSETS_DIR, ec))
+        return KESTO_ASSETS_DIR;
 #endif
     return ExecutableFolder() + "/assets";
 }
 
-void Resources::SetDirectoryOverride(std::string folder) { DirectoryOverride() = std::move(folder); }
+void Resources::SetDirectoryOverride(std::string folder) {
+    DirectoryOverride() = std::move(folder);
+}
 
-std::optional<nlohmann::json> Resources::LoadJson(std::string_view name,
-                                                  const JsonLimits& limits) {
+std::optional<nlohmann::json> Resources::LoadJson(std::string_view name, const JsonLimits& limits) {
     if (!IsValidName(name)) {
         Log::Errorf("settings asset \"{}\" refused: an asset name is a plain file name", name);
         return std::nullopt;
@@ -86,7 +94,8 @@ std::optional<std::string> Resources::LoadText(std::string_view name) {
     std::optional<std::string> text = ReadAsset(exact, kMaxTextBytes, error);
     if (!text && error == FileStatus{ENOENT}.Message())
         text = ReadAsset(exact + ".txt", kMaxTextBytes, error);
-    if (!text) Log::Errorf("text asset \"{}\" could not be read from {}: {}", name, folder, error);
+    if (!text)
+        Log::Errorf("text asset \"{}\" could not be read from {}: {}", name, folder, error);
     return text;
 }
 

@@ -14,7 +14,7 @@
 namespace platform {
 
 class Resources {
-public:
+  public:
     static std::optional<nlohmann::json> LoadJson(std::string_view name,
                                                   const JsonLimits& limits = {});
     // assets/<name>, else assets/<name>.txt.

@@ -11,7 +11,7 @@ namespace platform {
 namespace {
 
 class ResourcesTest : public platform::testing::WorldTest {
-protected:
+  protected:
     platform::testing::TempDir assets;
     void SetUp() override { Resources::SetDirectoryOverride(assets.path()); }
     void TearDown() override { Resources::SetDirectoryOverride({}); }
@@ -39,8 +39,8 @@ TEST_F(ResourcesTest, LoadsSettingsAndTextAssetsByName) {
 
 struct BadAsset {
     const char* label;
-    const char* name;       // what is asked for
-    const char* contents;   // written to assets/<file> when file is set
+    const char* name;      // what is asked for
+    const char* contents;  // written to assets/<file> when file is set
     const char* file;
     const char* logged;
 };
@@ -50,7 +50,8 @@ class ResourcesBadAssetTest : public ResourcesTest,
 
 TEST_P(ResourcesBadAssetTest, MissingOrBadAssetLogsAnErrorAndGivesNothing) {
     const BadAsset& c = GetParam();
-    if (c.file) Put(c.file, c.contents);
+    if (c.file)
+        Put(c.file, c.contents);
     Put("secret.json", "{}");
     EXPECT_FALSE(Resources::LoadJson(c.name));
     EXPECT_TRUE(tw.LogContains(c.logged, LogLevel::Error));
@@ -60,8 +61,9 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ResourcesBadAssetTest,
     ::testing::Values(BadAsset{"Missing", "Missing", nullptr, nullptr, "No such file"},
                       BadAsset{"Malformed", "Broken", "{\"a\":", "Broken.json", "is invalid"},
-                      BadAsset{"TooDeep", "Deep", "[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[["
-                                       "[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[",
+                      BadAsset{"TooDeep", "Deep",
+                               "[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[["
+                               "[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[",
                                "Deep.json", "nested deeper"},
                       BadAsset{"EmptyName", "", nullptr, nullptr, "refused"},
                       BadAsset{"ParentFolder", "../secret", nullptr, nullptr, "refused"},
@@ -84,7 +86,8 @@ TEST(ResourcesDirectoryTest, EnvironmentVariableChoosesTheFolder) {
     EXPECT_EQ(Resources::Directory(), "/opt/kesto/assets");
     ::unsetenv("KESTO_ASSETS_DIR");
     EXPECT_EQ(Resources::Directory(), KESTO_ASSETS_DIR);
-    if (before) ::setenv("KESTO_ASSETS_DIR", saved.c_str(), 1);
+    if (before)
+        ::setenv("KESTO_ASSETS_DIR", saved.c_str(), 1);
 }
 
 }  // namespace
