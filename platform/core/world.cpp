@@ -41,8 +41,14 @@ World::~World() {
     graveyard_.clear();
     objectGraveyard_.clear();
     for (auto& s : services_) s->OnWorldShutdown();
-    while (!services_.empty()) services_.pop_back();
+    // Forget the index first: a service looked up while the others are being freed must
+    // read as missing, never as a freed slot.
     serviceIndex_.clear();
+    while (!services_.empty()) {
+        std::unique_ptr<WorldService> last = std::move(services_.back());
+        services_.pop_back();
+        last.reset();
+    }
     if (gCurrent == this) gCurrent = previous_;
 }
 

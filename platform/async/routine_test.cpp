@@ -1,0 +1,136 @@
+#include "platform/async/routines.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/async/tasks.h"
+#include "platform/core/objects.h"
+#include "platform/core/time.h"
+#include "platform/testing/test_world.h"
+
+namespace platform {
+namespace {
+
+struct Tracked {
+    explicit Tracked(int* live) : live_(live) { ++*live_; }
+    Tracked(const Tracked&) = delete;
+    ~Tracked() { --*live_; }
+    int* live_;
+};
+
+class Host : public Component {};
+
+class RoutineTest : public testing::WorldTest {
+protected:
+    void SetUp() override {
+        go = GameObject::Create("host");
+        host = go->AddComponent<Host>();
+    }
+    GameObject* go = nullptr;
+    Host* host = nullptr;
+    int live = 0;
+    int ticks = 0;
+};
+
+Routine CountFrames(int* live, int* ticks) {
+    Tracked local(live);
+    while (true) {
+        ++*ticks;
+        co_await Tasks::NextFrame();
+    }
+}
+
+TEST_F(RoutineTest, RunsAtOnceThenOnceAFrame) {
+    auto h = Routines::Start(host, CountFrames(&live, &ticks));
+    EXPECT_EQ(ticks, 1);
+    Step(3);
+    EXPECT_EQ(ticks, 4);
+    EXPECT_TRUE(h.IsRunning());
+    EXPECT_EQ(Routines::RunningCount(host), 1u);
+}
+
+// Each way of ending a routine frees its locals and stops it.
+TEST_F(RoutineTest, EndsAndFreesItsLocals) {
+    struct Case {
+        const char* name;
+        void (*end)(GameObject*, Host*, const RoutineHandle&);
+    };
+    const Case cases[] = {
+        {"host object destroyed", [](GameObject* g, Host*, const RoutineHandle&) { Destroy(g); }},
+        {"host component destroyed", [](GameObject*, Host* c, const RoutineHandle&) { Destroy(c); }},
+        {"host deactivated", [](GameObject* g, Host*, const RoutineHandle&) { g->SetActive(false); }},
+        {"stopped by handle", [](GameObject*, Host*, const RoutineHandle& h) { Routines::Stop(h); }},
+        {"all stopped", [](GameObject*, Host* c, const RoutineHandle&) { Routines::StopAll(c); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing::TestWorld w;
+        auto* g = GameObject::Create("host");
+        auto* hc = g->AddComponent<Host>();
+        int live = 0, ticks = 0;
+        auto h = Routines::Start(hc, CountFrames(&live, &ticks));
+        w.Step();
+        ASSERT_EQ(live, 1);
+        c.end(g, hc, h);
+        w.Step();
+        EXPECT_EQ(live, 0);
+        EXPECT_FALSE(h.IsRunning());
+        int ticksAtEnd = ticks;
+        w.Step(2);
+        EXPECT_EQ(ticks, ticksAtEnd);
+    }
+}
+
+TEST_F(RoutineTest, DisablingTheComponentKeepsItRunning) {
+    Routines::Start(host, CountFrames(&live, &ticks));
+    host->SetEnabled(false);
+    Step(2);
+    EXPECT_EQ(ticks, 3);
+}
+
+TEST_F(RoutineTest, AnInactiveHostCannotStartOne) {
+    go->SetActive(false);
+    auto h = Routines::Start(host, CountFrames(&live, &ticks));
+    EXPECT_FALSE(h.IsRunning());
+    EXPECT_EQ(live, 0);
+    EXPECT_TRUE(tw.LogContains("could not start", LogLevel::Error));
+}
+
+Routine Inner(std::vector<std::string>* trace, int* live) {
+    Tracked local(live);
+    trace->push_back("inner start");
+    co_await Tasks::DelayFrame(2);
+    trace->push_back("inner end");
+}
+
+Routine Outer(std::vector<std::string>* trace, int* live) {
+    trace->push_back("outer start");
+    co_await Inner(trace, live);
+    trace->push_back("outer after inner @" + std::to_string(Time::frameCount()));
+}
+
+TEST_F(RoutineTest, AwaitsANestedRoutine) {
+    std::vector<std::string> trace;
+    Routines::Start(host, Outer(&trace, &live));
+    EXPECT_EQ(trace, (std::vector<std::string>{"outer start", "inner start"}));
+    Step(2);
+    EXPECT_EQ(trace, (std::vector<std::string>{"outer start", "inner start", "inner end",
+                                               "outer after inner @2"}));
+    EXPECT_EQ(Routines::RunningCount(host), 0u);
+}
+
+TEST_F(RoutineTest, StoppingTheOuterStopsTheNested) {
+    std::vector<std::string> trace;
+    auto h = Routines::Start(host, Outer(&trace, &live));
+    EXPECT_EQ(live, 1);
+    Routines::Stop(h);
+    EXPECT_EQ(live, 0);
+    Step(3);
+    EXPECT_EQ(trace.size(), 2u);
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,152 @@
+// The frame scheduler of one world: resumes the tasks and routines whose wait is over
+// in the scheduler tick, end-of-frame waits at the end of the frame, and frees every
+// coroutine frame still waiting when the world goes away.
+//
+// Order within one tick:
+//   1. routines whose host was destroyed or deactivated end (their locals are freed);
+//   2. owner tokens of destroyed objects cancel; cancel-after and time-out timers fire;
+//   3. continuations posted since the last tick resume, in posting order;
+//   4. waits (frames, delays, predicates) are checked in the order they began; each one
+//      that is over resumes at once, followed by whatever its resumption completed.
+// Work completed outside the tick (a completion source set from a callback) resumes its
+// awaiters at the next tick, never inside the completing call.
+#pragma once
+
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/async/cancellation_token.h"
+#include "platform/async/delay_type.h"
+#include "platform/async/frame_state.h"
+#include "platform/core/world_service.h"
+
+namespace platform {
+
+class World;
+class Object;
+struct LifeState;
+
+enum class WaitOutcome { Pending, Done, Canceled, TimedOut, Faulted };
+
+struct WaitResult {
+    WaitOutcome outcome = WaitOutcome::Pending;
+    std::exception_ptr failure;  // a predicate that threw
+};
+
+// What one frame-checked wait waits for.
+struct WaitSpec {
+    enum class Kind : std::uint8_t { Frames, Time, Predicate };
+    Kind kind = Kind::Frames;
+    int frames = 1;
+    double seconds = 0;
+    DelayType timeType = DelayType::Scaled;
+    const std::function<bool()>* predicate = nullptr;  // lives in the waiting frame
+    bool whileMode = false;                            // wait while the predicate holds
+    bool hasTimeout = false;
+    double timeoutSeconds = 0;
+    DelayType timeoutType = DelayType::Scaled;
+    CancellationToken token;
+};
+
+class Scheduler final : public WorldService {
+public:
+    explicit Scheduler(World& world);
+    ~Scheduler() override;
+
+    // The scheduler of the current world, made on first use.
+    static Scheduler& Current();
+    // Null when no world is running.
+    static Scheduler* TryCurrent();
+
+    void OnSchedulerTick() override;
+    void OnEndOfFrame() override;
+    void OnWorldShutdown() override;
+
+    // --- used by the awaiters, task and routine types ---
+    void Wait(const WaitSpec& spec, std::shared_ptr<detail::FrameState> frame, WaitResult* result);
+    void WaitEndOfFrame(CancellationToken token, std::shared_ptr<detail::FrameState> frame,
+                        WaitResult* result);
+    // Calls done(Done) once the time has passed, or done(Canceled) when the token cancels.
+    void AddTimer(double seconds, DelayType type, CancellationToken token,
+                  std::function<void(WaitOutcome)> done);
+    void Post(std::shared_ptr<detail::FrameState> frame);
+    void ResumeFrame(const std::shared_ptr<detail::FrameState>& frame);
+    // Frees a suspended frame; one that is running is freed when it next suspends.
+    void DestroyFrame(detail::FrameState& frame);
+    void Link(detail::FrameState& frame);
+    void Unlink(detail::FrameState& frame);
+    void CancelAfter(std::shared_ptr<detail::CancelState> state, std::uint64_t serial,
+                     double seconds, DelayType type);
+    // Hosted frames (routines) end when their host can no longer run them.
+    void AdoptHosted(std::shared_ptr<detail::FrameState> frame);
+    void StopHosted(const void* host);
+    std::size_t HostedCount(const void* host) const;
+
+    // A token cancelled when the object is destroyed; one shared token per object.
+    CancellationToken TokenOnDestroy(const Object* owner);
+
+    double Now(DelayType type) const;
+    std::int64_t FrameCount() const;
+    bool IsShuttingDown() const { return shuttingDown_; }
+    std::size_t LiveFrameCount() const { return liveCount_; }
+    std::size_t WaitingCount() const { return waiting_.size() + endOfFrame_.size(); }
+
+private:
+    struct Waiter {
+        WaitSpec::Kind kind;
+        bool whileMode;
+        bool hasTimeout;
+        DelayType timeType;
+        DelayType timeoutType;
+        std::int64_t untilFrame;
+        double untilTime;
+        double timeoutAt;
+        const std::function<bool()>* predicate;
+        CancellationToken token;
+        std::shared_ptr<detail::FrameState> frame;
+        WaitResult* result;
+    };
+    struct Timer {
+        double due;
+        DelayType type;
+        CancellationToken token;
+        std::function<void(WaitOutcome)> done;
+    };
+    struct EndWait {
+        std::shared_ptr<detail::FrameState> frame;
+        WaitResult* result;
+        CancellationToken token;
+    };
+    struct OwnerWatch {
+        std::shared_ptr<LifeState> life;
+        std::shared_ptr<detail::CancelState> state;
+    };
+
+    WaitOutcome Evaluate(const Waiter& w, std::exception_ptr& failure);
+    void SweepHosted();
+    void CheckOwners();
+    void RunTimers();
+    void RunWaiters();
+    void DrainReady();
+    void Shutdown();
+
+    World& world_;
+    std::vector<Waiter> waiting_;
+    std::vector<Waiter> spareCurrent_;
+    std::vector<Waiter> spareKept_;
+    std::vector<Timer> timers_;
+    std::vector<EndWait> endOfFrame_;
+    std::vector<std::shared_ptr<detail::FrameState>> ready_;
+    std::size_t readyHead_ = 0;
+    std::vector<std::shared_ptr<detail::FrameState>> hosted_;
+    std::unordered_map<const LifeState*, OwnerWatch> owners_;
+    detail::FrameState* liveHead_ = nullptr;
+    std::size_t liveCount_ = 0;
+    bool shuttingDown_ = false;
+};
+
+}  // namespace platform
