@@ -1,0 +1,108 @@
+#include "platform/tween/tweens.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/random.h"
+
+namespace platform {
+
+Tween Tweens::Value(float from, float to, float duration, std::function<void(float)> onValue) {
+    return To([from] { return from; },
+              [fn = std::move(onValue)](float v) {
+                  if (fn) fn(v);
+              },
+              to, duration);
+}
+
+Tween Tweens::Rotation(std::function<float()> getter, std::function<void(float)> setter,
+                       float endDegrees, float duration, RotateMode mode) {
+    TweenKey key = TweenManager::Current().CreateTweener(
+        TweenPlugin::Rotation, 1, [g = std::move(getter)]() { return TweenTraits<float>::To(g()); },
+        [s = std::move(setter)](const TweenValue& v) { s(v.c[0]); },
+        TweenTraits<float>::To(endDegrees), duration);
+    if (TweenCore* c = TweenManager::Current().Find(key)) c->rotateMode = mode;
+    return Tween(key);
+}
+
+Tween Tweens::Punch(std::function<Vector3()> getter, std::function<void(Vector3)> setter,
+                    Vector3 punch, float duration, int vibrato, float elasticity) {
+    TweenKey key = TweenManager::Current().CreatePath(
+        3, [g = std::move(getter)]() { return TweenTraits<Vector3>::To(g()); },
+        [s = std::move(setter)](const TweenValue& v) { s(TweenTraits<Vector3>::From(v)); },
+        PunchPath(punch, vibrato, elasticity), duration);
+    return Tween(key);
+}
+
+Tween Tweens::Shake(std::function<Vector3()> getter, std::function<void(Vector3)> setter,
+                    float duration, Vector3 strength, int vibrato, float randomness, bool fadeOut) {
+    TweenKey key = TweenManager::Current().CreatePath(
+        3, [g = std::move(getter)]() { return TweenTraits<Vector3>::To(g()); },
+        [s = std::move(setter)](const TweenValue& v) { s(TweenTraits<Vector3>::From(v)); },
+        ShakePath(duration, strength, vibrato, randomness, fadeOut), duration);
+    return Tween(key);
+}
+
+std::vector<TweenValue> Tweens::PunchPath(Vector3 punch, int vibrato, float elasticity) {
+    const int swings = std::max(vibrato, 1);
+    const float e = std::clamp(elasticity, 0.0f, 1.0f);
+    std::vector<TweenValue> path;
+    path.reserve(static_cast<std::size_t>(swings) + 2);
+    path.push_back(TweenValue{});
+    for (int k = 0; k < swings; ++k) {
+        float size = 1.0f - static_cast<float>(k) / static_cast<float>(swings);
+        float side = k % 2 == 0 ? 1.0f : -e;
+        path.push_back(TweenTraits<Vector3>::To(punch * (size * side)));
+    }
+    path.push_back(TweenValue{});
+    return path;
+}
+
+std::vector<TweenValue> Tweens::ShakePath(float duration, Vector3 strength, int vibrato,
+                                          float randomness, bool fadeOut) {
+    const int jolts = std::max(2, static_cast<int>(std::lround(std::max(duration, 0.0f) *
+                                                               static_cast<float>(vibrato))));
+    const float spread = std::clamp(randomness, 0.0f, 180.0f);
+    std::vector<TweenValue> path;
+    path.reserve(static_cast<std::size_t>(jolts) + 2);
+    path.push_back(TweenValue{});
+    float angle = Random::Range(0.0f, 360.0f);
+    for (int i = 0; i < jolts; ++i) {
+        if (i > 0) angle += 180.0f + Random::Range(-spread, spread);
+        float size = fadeOut ? 1.0f - static_cast<float>(i) / static_cast<float>(jolts) : 1.0f;
+        float rad = angle * kDeg2Rad;
+        Vector3 offset{std::cos(rad) * strength.x, std::sin(rad) * strength.y,
+                       std::cos(rad) * strength.z};
+        path.push_back(TweenTraits<Vector3>::To(offset * size));
+    }
+    path.push_back(TweenValue{});
+    return path;
+}
+
+Sequence Tweens::NewSequence() { return Sequence(TweenManager::Current().CreateSequence()); }
+
+int Tweens::Kill(const TweenId& idOrTarget, bool complete) {
+    return TweenManager::Current().KillById(idOrTarget, complete);
+}
+int Tweens::KillAll(bool complete) { return TweenManager::Current().KillAll(complete); }
+int Tweens::Complete(const TweenId& idOrTarget) {
+    return TweenManager::Current().CompleteById(idOrTarget);
+}
+int Tweens::Pause(const TweenId& idOrTarget) { return TweenManager::Current().PauseById(idOrTarget); }
+int Tweens::Play(const TweenId& idOrTarget) { return TweenManager::Current().PlayById(idOrTarget); }
+int Tweens::Restart(const TweenId& idOrTarget) {
+    return TweenManager::Current().RestartById(idOrTarget);
+}
+int Tweens::Rewind(const TweenId& idOrTarget) {
+    return TweenManager::Current().RewindById(idOrTarget);
+}
+bool Tweens::IsTweening(const TweenId& idOrTarget, bool playingOnly) {
+    return TweenManager::Current().IsTweening(idOrTarget, playingOnly);
+}
+void Tweens::SetCapacity(int tweens, int sequences) {
+    TweenManager::Current().SetCapacity(tweens, sequences);
+}
+int Tweens::ActiveCount() { return TweenManager::Current().ActiveCount(); }
+int Tweens::PlayingCount() { return TweenManager::Current().PlayingCount(); }
+
+}  // namespace platform
