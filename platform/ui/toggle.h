@@ -1,0 +1,31 @@
+// An on/off control: a tap while interactable flips it and tells its listeners; the
+// optional mark graphic shows only while it is on.
+#pragma once
+
+#include "platform/core/event.h"
+#include "platform/core/object.h"
+#include "platform/ui/selectable.h"
+
+namespace platform {
+
+class Graphic;
+
+class Toggle : public Selectable, public IPointerClickHandler {
+public:
+    Event<bool> onValueChanged;
+
+    bool isOn() const { return isOn_; }
+    void SetIsOn(bool on);
+    void SetIsOnWithoutNotify(bool on);
+    Graphic* graphic() const { return mark_.Get(); }
+    void SetGraphic(Graphic* g);
+
+    void OnPointerClick(PointerEventData& e) override;
+
+private:
+    void ShowMark();
+    bool isOn_ = false;
+    Ref<Graphic> mark_;
+};
+
+}  // namespace platform
