@@ -81,7 +81,8 @@ public:
     static Camera* main();
     // Every active and enabled camera, in creation order.
     static std::vector<Camera*> allCameras();
-    // The camera on the first (or, with last, the last) active object with that tag.
+    // The camera on the first (or, with last, the last) active object with that tag,
+    // whether the camera component is enabled or not.
     static Camera* FindByTag(std::string_view tag, bool last = false);
 
 private:

@@ -23,6 +23,10 @@ struct ExpectedPixel {
     int x = 0, y = 0;  // screen pixels, bottom-left origin
     Color32 color;
     int tolerance = 48;  // largest channel difference accepted
+    // A region (x, y its bottom-left corner) in which at least minCount pixels must
+    // match; 0 x 0 checks the single point.
+    int width = 0, height = 0;
+    int minCount = 1;
 };
 
 class DemoScene {
@@ -51,6 +55,8 @@ public:
     // Records a check at a screen point, or at a world point seen by the main camera.
     void Expect(std::string what, Vector2 screenPoint, Color32 color, int tolerance = 48);
     void ExpectWorld(std::string what, Vector3 worldPoint, Color32 color, int tolerance = 48);
+    void ExpectRegion(std::string what, int x, int y, int width, int height, Color32 color, int minCount,
+                      int tolerance = 48);
     const std::vector<ExpectedPixel>& expectations() const { return expected_; }
 
     // Checks every recorded point against the picture (scaled when its size differs
@@ -61,6 +67,7 @@ public:
     static SceneDef Definition();
 
 private:
+    GameObject* text_ = nullptr;
     Camera* main_ = nullptr;
     Camera* ui_ = nullptr;
     std::vector<ExpectedPixel> expected_;

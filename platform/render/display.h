@@ -11,6 +11,7 @@
 //   display->SaveScreenshot(path);          // --screenshot, after the last frame
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -50,6 +51,8 @@ public:
     // Gives the world's RenderService this backend and sets the application's screen
     // size (and hasDisplay for a window).
     void Attach(World& world);
+    // Takes the backend back from the world (before the world or the display goes).
+    void Detach(World& world);
     // Quit -> Application::Quit(0); minimise / restore -> pause true / false; focus
     // gained / lost -> focus; resize -> new screen size; pointer and key events -> the
     // world's RawInputQueue. Returns the number of events handled.
@@ -63,7 +66,9 @@ private:
     std::shared_ptr<IRenderBackend> backend_;
     SdlWindowBackend* window_ = nullptr;
     bool sdlEvents_ = false;
+    std::uint32_t subsystems_ = 0;
     bool minimised_ = false;
+    bool mouseDown_ = false;
 };
 
 }  // namespace platform

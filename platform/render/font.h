@@ -48,13 +48,16 @@ private:
     friend class FontLibrary;
     Font(FontLibrary& library, _TTF_Font* face, FontStyle style, int pixelSize);
 
+    GlyphInfo Rasterise(char32_t codepoint, int outlinePixels);
+
     FontLibrary& library_;
     _TTF_Font* face_;
+    std::unordered_map<int, _TTF_Font*> outlineFaces_;  // by outline pixels
     FontStyle style_;
     int pixelSize_;
     float ascent_ = 0, descent_ = 0, lineHeight_ = 0;
-    int currentOutline_ = 0;
     std::unordered_map<std::uint64_t, GlyphInfo> glyphs_;  // codepoint | outline << 32
+    std::unordered_map<char32_t, float> advances_;
 };
 
 }  // namespace platform

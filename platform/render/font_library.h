@@ -1,6 +1,6 @@
 // The fonts of the process: the system's DejaVu Sans faces, found at run time, opened
 // per style and pixel size, and the glyph atlas pages their glyphs are drawn into.
-// Search order: $KESTO_FONT_DIR, the assets' fonts folder, then the Debian locations.
+// Search order: the assets' fonts folder, then the Debian locations.
 #pragma once
 
 #include <map>
@@ -31,6 +31,8 @@ public:
     const std::vector<std::unique_ptr<Texture2D>>& pages() const { return pages_; }
 
     // --- used by Font ---
+    // Opens another face of that style and size (for outline glyphs); nullptr on failure.
+    _TTF_Font* OpenFace(FontStyle style, int pixelSize);
     // Reserves a w x h cell (1 pixel of padding around it) and returns its rectangle.
     Rect Allocate(int w, int h, Texture2D*& page);
 

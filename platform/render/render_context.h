@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/core/math.h"
+#include "platform/render/affine2d.h"
 #include "platform/render/render_list.h"
 
 namespace platform {
@@ -15,6 +16,10 @@ struct RenderContext {
     int screenWidth = 0;
     int screenHeight = 0;
     PixelRect viewport;  // the camera's pixel rectangle, or the whole screen
+    // World x, y to screen pixels for an orthographic camera (identity without one);
+    // perspective passes go through the camera for every point.
+    Affine2D worldToScreen;
+    bool perspective = false;
 
     // World point to screen pixels through the pass's camera (identity without one).
     Vector2 WorldToScreen(Vector3 world) const;

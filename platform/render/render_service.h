@@ -76,7 +76,6 @@ private:
         std::uint64_t seq;
     };
     std::vector<CanvasEntry> canvases_;
-    std::vector<Renderer*> sorted_;
     std::vector<CanvasEntry> sortedCanvases_;
     RenderList list_;
     RenderStats stats_;

@@ -40,6 +40,9 @@ protected:
     void Init(SDL_Renderer* renderer, int width, int height);
     void Resize(int width, int height) { width_ = width; height_ = height; }
     virtual void Present() {}
+    // True where the frame shown is gone once presented (a window's back buffer).
+    virtual bool RedrawBeforeRead() const { return false; }
+    void Draw(const RenderList& list);
     void DestroyRenderer();
     SDL_Renderer* renderer() const { return renderer_; }
 
@@ -55,6 +58,7 @@ private:
     int width_ = 0, height_ = 0;
     bool smooth_ = true;
     std::unordered_map<std::uint64_t, Uploaded> textures_;
+    RenderList last_;  // kept for read-back where the frame is gone after showing
     std::vector<float> xy_;
     std::vector<std::uint8_t> colors_;  // SDL_Color, 4 bytes a vertex
     std::vector<float> uv_;

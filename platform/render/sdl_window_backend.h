@@ -25,6 +25,7 @@ public:
 
 protected:
     void Present() override;
+    bool RedrawBeforeRead() const override { return true; }
 
 private:
     SdlWindowBackend() = default;

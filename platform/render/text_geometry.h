@@ -13,9 +13,11 @@ class Material;
 class TextGeometry {
 public:
     // `toScreen` maps text units (box top-left origin, y up) to screen pixels; `alpha`
-    // multiplies every glyph (a canvas group's alpha, a fade).
+    // multiplies every glyph (a canvas group's alpha, a fade) and `tint` every glyph's
+    // colour (lay out in white and tint here, so a colour tween reuses one layout).
     static void Append(RenderList& list, const TextLayoutResult& layout, const Affine2D& toScreen,
-                       float alpha = 1, const Material* material = nullptr);
+                       float alpha = 1, const Material* material = nullptr,
+                       Color tint = Color::White());
 };
 
 }  // namespace platform

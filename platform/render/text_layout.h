@@ -53,6 +53,7 @@ struct LaidOutGlyph {
     Rect outlineQuad;             // outline glyph box, when an outline was asked for
     Rect outlineSource;
     const Texture2D* outlineTexture = nullptr;
+    float size = 0;               // the run's font size
     int runIndex = 0;
     int charIndex = 0;            // index of the codepoint in its run
 };
