@@ -17,11 +17,9 @@ namespace {
 constexpr const char* kNoSection = "Vantix data doesn't contain GameParameterData.";
 constexpr const char* kLoaded = "GameParameterData from Vantix: ";
 
+// A fresh world per test captures the log.
 class ConfigRecordTest : public platform::testing::WorldTest {
 protected:
-    void SetUp() override { platform::Log::StartCapture(); }
-    void TearDown() override { platform::Log::StopCapture(); }
-
     std::shared_ptr<PlaceholderAppConfiguration> remote =
         std::make_shared<PlaceholderAppConfiguration>();
 };

@@ -32,12 +32,19 @@ const char* LevelName(LogLevel l) {
     }
 }
 
+void Emit(LogLevel level, std::string_view message, bool console);
+
 }  // namespace
 
-void Log::Write(LogLevel level, std::string_view message) {
+void Log::Write(LogLevel level, std::string_view message) { Emit(level, message, true); }
+void Log::WriteQuiet(LogLevel level, std::string_view message) { Emit(level, message, false); }
+
+namespace {
+
+void Emit(LogLevel level, std::string_view message, bool console) {
     auto& s = S();
     if (level == LogLevel::None) return;
-    if (s.console && level >= s.filter) {
+    if (console && s.console && level >= s.filter) {
         std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(message.size()),
                      message.data());
     }
@@ -55,6 +62,8 @@ void Log::Write(LogLevel level, std::string_view message) {
     for (auto& [id, hook] : hooks) hook(entry);
     --s.depth;
 }
+
+}  // namespace
 
 void Log::SetFilter(LogLevel minimum) { S().filter = minimum; }
 LogLevel Log::Filter() { return S().filter; }

@@ -46,6 +46,9 @@ public:
         Error(fmt::format(f, std::forward<A>(a)...));
     }
     static void Write(LogLevel level, std::string_view message);
+    // Every sink but the console (hooks, the log file, capture): for loggers that keep
+    // their own console switch.
+    static void WriteQuiet(LogLevel level, std::string_view message);
 
     // Messages below the filter do not reach the console; hooks and the log file
     // receive every message.
