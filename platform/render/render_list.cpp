@@ -178,6 +178,10 @@ void RenderList::AddShineBand(const Texture2D* texture, const Vertex* vertices,
             if (tmp.size() < 3) continue;
             ClipPolygon(tmp, tmpTs, hi, -1, poly, ts);
             if (poly.size() < 3) continue;
+            float area = 0;
+            for (std::size_t k = 0, j = poly.size() - 1; k < poly.size(); j = k++)
+                area += poly[j].position.x * poly[k].position.y - poly[k].position.x * poly[j].position.y;
+            if (std::fabs(area) < 1e-3f) continue;  // a sliver where the band only touches
             auto first = static_cast<std::uint32_t>(out.size());
             for (std::size_t k = 0; k < poly.size(); ++k) {
                 float intensity = std::clamp(1 - std::fabs(ts[k] - center) / halfWidth, 0.0f, 1.0f);

@@ -83,8 +83,10 @@ Polygon Star(float outer, float inner, float cx, float cy) {
     return p;
 }
 
+// Circumscribed: the polygon holds the whole circle, so no painted pixel falls outside.
 Polygon RegularPolygon(int sides, float r, float cx = 0, float cy = 0) {
     Polygon p;
+    r /= std::cos(kPi / sides);
     for (int i = 0; i < sides; ++i) {
         float a = 2 * kPi * i / sides;
         p.push_back({cx + r * std::cos(a), cy + r * std::sin(a)});
@@ -124,21 +126,49 @@ Polygon ConvexHull(std::vector<Vector2> pts) {
     return hull;
 }
 
-// Drops hull points that bend the outline by less than `epsilon` pixels.
-Polygon Simplify(const Polygon& in, float epsilon) {
-    Polygon out = in;
-    bool changed = true;
-    while (changed && out.size() > 8) {
-        changed = false;
-        for (std::size_t i = 0; i < out.size() && out.size() > 8; ++i) {
-            Vector2 a = out[(i + out.size() - 1) % out.size()], b = out[i], c = out[(i + 1) % out.size()];
-            float len = Vector2::Distance(a, c);
-            float dist = len > 1e-6f ? std::fabs(Cross(a, c, b)) / len : 0;
-            if (dist < epsilon) {
-                out.erase(out.begin() + static_cast<long>(i));
-                changed = true;
-            }
+// Douglas-Peucker on an open chain: keeps the points farther than epsilon from the
+// chord between the kept ones.
+void SimplifyChain(const Polygon& in, std::size_t lo, std::size_t hi, float epsilon, std::vector<bool>& keep) {
+    if (hi <= lo + 1) return;
+    float best = -1;
+    std::size_t at = lo;
+    float len = std::max(Vector2::Distance(in[lo], in[hi]), 1e-6f);
+    for (std::size_t i = lo + 1; i < hi; ++i) {
+        float d = std::fabs(Cross(in[lo], in[hi], in[i])) / len;
+        if (d > best) {
+            best = d;
+            at = i;
         }
+    }
+    if (best <= epsilon) return;
+    keep[at] = true;
+    SimplifyChain(in, lo, at, epsilon, keep);
+    SimplifyChain(in, at, hi, epsilon, keep);
+}
+
+// Fewer points on a convex outline, then pushed out by epsilon so the simpler
+// outline still holds every painted pixel.
+Polygon Simplify(const Polygon& hull, float epsilon) {
+    if (hull.size() < 8) return hull;
+    std::size_t far = 0;
+    for (std::size_t i = 1; i < hull.size(); ++i)
+        if (Vector2::Distance(hull[i], hull[0]) > Vector2::Distance(hull[far], hull[0])) far = i;
+    Polygon ring = hull;
+    ring.push_back(hull[0]);
+    std::vector<bool> keep(ring.size(), false);
+    keep[0] = keep[far] = keep[ring.size() - 1] = true;
+    SimplifyChain(ring, 0, far, epsilon, keep);
+    SimplifyChain(ring, far, ring.size() - 1, epsilon, keep);
+    Polygon out;
+    Vector2 centre{};
+    for (std::size_t i = 0; i + 1 < ring.size(); ++i)
+        if (keep[i]) out.push_back(ring[i]);
+    for (const auto& p : out) centre += p;
+    centre = centre / static_cast<float>(out.size());
+    for (auto& p : out) {
+        Vector2 d = p - centre;
+        float r = d.Magnitude();
+        if (r > 1e-3f) p = centre + d * ((r + epsilon) / r);
     }
     return out;
 }
@@ -245,6 +275,7 @@ std::vector<ShapeSpec> Shapes() {
                               {circle(0, -14, 9), -1.0f},
                               {box(0, -28, 4, 12), -1.0f}}));
     s.push_back(Icon("star", {{poly(Star(60, 25, 0, -4)), 1.0f}}));
+    s.back().outline = Star(61, 26, 0, -4);
     s.push_back(Icon("gift", {{box(0, -26, 44, 34), 1.0f},
                               {box(0, 16, 52, 10), 0.9f},
                               {box(0, -16, 8, 42), 0.7f},

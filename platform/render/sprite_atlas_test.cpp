@@ -1,0 +1,119 @@
+#include "platform/render/sprite_atlas.h"
+#include "platform/render/texture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+namespace {
+
+float SignedArea(const std::vector<Vector2>& p) {
+    float a = 0;
+    for (std::size_t i = 0, j = p.size() - 1; i < p.size(); j = i++) a += p[j].x * p[i].y - p[i].x * p[j].y;
+    return a / 2;
+}
+
+bool Inside(const std::vector<Vector2>& poly, Vector2 q) {
+    bool in = false;
+    for (std::size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++) {
+        Vector2 a = poly[j], b = poly[i];
+        if ((a.y > q.y) != (b.y > q.y) && q.x < (b.x - a.x) * (q.y - a.y) / (b.y - a.y) + a.x) in = !in;
+    }
+    return in;
+}
+
+// Alpha of the texel under a local point (world units around the pivot).
+float AlphaAt(const Sprite& s, Vector2 local) {
+    Vector2 px{local.x * s.pixelsPerUnit() + s.pivot().x * s.textureRect().width,
+               local.y * s.pixelsPerUnit() + s.pivot().y * s.textureRect().height};
+    if (px.x < 0 || px.y < 0 || px.x >= s.textureRect().width || px.y >= s.textureRect().height) return 0;
+    int tx = static_cast<int>(s.textureRect().x + px.x);
+    int ty = static_cast<int>(s.textureRect().y + s.textureRect().height - px.y);
+    return s.texture()->GetPixel(tx, ty).a / 255.0f;
+}
+
+class SpriteAtlasShapeTest : public ::testing::TestWithParam<const char*> {};
+
+// The outline is what colliders are made of: it must run counter-clockwise and agree
+// with the painted picture (inside where it is opaque, outside where it is clear).
+TEST_P(SpriteAtlasShapeTest, OutlineMatchesThePicture) {
+    const Sprite* s = SpriteAtlas::Shared().Find(GetParam());
+    ASSERT_NE(s, nullptr);
+    ASSERT_EQ(s->GetPhysicsShapeCount(), 1);
+    const auto& outline = s->GetPhysicsShape(0);
+    ASSERT_GE(outline.size(), 3u);
+    EXPECT_GT(SignedArea(outline), 0) << "outline must be counter-clockwise";
+    EXPECT_NEAR(s->pixelsPerUnit(), 100, 1e-6f);
+
+    Bounds b = s->bounds();
+    int agree = 0, total = 0, opaqueOutside = 0;
+    for (int iy = 0; iy < 40; ++iy) {
+        for (int ix = 0; ix < 40; ++ix) {
+            Vector2 q{b.min().x + (ix + 0.5f) * b.size.x / 40, b.min().y + (iy + 0.5f) * b.size.y / 40};
+            float a = AlphaAt(*s, q);
+            if (a > 0.25f && a < 0.75f) continue;  // edge pixels decide nothing
+            bool in = Inside(outline, q);
+            ++total;
+            if (in == (a >= 0.5f)) ++agree;
+            if (!in && a >= 0.75f) ++opaqueOutside;
+        }
+    }
+    std::string name = GetParam();
+    bool convexHull = name != "ring" && name.rfind("arc_", 0) != 0 && name != "glow" && name != "star";
+    if (name == "ring") {
+        // The ring's collider is its outer disc: nothing opaque lies outside it.
+        EXPECT_EQ(opaqueOutside, 0);
+    } else if (name == "glow") {
+        EXPECT_LE(opaqueOutside, total / 50);
+    } else {
+        // Icons are outlined by their convex hull, so hollows count as inside.
+        double ratio = static_cast<double>(agree) / total;
+        EXPECT_GT(ratio, convexHull ? 0.80 : 0.97) << name;
+        EXPECT_LE(opaqueOutside, total / 100) << name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, SpriteAtlasShapeTest,
+                         ::testing::Values("square", "circle", "ring", "arc_15", "arc_30", "arc_45", "arc_60",
+                                           "arc_90", "arc_120", "arc_180", "rounded_box", "glow", "gem", "key",
+                                           "ticket", "shield", "lock", "star", "gift", "chest", "wheel"));
+
+TEST(SpriteAtlasTest, ArcsSitOnTheRingAroundTheirPivot) {
+    for (int degrees : {15, 30, 45, 60, 90, 120, 180}) {
+        const Sprite* s = SpriteAtlas::Shared().Find("arc_" + std::to_string(degrees));
+        ASSERT_NE(s, nullptr);
+        float half = degrees * 0.5f * kDeg2Rad;
+        float mid = (SpriteAtlas::kRingOuterRadius + SpriteAtlas::kRingInnerRadius) / 2;
+        // Opaque on the ring just inside both ends, clear just beyond them.
+        for (float sign : {-1.0f, 1.0f}) {
+            float inside = half - 2 * kDeg2Rad, outside = half + 2 * kDeg2Rad;
+            EXPECT_GT(AlphaAt(*s, {sign * mid * std::sin(inside), mid * std::cos(inside)}), 0.9f) << degrees;
+            EXPECT_LT(AlphaAt(*s, {sign * mid * std::sin(outside), mid * std::cos(outside)}), 0.1f) << degrees;
+        }
+        // Clear off the ring, at the centre of the arc's angle.
+        EXPECT_LT(AlphaAt(*s, {0, SpriteAtlas::kRingInnerRadius - 0.05f}), 0.1f);
+        for (const Vector2& p : s->GetPhysicsShape(0)) {
+            float r = p.Magnitude();
+            EXPECT_GE(r, SpriteAtlas::kRingInnerRadius - 1e-3f);
+            EXPECT_LE(r, SpriteAtlas::kRingOuterRadius + 1e-3f);
+            EXPECT_LE(std::fabs(std::atan2(p.x, p.y)), half + 1e-3f);
+        }
+    }
+}
+
+TEST(SpriteAtlasTest, NamesAreUniqueAndUnknownNamesGiveNothing) {
+    const auto& atlas = SpriteAtlas::Shared();
+    auto names = atlas.Names();
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(std::adjacent_find(names.begin(), names.end()), names.end());
+    EXPECT_EQ(atlas.Find("no such shape"), nullptr);
+    const Sprite* box = atlas.Find("rounded_box");
+    ASSERT_NE(box, nullptr);
+    EXPECT_FALSE(box->border().IsZero());
+    for (const auto& n : names) EXPECT_EQ(atlas.Find(n)->texture(), &atlas.texture());
+}
+
+}  // namespace
+}  // namespace platform
