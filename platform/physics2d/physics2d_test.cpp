@@ -10,6 +10,7 @@
 #include "platform/physics2d/box_collider2d.h"
 #include "platform/physics2d/circle_collider2d.h"
 #include "platform/physics2d/polygon_collider2d.h"
+#include "platform/render/sprite_atlas.h"
 #include "platform/testing/test_world.h"
 
 namespace platform {
@@ -257,6 +258,36 @@ TEST_F(RingTest, SeveralPathsAreSeparateSolids) {
     player->transform()->parent()->SetLocalRotation(270 - 90);
     arc->SetPathCount(1);
     EXPECT_TRUE(Hits(player).empty());
+}
+
+// The atlas's arc sprites: their first outline, set as the collider's path, is the exact
+// band of the ring the arc covers.
+TEST_F(RingTest, ArcSpriteOutlinesMakeExactColliders) {
+    const float mid = (SpriteAtlas::kRingInnerRadius + SpriteAtlas::kRingOuterRadius) / 2;
+    const std::pair<const char*, float> arcs[] = {{"arc_15", 15},  {"arc_30", 30},  {"arc_45", 45},
+                                                  {"arc_60", 60},  {"arc_90", 90},  {"arc_120", 120},
+                                                  {"arc_180", 180}};
+    for (auto [name, sweep] : arcs) {
+        const Sprite* sprite = SpriteAtlas::Shared().Find(name);
+        ASSERT_NE(sprite, nullptr) << name;
+        ASSERT_GE(sprite->GetPhysicsShapeCount(), 1) << name;
+        auto* arc = GameObject::Create(name)->AddComponent<PolygonCollider2D>();
+        ASSERT_TRUE(arc->SetPath(0, sprite->GetPhysicsShape(0))) << name;
+        arc->transform()->SetLocalRotation(40);  // placed at 130 degrees
+        auto* arm = GameObject::Create("arm");
+        auto* player = GameObject::Create("player", arm->transform())->AddComponent<CircleCollider2D>();
+        player->SetRadius(0);
+        player->transform()->SetLocalPosition({0, mid, 0});
+        for (auto [offset, hit] : {std::pair{sweep / 2 - 0.5f, true}, std::pair{sweep / 2 + 0.5f, false}}) {
+            for (float side : {-1.0f, 1.0f}) {
+                arm->transform()->SetLocalRotation(40 + side * offset);
+                EXPECT_EQ(Hits(player).size(), hit ? 1u : 0u) << name << " at " << side * offset;
+            }
+        }
+        Destroy(arc->gameObject());
+        Destroy(arm);
+        Step();
+    }
 }
 
 }  // namespace
