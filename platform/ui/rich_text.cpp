@@ -104,16 +104,16 @@ bool RichText::ParseHexColor(std::string_view hex, Color& out) {
     return true;
 }
 
-std::vector<TextRun> RichText::Parse(std::string_view text, float baseSize, Color baseColor,
+std::vector<RichTextRun> RichText::Parse(std::string_view text, float baseSize, Color baseColor,
                                      bool richText) {
-    std::vector<TextRun> runs;
+    std::vector<RichTextRun> runs;
     if (!richText) {
         if (!text.empty()) runs.push_back({std::string(text), -1, false, false, baseSize, baseColor});
         return runs;
     }
     State st;
     auto current = [&]() {
-        TextRun r;
+        RichTextRun r;
         r.bold = st.bold > 0;
         r.italic = st.italic > 0;
         r.size = st.sizes.empty() ? baseSize : st.sizes.back();
@@ -128,9 +128,9 @@ std::vector<TextRun> RichText::Parse(std::string_view text, float baseSize, Colo
     };
     auto append = [&](std::string_view piece) {
         if (piece.empty()) return;
-        TextRun style = current();
+        RichTextRun style = current();
         if (!runs.empty()) {
-            TextRun& last = runs.back();
+            RichTextRun& last = runs.back();
             if (last.sprite < 0 && last.bold == style.bold && last.italic == style.italic &&
                 last.size == style.size && last.color == style.color) {
                 last.text.append(piece);
@@ -167,7 +167,7 @@ std::vector<TextRun> RichText::Parse(std::string_view text, float baseSize, Colo
             case Tag::Color: st.colors.push_back(tag.color); break;
             case Tag::EndColor: if (!st.colors.empty()) st.colors.pop_back(); break;
             case Tag::Sprite: {
-                TextRun r = current();
+                RichTextRun r = current();
                 r.sprite = tag.sprite;
                 runs.push_back(std::move(r));
                 break;
