@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/async/task_completion_source.h"
 #include "platform/tween/sequence.h"
 
 namespace platform {
@@ -254,6 +255,13 @@ void BasicTween<Self>::Kill(bool complete) const {
 template <class Self>
 void BasicTween<Self>::WhenDone(std::function<void(bool completed)> fn) const {
     TweenManager::Current().AddDoneListener(key_, std::move(fn));
+}
+
+template <class Self>
+Task<bool> BasicTween<Self>::WaitForCompletion() const {
+    TaskCompletionSource<bool> done;
+    WhenDone([done](bool completed) mutable { done.TrySetResult(completed); });
+    return done.GetTask();
 }
 
 Tween Tween::From() const {

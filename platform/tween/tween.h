@@ -9,6 +9,7 @@
 
 #include <functional>
 
+#include "platform/async/task.h"
 #include "platform/core/log.h"
 #include "platform/tween/tween_manager.h"
 
@@ -86,6 +87,9 @@ public:
     // Runs fn(completed) once: true when the tween completes, false when it ends without
     // completing (killed, or its target destroyed). At once when the tween is gone.
     void WhenDone(std::function<void(bool completed)> fn) const;
+    // The same as a task: `co_await tween.WaitForCompletion()` resumes at the scheduler
+    // tick after the tween completes (true) or is killed without completing (false).
+    Task<bool> WaitForCompletion() const;
 
 protected:
     Self Same() const { return static_cast<const Self&>(*this); }

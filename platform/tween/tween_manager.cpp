@@ -331,9 +331,17 @@ bool TweenManager::Nest(TweenCore& seq, TweenKey childKey, double at, const char
     SequenceItem item;
     item.start = at;
     item.child = child->index;
-    seq.items.push_back(std::move(item));
+    AddItem(seq, std::move(item));
     seq.cycleDuration = std::max(seq.cycleDuration, at + child->FullSpan());
     return true;
+}
+
+// Items stay in time order (ties in the order added), so that what starts later is
+// rendered later in a frame.
+void TweenManager::AddItem(TweenCore& seq, SequenceItem item) {
+    auto at = std::upper_bound(seq.items.begin(), seq.items.end(), item.start,
+                               [](double t, const SequenceItem& it) { return t < it.start; });
+    seq.items.insert(at, std::move(item));
 }
 
 void TweenManager::Shift(TweenCore& seq, double by) {
@@ -396,7 +404,7 @@ bool TweenManager::InsertCallback(TweenKey sequence, double at, TweenCallback fn
     SequenceItem item;
     item.start = std::max(at, 0.0);
     item.callback = std::move(fn);
-    s->items.push_back(std::move(item));
+    AddItem(*s, std::move(item));
     s->cycleDuration = std::max(s->cycleDuration, std::max(at, 0.0));
     s->lastAppendStart = std::max(at, 0.0);
     return true;
@@ -814,7 +822,9 @@ bool TweenManager::RenderTweener(TweenCore& c, std::int64_t loopIndex, float fra
         float e = std::clamp(Eases::Evaluate(c.ease, fraction, c.overshoot, c.period), 0.0f, 1.0f);
         std::size_t segments = c.path.size() - 1;
         v = c.start;
-        if (segments > 0) {
+        if (e >= 1) {
+            v = c.start + c.path.back();
+        } else if (segments > 0) {
             float x = e * static_cast<float>(segments);
             std::size_t i = std::min(static_cast<std::size_t>(x), segments - 1);
             float f = x - static_cast<float>(i);

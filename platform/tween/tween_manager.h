@@ -137,6 +137,7 @@ private:
     void NotifyDone(TweenCore& c, bool completed);
     void Invoke(const TweenCallback& fn);
     bool Nest(TweenCore& seq, TweenKey childKey, double at, const char* operation);
+    void AddItem(TweenCore& seq, SequenceItem item);
     void Shift(TweenCore& seq, double by);
     void Flush();
 
