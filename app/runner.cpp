@@ -10,6 +10,8 @@
 #include "platform/core/clock.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
+#include "platform/input/input_system.h"
+#include "platform/render/display.h"
 
 namespace app {
 namespace {
@@ -37,7 +39,32 @@ int Run(const CommandLine& options) {
     cfg.dataPath = dataPath;
     cfg.seedFromClock = true;
     platform::World world(cfg);
-    world.App().hasDisplay = !options.headless;
+
+    // The window when there is a display; headless runs draw off-screen only when a
+    // screenshot is wanted.
+    std::string displayError;
+    std::unique_ptr<platform::Display> display;
+    if (!options.headless) {
+        display = platform::Display::Create({platform::DisplayMode::Window}, &displayError);
+        if (!display)
+            platform::Log::Warning("No window could be opened (" + displayError +
+                                   "); running without one");
+    }
+    if (!display) {
+        auto mode = options.screenshot.empty() ? platform::DisplayMode::Null
+                                               : platform::DisplayMode::Software;
+        display = platform::Display::Create({mode}, &displayError);
+    }
+    if (!display) {
+        platform::Log::Error("No display backend could be made: " + displayError);
+        return 2;
+    }
+    display->Attach(world);
+    auto& input = world.Service<platform::InputSystem>();
+    if (!options.tapsFile.empty() && !input.LoadTapScript(options.tapsFile)) {
+        platform::Log::Error("Cannot read the taps file " + options.tapsFile);
+        return 2;
+    }
 
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
@@ -52,6 +79,8 @@ int Run(const CommandLine& options) {
     long frame = 0;
     while (!gSignalled) {
         if (options.frames >= 0 && frame >= options.frames) break;
+        display->PollEvents(world);
+        if (world.App().quitRequested) break;
         float delta = fixedDelta;
         std::int64_t now = clock.NowNanoseconds();
         if (!fixed) delta = static_cast<float>(now - last) / 1e9f;
@@ -59,7 +88,7 @@ int Run(const CommandLine& options) {
         world.Step(delta);
         ++frame;
         if (world.App().quitRequested) break;
-        if (!options.headless) {
+        if (display->mode() == platform::DisplayMode::Window) {
             // Pace the window to the target frame rate (60 by default).
             int fps = world.App().targetFrameRate > 0 ? world.App().targetFrameRate : 60;
             auto budget = std::chrono::nanoseconds(1000000000LL / fps);
@@ -70,6 +99,8 @@ int Run(const CommandLine& options) {
     if (gSignalled) platform::Log::Info("Quit on signal");
     world.SendApplicationQuit();
     int code = world.App().exitCode;
+    if (!options.screenshot.empty() && !display->SaveScreenshot(options.screenshot)) code = code ? code : 3;
+    display->Detach(world);
     platform::Log::SetLogFile("");
     return code;
 }
