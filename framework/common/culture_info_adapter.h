@@ -1,0 +1,20 @@
+// The device culture, taken once when the adapter is made: a later change of the device
+// language is not seen.
+#pragma once
+
+#include <string>
+
+#include "framework/common/i_culture_info.h"
+
+namespace framework {
+
+class CultureInfoAdapter final : public ICultureInfo {
+public:
+    CultureInfoAdapter();
+    const std::string& Name() const override { return cultureInfo_; }
+
+private:
+    std::string cultureInfo_;
+};
+
+}  // namespace framework
