@@ -21,8 +21,12 @@ public:
     // A copy starts with no subscribers: subscriptions belong to one owner.
     Event(const Event&) {}
     Event& operator=(const Event&) { return *this; }
-    Event(Event&&) noexcept = default;
-    Event& operator=(Event&&) noexcept = default;
+    // A moved-from Event is empty and still usable.
+    Event(Event&& o) noexcept : state_(std::exchange(o.state_, std::make_shared<State>())) {}
+    Event& operator=(Event&& o) noexcept {
+        if (this != &o) state_ = std::exchange(o.state_, std::make_shared<State>());
+        return *this;
+    }
 
     EventToken Add(Handler handler) {
         EventToken token = ++state_->nextToken;
@@ -54,17 +58,16 @@ public:
     // Calls every handler that was subscribed when the raise began, in order.
     // Handlers added during the raise are first called by the next raise. The
     // Event may be destroyed by one of its handlers.
+    // A handler that throws ends the raise; the Event stays consistent.
     void Invoke(Args... args) {
         auto state = state_;
         std::size_t n = state->entries.size();
-        ++state->raising;
+        RaiseGuard guard{*state};
         for (std::size_t i = 0; i < n; ++i) {
             if (!state->entries[i].live) continue;
             auto handler = state->entries[i].handler;
             (*handler)(args...);
         }
-        --state->raising;
-        Compact(*state);
     }
     void operator()(Args... args) { Invoke(args...); }
 
@@ -78,6 +81,14 @@ private:
         std::vector<Entry> entries;
         EventToken nextToken = 0;
         int raising = 0;
+    };
+    struct RaiseGuard {
+        State& s;
+        explicit RaiseGuard(State& st) : s(st) { ++s.raising; }
+        ~RaiseGuard() {
+            --s.raising;
+            Compact(s);
+        }
     };
     static void Compact(State& s) {
         if (s.raising > 0) return;
