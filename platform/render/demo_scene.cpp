@@ -29,7 +29,7 @@ void DemoScene::AddCameras() {
     mainGo->SetTag("MainCamera");
     mainGo->transform()->SetPosition({0, 0, -10});
     main_ = mainGo->AddComponent<Camera>();
-    main_->SetOrthographicSize(static_cast<float>(screenHeight_) / 200.0f);  // 100 px a unit
+    main_->SetOrthographicSize(9.6f);  // 100 px a unit on the 1920-high design screen
     main_->SetBackgroundColor(kBackground.ToColor());
     main_->SetCullingMask(~(1 << kUiLayer));
 
@@ -62,9 +62,12 @@ void DemoScene::AddRingOfArcs() {
         arc->SetSprite("arc_60");
         arc->SetColor(kArcColors[i].ToColor());
         arc->SetSortingOrder(1);
-        float a = (90 + kArcRotations[i]) * kDeg2Rad;
-        ExpectWorld(fmt::format("arc {}", i), kRingCenter + Vector3{std::cos(a) * mid, std::sin(a) * mid, 0},
-                    kArcColors[i]);
+        // The middle and both ends: a turned arc must follow the ring all along.
+        for (float offset : {0.0f, -24.0f, 24.0f}) {
+            float a = (90 + kArcRotations[i] + offset) * kDeg2Rad;
+            ExpectWorld(fmt::format("arc {} at {} degrees", i, offset),
+                        kRingCenter + Vector3{std::cos(a) * mid, std::sin(a) * mid, 0}, kArcColors[i]);
+        }
     }
     float gap = (90 + 45) * kDeg2Rad;
     ExpectWorld("ring between arcs", kRingCenter + Vector3{std::cos(gap) * mid, std::sin(gap) * mid, 0}, roadColor);

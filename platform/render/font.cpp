@@ -92,6 +92,12 @@ GlyphInfo Font::Rasterise(char32_t cp, int outlinePixels) {
     }
     int minx = 0, maxx, miny, maxy, adv;
     TTF_GlyphMetrics32(face_, cp, &minx, &maxx, &miny, &maxy, &adv);
+    // One clear texel around the glyph: rasterisers drop pixels on a quad's far edges,
+    // and smoothing then fades into nothing instead of into a neighbour.
+    box.x0 -= 1;
+    box.y0 -= 1;
+    box.x1 += 1;
+    box.y1 += 1;
     int w = box.x1 - box.x0, h = box.y1 - box.y0;
     Texture2D* page = nullptr;
     Rect r = library_.Allocate(w, h, page);
@@ -99,9 +105,12 @@ GlyphInfo Font::Rasterise(char32_t cp, int outlinePixels) {
     h = static_cast<int>(r.height);
     auto& px = page->MutablePixels();
     for (int y = 0; y < h; ++y) {
-        const auto* row = static_cast<const std::uint8_t*>(s->pixels) + (box.y0 + y) * s->pitch;
+        int sy = box.y0 + y;
+        bool rowInside = sy >= 0 && sy < s->h;
+        const auto* row = static_cast<const std::uint8_t*>(s->pixels) + (rowInside ? sy : 0) * s->pitch;
         for (int x = 0; x < w; ++x) {
-            std::uint8_t a = row[(box.x0 + x) * 4 + 3];
+            int sx = box.x0 + x;
+            std::uint8_t a = (rowInside && sx >= 0 && sx < s->w) ? row[sx * 4 + 3] : 0;
             px[static_cast<std::size_t>(r.y + y) * page->width() + static_cast<std::size_t>(r.x + x)] =
                 {255, 255, 255, a};
         }

@@ -14,6 +14,8 @@ SdlRenderBackend::~SdlRenderBackend() { DestroyRenderer(); }
 
 void SdlRenderBackend::Init(SDL_Renderer* renderer, int width, int height) {
     renderer_ = renderer;
+    SDL_RendererInfo info;
+    software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     width_ = width;
     height_ = height;
 }
@@ -54,6 +56,29 @@ void SdlRenderBackend::Submit(const RenderList& list) {
     Draw(list);
     if (RedrawBeforeRead()) last_ = list;
     Present();
+}
+
+// SDL's software renderer draws a pair of triangles that forms an upright rectangle as
+// a plain scaled copy, ignoring a texture turned by 90 or 270 degrees inside it. Such
+// triangles are moved by a hundredth of a pixel, which keeps them off that shortcut.
+void SdlRenderBackend::AvoidRectShortcut(const std::vector<Vertex>& verts, const std::uint32_t* idx,
+                                         std::uint32_t count) {
+    if (!software_) return;
+    for (std::uint32_t t = 0; t + 2 < count; t += 3) {
+        for (int e = 0; e < 3; ++e) {
+            const Vertex& a = verts[idx[t + e]];
+            const Vertex& b = verts[idx[t + (e + 1) % 3]];
+            bool upright = a.position.x == b.position.x || a.position.y == b.position.y;
+            bool screenVertical = a.position.x == b.position.x;
+            bool texVertical = a.uv.x == b.uv.x;
+            bool texHorizontal = a.uv.y == b.uv.y;
+            if (upright && a.position != b.position && ((screenVertical && texHorizontal && !texVertical) ||
+                                                        (!screenVertical && texVertical && !texHorizontal))) {
+                xy_[2 * idx[t]] += 0.01f;
+                break;
+            }
+        }
+    }
 }
 
 void SdlRenderBackend::Draw(const RenderList& list) {
@@ -107,6 +132,7 @@ void SdlRenderBackend::Draw(const RenderList& list) {
         }
         indices_.resize(cmd.indexCount);
         for (std::uint32_t i = 0; i < cmd.indexCount; ++i) indices_[i] = static_cast<int>(idx[cmd.firstIndex + i] - lo);
+        if (tex) AvoidRectShortcut(verts, &idx[cmd.firstIndex], cmd.indexCount);
         int count = static_cast<int>(hi - lo + 1);
         SDL_RenderGeometryRaw(renderer_, tex, &xy_[2 * lo], 2 * sizeof(float),
                               reinterpret_cast<const SDL_Color*>(&colors_[4 * lo]), 4, tex ? &uv_[2 * lo] : nullptr,

@@ -53,10 +53,12 @@ private:
         bool smooth = true;
     };
     SDL_Texture* TextureFor(const Texture2D* t);
+    void AvoidRectShortcut(const std::vector<Vertex>& verts, const std::uint32_t* idx, std::uint32_t count);
 
     SDL_Renderer* renderer_ = nullptr;
     int width_ = 0, height_ = 0;
     bool smooth_ = true;
+    bool software_ = false;
     std::unordered_map<std::uint64_t, Uploaded> textures_;
     RenderList last_;  // kept for read-back where the frame is gone after showing
     std::vector<float> xy_;
