@@ -1,0 +1,21 @@
+// The read-only view of a reactive value: read it, and hear of its changes.
+#pragma once
+
+#include <functional>
+
+#include "platform/reactive/subscription.h"
+
+namespace platform {
+
+template <class T>
+class IReadOnlyReactiveProperty {
+public:
+    virtual ~IReadOnlyReactiveProperty() = default;
+    virtual const T& Value() const = 0;
+    // Calls back with the current value at once, then with every notified value.
+    virtual Subscription Subscribe(std::function<void(const T&)> onValue) const = 0;
+    // Calls back with every notified value from now on, not the current one.
+    virtual Subscription SubscribeToChanges(std::function<void(const T&)> onValue) const = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,44 @@
+#include "platform/reactive/value_observers.h"
+
+#include "platform/async/task_exceptions.h"
+#include "platform/core/log.h"
+#include "platform/core/world.h"
+
+namespace platform {
+
+ValueObservers& ValueObservers::Current() { return World::Current().Service<ValueObservers>(); }
+
+bool ValueObservers::OwnerAlive(const Object* owner) {
+    return owner && owner->IsAlive() && !owner->IsDestroyRequested();
+}
+
+Subscription ValueObservers::Add(const Object* owner, std::function<void()> poll) {
+    auto e = std::make_shared<Entry>();
+    e->owner = owner->Life();
+    e->poll = std::move(poll);
+    entries_.push_back(e);
+    std::weak_ptr<Entry> weak = e;
+    return Subscription([weak] {
+        if (auto entry = weak.lock()) entry->live = false;
+    });
+}
+
+void ValueObservers::OnLateTick() {
+    std::vector<std::shared_ptr<Entry>> now = entries_;  // callbacks may add observations
+    for (auto& e : now) {
+        if (!e->live || !e->owner->alive) {
+            e->live = false;
+            continue;
+        }
+        try {
+            e->poll();
+        } catch (...) {
+            Log::Errorf("An observed value could not be read; the observation ends: {}",
+                        DescribeFailure(std::current_exception()));
+            e->live = false;
+        }
+    }
+    std::erase_if(entries_, [](const std::shared_ptr<Entry>& e) { return !e->live; });
+}
+
+}  // namespace platform
