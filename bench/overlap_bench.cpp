@@ -70,7 +70,8 @@ void BM_OverlapPointAgainst64MovingArcs(benchmark::State& state) {
     Ring ring = BuildRing();
     std::array<Collider2D*, 10> hits{};
     for (auto _ : state) {
-        for (auto* p : ring.pivots) p->transform()->Rotate(0.5f);
+        for (auto* p : ring.pivots)
+            p->transform()->Rotate(0.5f);
         ring.player->transform()->parent()->Rotate(-1.0f);
         int n = ring.player->OverlapCollider(hits);
         benchmark::DoNotOptimize(n);

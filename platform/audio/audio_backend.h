@@ -8,14 +8,14 @@
 
 namespace platform {
 
-
 using VoiceId = std::uint64_t;
 
 class IAudioBackend {
-public:
+  public:
     virtual ~IAudioBackend() = default;
     virtual const char* Name() const = 0;
-    virtual void StartVoice(VoiceId id, const AudioClipPtr& clip, bool loop, float gain, float pitch) = 0;
+    virtual void StartVoice(VoiceId id, const AudioClipPtr& clip, bool loop, float gain,
+                            float pitch) = 0;
     virtual void StopVoice(VoiceId id) = 0;
     virtual void SetVoicePaused(VoiceId id, bool paused) = 0;
     virtual void SetVoiceGain(VoiceId id, float gain) = 0;

@@ -9,7 +9,7 @@
 namespace platform {
 
 class AudioClip {
-public:
+  public:
     static std::shared_ptr<AudioClip> Create(std::string name, std::vector<float> samples,
                                              int frequency);
 
@@ -18,11 +18,12 @@ public:
     int channels() const { return 1; }
     std::size_t samples() const { return data_.size(); }
     float length() const {
-        return frequency_ > 0 ? static_cast<float>(data_.size()) / static_cast<float>(frequency_) : 0;
+        return frequency_ > 0 ? static_cast<float>(data_.size()) / static_cast<float>(frequency_)
+                              : 0;
     }
     const std::vector<float>& data() const { return data_; }
 
-private:
+  private:
     AudioClip() = default;
     std::string name_;
     int frequency_ = 0;

@@ -1,8 +1,8 @@
 #include "platform/audio/audio_clip_library.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <algorithm>
 #include <functional>
 #include <map>
 
@@ -15,7 +15,7 @@ constexpr float kRate = static_cast<float>(AudioClipLibrary::kSampleRate);
 
 // A small sound builder: every call mixes one voice into the buffer.
 class Synth {
-public:
+  public:
     explicit Synth(float seconds) : buf_(static_cast<std::size_t>(seconds * kRate), 0.0f) {}
 
     // A tone gliding from f0 to f1 Hz, with a fast attack and an exponential decay.
@@ -57,7 +57,7 @@ public:
     static float Saw(float p) { return 2 * p - 1; }
     static float Triangle(float p) { return 4 * std::fabs(p - 0.5f) - 1; }
 
-private:
+  private:
     static std::size_t Index(float seconds) { return static_cast<std::size_t>(seconds * kRate); }
     static float Envelope(float t, float len, float decay) {
         float attack = std::min(1.0f, t / 0.004f);
@@ -73,7 +73,9 @@ private:
     std::uint32_t seed_ = 0x2545F491u;
 };
 
-float Note(int semitonesFromA4) { return 440.0f * std::pow(2.0f, semitonesFromA4 / 12.0f); }
+float Note(int semitonesFromA4) {
+    return 440.0f * std::pow(2.0f, semitonesFromA4 / 12.0f);
+}
 
 // A loop of chords (and an optional bass and arpeggio) that repeats seamlessly.
 std::vector<float> Loop(float bpm, const std::vector<std::vector<int>>& chords, bool drive) {
@@ -82,7 +84,8 @@ std::vector<float> Loop(float bpm, const std::vector<std::vector<int>>& chords, 
     Synth s(bar * static_cast<float>(chords.size()));
     for (std::size_t c = 0; c < chords.size(); ++c) {
         float t0 = bar * static_cast<float>(c);
-        for (int n : chords[c]) s.Tone(t0, bar, Note(n), Note(n), 0.07f, 1.5f, Synth::Triangle);
+        for (int n : chords[c])
+            s.Tone(t0, bar, Note(n), Note(n), 0.07f, 1.5f, Synth::Triangle);
         if (drive) {
             for (int b = 0; b < 2; ++b) {
                 float tb = t0 + beat * static_cast<float>(b);
@@ -108,13 +111,28 @@ const std::vector<Recipe>& Recipes() {
         {"ButtonDown", [] { return Synth(0.04f).Tone(0, 0.04f, 620, 560, 0.5f, 8).Take(); }},
         {"ButtonUp", [] { return Synth(0.04f).Tone(0, 0.04f, 760, 820, 0.45f, 8).Take(); }},
         {"ButtonTap",
-         [] { return Synth(0.08f).Tone(0, 0.08f, 980, 900, 0.55f, 7).Noise(0, 0.015f, 0.2f, 0.8f, 0.5f).Take(); }},
+         [] {
+             return Synth(0.08f)
+                 .Tone(0, 0.08f, 980, 900, 0.55f, 7)
+                 .Noise(0, 0.015f, 0.2f, 0.8f, 0.5f)
+                 .Take();
+         }},
         {"ButtonInactive",
          [] { return Synth(0.14f).Tone(0, 0.14f, 180, 150, 0.35f, 3, Synth::Square).Take(); }},
         {"ButtonEnabled",
-         [] { return Synth(0.16f).Tone(0, 0.07f, 660, 660, 0.45f, 4).Tone(0.07f, 0.09f, 990, 990, 0.45f, 5).Take(); }},
+         [] {
+             return Synth(0.16f)
+                 .Tone(0, 0.07f, 660, 660, 0.45f, 4)
+                 .Tone(0.07f, 0.09f, 990, 990, 0.45f, 5)
+                 .Take();
+         }},
         {"ButtonDisabled",
-         [] { return Synth(0.16f).Tone(0, 0.07f, 990, 990, 0.45f, 4).Tone(0.07f, 0.09f, 660, 660, 0.45f, 5).Take(); }},
+         [] {
+             return Synth(0.16f)
+                 .Tone(0, 0.07f, 990, 990, 0.45f, 4)
+                 .Tone(0.07f, 0.09f, 660, 660, 0.45f, 5)
+                 .Take();
+         }},
         {"ButtonTick", [] { return Synth(0.02f).Tone(0, 0.02f, 1600, 1500, 0.4f, 10).Take(); }},
         {"PopupAppear", [] { return Synth(0.2f).Tone(0, 0.2f, 420, 1250, 0.4f, 3).Take(); }},
         {"PopupDisappear", [] { return Synth(0.2f).Tone(0, 0.2f, 1250, 420, 0.4f, 3).Take(); }},
@@ -123,35 +141,61 @@ const std::vector<Recipe>& Recipes() {
              Synth s(0.45f);
              s.Noise(0, 0.45f, 0.5f, 0.9f, 0.3f, 5);
              for (int i = 0; i < 6; ++i)
-                 s.Tone(0.03f + 0.06f * static_cast<float>(i), 0.1f, Note(15 + 3 * i), Note(15 + 3 * i), 0.18f, 6);
+                 s.Tone(0.03f + 0.06f * static_cast<float>(i), 0.1f, Note(15 + 3 * i),
+                        Note(15 + 3 * i), 0.18f, 6);
              return s.Take();
          }},
         {"Swoosh", [] { return Synth(0.28f).Noise(0, 0.28f, 0.8f, 0.05f, 0.45f, 2).Take(); }},
-        {"KestoSpawn", [] { return Synth(0.12f).Tone(0, 0.12f, 1200, 1320, 0.4f, 7, Synth::Triangle).Take(); }},
+        {"KestoSpawn",
+         [] { return Synth(0.12f).Tone(0, 0.12f, 1200, 1320, 0.4f, 7, Synth::Triangle).Take(); }},
         {"KestoReach",
-         [] { return Synth(0.22f).Tone(0, 0.22f, Note(22), Note(22), 0.35f, 5).Tone(0.02f, 0.2f, Note(27), Note(27), 0.3f, 5).Take(); }},
+         [] {
+             return Synth(0.22f)
+                 .Tone(0, 0.22f, Note(22), Note(22), 0.35f, 5)
+                 .Tone(0.02f, 0.2f, Note(27), Note(27), 0.3f, 5)
+                 .Take();
+         }},
         {"Unlock",
          [] {
              Synth s(0.45f);
              const int notes[] = {3, 7, 10, 15};
              for (int i = 0; i < 4; ++i)
-                 s.Tone(0.09f * static_cast<float>(i), 0.45f - 0.09f * static_cast<float>(i), Note(notes[i]),
-                        Note(notes[i]), 0.3f, 4);
+                 s.Tone(0.09f * static_cast<float>(i), 0.45f - 0.09f * static_cast<float>(i),
+                        Note(notes[i]), Note(notes[i]), 0.3f, 4);
              return s.Take();
          }},
         {"CollectKey",
-         [] { return Synth(0.32f).Tone(0, 0.16f, Note(19), Note(19), 0.4f, 4).Tone(0.12f, 0.2f, Note(26), Note(26), 0.4f, 4).Take(); }},
+         [] {
+             return Synth(0.32f)
+                 .Tone(0, 0.16f, Note(19), Note(19), 0.4f, 4)
+                 .Tone(0.12f, 0.2f, Note(26), Note(26), 0.4f, 4)
+                 .Take();
+         }},
         {"Fail",
-         [] { return Synth(0.55f).Tone(0, 0.55f, 420, 90, 0.45f, 2, Synth::Saw).Noise(0, 0.1f, 0.3f, 0.4f, 0.1f).Take(); }},
+         [] {
+             return Synth(0.55f)
+                 .Tone(0, 0.55f, 420, 90, 0.45f, 2, Synth::Saw)
+                 .Noise(0, 0.1f, 0.3f, 0.4f, 0.1f)
+                 .Take();
+         }},
         {"ChestOpen",
          [] {
-             return Synth(0.55f).Noise(0, 0.12f, 0.6f, 0.2f, 0.05f).Tone(0.1f, 0.45f, Note(15), Note(15), 0.3f, 3)
-                 .Tone(0.16f, 0.39f, Note(22), Note(22), 0.25f, 3).Take();
+             return Synth(0.55f)
+                 .Noise(0, 0.12f, 0.6f, 0.2f, 0.05f)
+                 .Tone(0.1f, 0.45f, Note(15), Note(15), 0.3f, 3)
+                 .Tone(0.16f, 0.39f, Note(22), Note(22), 0.25f, 3)
+                 .Take();
          }},
         {"StandardTap", [] { return Synth(0.05f).Tone(0, 0.05f, 820, 760, 0.5f, 7).Take(); }},
         // Music tracks: short loops.
-        {"Menu", [] { return Loop(90, {{-9, -5, -2}, {-4, 0, 3}, {-7, -3, 0}, {-2, 2, 5}}, false); }},
-        {"GamePlay", [] { return Loop(128, {{-9, -5, -2}, {-14, -10, -7}, {-11, -7, -4}, {-4, 0, 3}}, true); }},
+        {"Menu",
+         [] {
+             return Loop(90, {{-9, -5, -2}, {-4, 0, 3}, {-7, -3, 0}, {-2, 2, 5}}, false);
+         }},
+        {"GamePlay",
+         [] {
+             return Loop(128, {{-9, -5, -2}, {-14, -10, -7}, {-11, -7, -4}, {-4, 0, 3}}, true);
+         }},
     };
     return kRecipes;
 }
@@ -160,7 +204,8 @@ const std::vector<Recipe>& Recipes() {
 AudioClipPtr BuiltIn(std::string_view name) {
     static std::map<std::string, AudioClipPtr, std::less<>> made;
     auto it = made.find(name);
-    if (it != made.end()) return it->second;
+    if (it != made.end())
+        return it->second;
     for (const Recipe& r : Recipes()) {
         if (name == r.name) {
             AudioClipPtr clip = AudioClip::Create(r.name, r.make(), AudioClipLibrary::kSampleRate);
@@ -181,14 +226,17 @@ AudioClipPtr AudioClipLibrary::Get(std::string_view name) const {
 }
 
 void AudioClipLibrary::Add(AudioClipPtr clip) {
-    if (clip) clips_[clip->name()] = std::move(clip);
+    if (clip)
+        clips_[clip->name()] = std::move(clip);
 }
 
 std::vector<std::string> AudioClipLibrary::Names() const {
     std::vector<std::string> out;
-    for (const Recipe& r : Recipes()) out.push_back(r.name);
+    for (const Recipe& r : Recipes())
+        out.push_back(r.name);
     for (auto& [name, clip] : clips_)
-        if (std::find(out.begin(), out.end(), name) == out.end()) out.push_back(name);
+        if (std::find(out.begin(), out.end(), name) == out.end())
+            out.push_back(name);
     return out;
 }
 

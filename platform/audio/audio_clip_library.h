@@ -13,7 +13,7 @@
 namespace platform {
 
 class AudioClipLibrary {
-public:
+  public:
     static constexpr int kSampleRate = 22050;
 
     AudioClipLibrary();
@@ -26,7 +26,7 @@ public:
     // The built-in names in the game's order, then the added ones.
     std::vector<std::string> Names() const;
 
-private:
+  private:
     std::map<std::string, AudioClipPtr, std::less<>> clips_;
 };
 

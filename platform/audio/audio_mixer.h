@@ -13,7 +13,7 @@
 namespace platform {
 
 class AudioMixer {
-public:
+  public:
     AudioMixer();
     AudioMixer(const AudioMixer&) = delete;
     AudioMixer& operator=(const AudioMixer&) = delete;
@@ -38,7 +38,7 @@ public:
     // Advances the move by the scaled frame delta.
     void Update(float deltaTime);
 
-private:
+  private:
     struct Move {
         AudioMixerGroupPtr group;
         float from, to;

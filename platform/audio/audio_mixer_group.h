@@ -9,7 +9,7 @@
 namespace platform {
 
 class AudioMixerGroup {
-public:
+  public:
     AudioMixerGroup(std::string name, std::shared_ptr<AudioMixerGroup> parent)
         : name_(std::move(name)), parent_(std::move(parent)) {}
 
@@ -20,11 +20,12 @@ public:
     // This group's volume times every parent's.
     float EffectiveVolume() const {
         float v = volume_;
-        for (const AudioMixerGroup* g = parent_.get(); g; g = g->parent_.get()) v *= g->volume_;
+        for (const AudioMixerGroup* g = parent_.get(); g; g = g->parent_.get())
+            v *= g->volume_;
         return v;
     }
 
-private:
+  private:
     std::string name_;
     std::shared_ptr<AudioMixerGroup> parent_;
     float volume_ = 1;

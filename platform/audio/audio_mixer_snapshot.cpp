@@ -7,7 +7,8 @@
 namespace platform {
 
 void AudioMixerSnapshot::SetVolume(const AudioMixerGroupPtr& group, float volume) {
-    if (!group) return;
+    if (!group)
+        return;
     volume = std::clamp(volume, 0.0f, 1.0f);
     for (auto& [g, v] : volumes_) {
         if (g == group) {
@@ -20,12 +21,14 @@ void AudioMixerSnapshot::SetVolume(const AudioMixerGroupPtr& group, float volume
 
 float AudioMixerSnapshot::VolumeOf(const AudioMixerGroup& group) const {
     for (auto& [g, v] : volumes_)
-        if (g.get() == &group) return v;
+        if (g.get() == &group)
+            return v;
     return -1;
 }
 
 void AudioMixerSnapshot::TransitionTo(float timeToReach) {
-    if (mixer_) mixer_->TransitionToSnapshot(*this, timeToReach);
+    if (mixer_)
+        mixer_->TransitionToSnapshot(*this, timeToReach);
 }
 
 }  // namespace platform

@@ -14,8 +14,9 @@ namespace platform {
 class AudioMixer;
 
 class AudioMixerSnapshot {
-public:
-    AudioMixerSnapshot(std::string name, AudioMixer* mixer) : name_(std::move(name)), mixer_(mixer) {}
+  public:
+    AudioMixerSnapshot(std::string name, AudioMixer* mixer)
+        : name_(std::move(name)), mixer_(mixer) {}
 
     const std::string& name() const { return name_; }
     void SetVolume(const AudioMixerGroupPtr& group, float volume);
@@ -26,7 +27,7 @@ public:
     // Moves the mixer to this snapshot over the time (seconds of game time).
     void TransitionTo(float timeToReach);
 
-private:
+  private:
     std::string name_;
     AudioMixer* mixer_;
     std::vector<std::pair<AudioMixerGroupPtr, float>> volumes_;

@@ -10,7 +10,8 @@
 namespace platform {
 
 void AudioSource::SetClip(AudioClipPtr clip) {
-    if (clip == clip_) return;
+    if (clip == clip_)
+        return;
     if (main_) {
         AudioSystem::Current().Stop(main_);
         main_ = 0;
@@ -18,8 +19,12 @@ void AudioSource::SetClip(AudioClipPtr clip) {
     clip_ = std::move(clip);
 }
 
-void AudioSource::SetVolume(float v) { volume_ = std::clamp(v, 0.0f, 1.0f); }
-void AudioSource::SetPitch(float p) { pitch_ = std::clamp(p, 0.0f, 3.0f); }
+void AudioSource::SetVolume(float v) {
+    volume_ = std::clamp(v, 0.0f, 1.0f);
+}
+void AudioSource::SetPitch(float p) {
+    pitch_ = std::clamp(p, 0.0f, 3.0f);
+}
 
 void AudioSource::Play() {
     if (!isActiveAndEnabled()) {
@@ -27,7 +32,8 @@ void AudioSource::Play() {
         return;
     }
     auto& audio = AudioSystem::Current();
-    if (main_) audio.Stop(main_);
+    if (main_)
+        audio.Stop(main_);
     main_ = clip_ ? audio.Start(*this, clip_, loop_, false, 1) : 0;
 }
 
@@ -43,41 +49,55 @@ void AudioSource::PlayOneShot(AudioClipPtr clip, float volumeScale) {
     AudioSystem::Current().Start(*this, std::move(clip), false, true, std::max(0.0f, volumeScale));
 }
 
-void AudioSource::Pause() { AudioSystem::Current().SetPausedAllOf(*this, true); }
-void AudioSource::UnPause() { AudioSystem::Current().SetPausedAllOf(*this, false); }
+void AudioSource::Pause() {
+    AudioSystem::Current().SetPausedAllOf(*this, true);
+}
+void AudioSource::UnPause() {
+    AudioSystem::Current().SetPausedAllOf(*this, false);
+}
 
 void AudioSource::Stop() {
     if (auto* world = World::TryCurrent())
-        if (auto* audio = world->FindService<AudioSystem>()) audio->StopAllOf(*this);
+        if (auto* audio = world->FindService<AudioSystem>())
+            audio->StopAllOf(*this);
     main_ = 0;
 }
 
 bool AudioSource::isPlaying() const {
-    if (!main_) return false;
+    if (!main_)
+        return false;
     auto& audio = AudioSystem::Current();
     return audio.Exists(main_) && !audio.IsPaused(main_);
 }
 
-bool AudioSource::isPaused() const { return main_ && AudioSystem::Current().IsPaused(main_); }
+bool AudioSource::isPaused() const {
+    return main_ && AudioSystem::Current().IsPaused(main_);
+}
 
 float AudioSource::time() const {
     return main_ ? static_cast<float>(AudioSystem::Current().Position(main_)) : 0.0f;
 }
 
 void AudioSource::SetTime(float seconds) {
-    if (main_ && clip_) AudioSystem::Current().Seek(main_, std::clamp(seconds, 0.0f, clip_->length()));
+    if (main_ && clip_)
+        AudioSystem::Current().Seek(main_, std::clamp(seconds, 0.0f, clip_->length()));
 }
 
 float AudioSource::EffectiveVolume(float volumeScale) const {
-    if (mute_) return 0;
-    const AudioMixerGroup* g = group_ ? group_.get() : AudioSystem::Current().Mixer().master().get();
+    if (mute_)
+        return 0;
+    const AudioMixerGroup* g =
+        group_ ? group_.get() : AudioSystem::Current().Mixer().master().get();
     return std::min(1.0f, volume_ * volumeScale) * g->EffectiveVolume();
 }
 
 void AudioSource::OnEnable() {
-    if (playOnAwake_ && clip_) Play();
+    if (playOnAwake_ && clip_)
+        Play();
 }
 
-void AudioSource::OnDisable() { Stop(); }
+void AudioSource::OnDisable() {
+    Stop();
+}
 
 }  // namespace platform

@@ -11,7 +11,7 @@
 namespace platform {
 
 class AudioSource : public Component {
-public:
+  public:
     AudioClipPtr clip() const { return clip_; }
     // A different clip stops the main playback.
     void SetClip(AudioClipPtr clip);
@@ -51,11 +51,11 @@ public:
     // The volume heard now: volume, mute and the group chain.
     float EffectiveVolume(float volumeScale = 1) const;
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     AudioClipPtr clip_;
     float volume_ = 1;
     float pitch_ = 1;

@@ -20,7 +20,9 @@ AudioSystem::AudioSystem(World& world)
 
 AudioSystem::~AudioSystem() = default;
 
-AudioSystem& AudioSystem::Current() { return World::Current().Service<AudioSystem>(); }
+AudioSystem& AudioSystem::Current() {
+    return World::Current().Service<AudioSystem>();
+}
 
 bool AudioSystem::OpenDevice() {
     auto sdl = std::make_unique<SdlMixerBackend>();
@@ -35,7 +37,8 @@ bool AudioSystem::OpenDevice() {
 }
 
 void AudioSystem::SetBackend(std::unique_ptr<IAudioBackend> backend) {
-    for (auto& v : voices_) backend_->StopVoice(v.id);
+    for (auto& v : voices_)
+        backend_->StopVoice(v.id);
     backend_ = backend ? std::move(backend) : std::make_unique<NullAudioBackend>();
     // Voices already under way go on in the new backend from its start.
     for (auto& v : voices_) {
@@ -43,20 +46,23 @@ void AudioSystem::SetBackend(std::unique_ptr<IAudioBackend> backend) {
             v.gain = src->EffectiveVolume(v.volumeScale);
             v.pitch = src->pitch();
             backend_->StartVoice(v.id, v.clip, v.loop, v.gain, v.pitch);
-            if (v.paused) backend_->SetVoicePaused(v.id, true);
+            if (v.paused)
+                backend_->SetVoicePaused(v.id, true);
         }
     }
 }
 
 AudioSystem::Voice* AudioSystem::Find(VoiceId id) {
     for (auto& v : voices_)
-        if (v.id == id) return &v;
+        if (v.id == id)
+            return &v;
     return nullptr;
 }
 
 const AudioSystem::Voice* AudioSystem::Find(VoiceId id) const {
     for (auto& v : voices_)
-        if (v.id == id) return &v;
+        if (v.id == id)
+            return &v;
     return nullptr;
 }
 
@@ -68,22 +74,27 @@ VoiceId AudioSystem::Start(AudioSource& source, AudioClipPtr clip, bool loop, bo
     v.pitch = source.pitch();
     backend_->StartVoice(v.id, v.clip, v.loop, v.gain, v.pitch);
     history_.push_back({v.startFrame, v.clip->name(), source.name(), oneShot});
-    if (history_.size() > kHistory) history_.pop_front();
-    Log::Debugf("Audio: play '{}'{} on '{}'", v.clip->name(), oneShot ? " once" : "", source.name());
+    if (history_.size() > kHistory)
+        history_.pop_front();
+    Log::Debugf("Audio: play '{}'{} on '{}'", v.clip->name(), oneShot ? " once" : "",
+                source.name());
     voices_.push_back(std::move(v));
     return voices_.back().id;
 }
 
 void AudioSystem::Stop(VoiceId id) {
-    auto it = std::find_if(voices_.begin(), voices_.end(), [id](const Voice& v) { return v.id == id; });
-    if (it == voices_.end()) return;
+    auto it =
+        std::find_if(voices_.begin(), voices_.end(), [id](const Voice& v) { return v.id == id; });
+    if (it == voices_.end())
+        return;
     backend_->StopVoice(id);
     voices_.erase(it);
 }
 
 void AudioSystem::StopAllOf(const AudioSource& source) {
     std::erase_if(voices_, [&](const Voice& v) {
-        if (v.source.Get() != &source) return false;
+        if (v.source.Get() != &source)
+            return false;
         backend_->StopVoice(v.id);
         return true;
     });
@@ -91,7 +102,8 @@ void AudioSystem::StopAllOf(const AudioSource& source) {
 
 void AudioSystem::SetPausedAllOf(const AudioSource& source, bool paused) {
     for (auto& v : voices_) {
-        if (v.source.Get() != &source || v.paused == paused) continue;
+        if (v.source.Get() != &source || v.paused == paused)
+            continue;
         v.paused = paused;
         backend_->SetVoicePaused(v.id, paused);
     }
@@ -108,7 +120,8 @@ double AudioSystem::Position(VoiceId id) const {
 }
 
 void AudioSystem::Seek(VoiceId id, double seconds) {
-    if (Voice* v = Find(id)) v->position = std::max(0.0, seconds);
+    if (Voice* v = Find(id))
+        v->position = std::max(0.0, seconds);
 }
 
 void AudioSystem::Refresh(Voice& v) {
@@ -138,7 +151,8 @@ void AudioSystem::OnLateTick() {
             continue;
         }
         // The main playback follows the source's loop switch as it changes.
-        if (!v.oneShot) v.loop = src->loop();
+        if (!v.oneShot)
+            v.loop = src->loop();
         // A voice started this frame has not played yet.
         if (!v.paused && v.startFrame != frame) {
             v.position += dt * src->pitch();
@@ -158,10 +172,13 @@ void AudioSystem::OnLateTick() {
     }
 }
 
-void AudioSystem::OnApplicationPause(bool paused) { backend_->SetAllPaused(paused); }
+void AudioSystem::OnApplicationPause(bool paused) {
+    backend_->SetAllPaused(paused);
+}
 
 void AudioSystem::OnWorldShutdown() {
-    for (auto& v : voices_) backend_->StopVoice(v.id);
+    for (auto& v : voices_)
+        backend_->StopVoice(v.id);
     voices_.clear();
     backend_ = std::make_unique<NullAudioBackend>();
 }
@@ -177,8 +194,8 @@ std::vector<AudioSystem::VoiceInfo> AudioSystem::Voices() const {
 }
 
 int AudioSystem::PlayCount(std::string_view clip) const {
-    return static_cast<int>(
-        std::count_if(history_.begin(), history_.end(), [&](const PlayRecord& r) { return r.clip == clip; }));
+    return static_cast<int>(std::count_if(history_.begin(), history_.end(),
+                                          [&](const PlayRecord& r) { return r.clip == clip; }));
 }
 
 }  // namespace platform

@@ -25,7 +25,7 @@ class AudioSource;
 class World;
 
 class AudioSystem final : public WorldService {
-public:
+  public:
     explicit AudioSystem(World& world);
     ~AudioSystem() override;
 
@@ -70,7 +70,8 @@ public:
     void OnWorldShutdown() override;
 
     // --- used by AudioSource ---
-    VoiceId Start(AudioSource& source, AudioClipPtr clip, bool loop, bool oneShot, float volumeScale);
+    VoiceId Start(AudioSource& source, AudioClipPtr clip, bool loop, bool oneShot,
+                  float volumeScale);
     void Stop(VoiceId id);
     void StopAllOf(const AudioSource& source);
     void SetPausedAllOf(const AudioSource& source, bool paused);
@@ -79,7 +80,7 @@ public:
     double Position(VoiceId id) const;
     void Seek(VoiceId id, double seconds);
 
-private:
+  private:
     struct Voice {
         VoiceId id;
         Ref<AudioSource> source;

@@ -18,7 +18,7 @@ namespace {
 
 // Keeps what the audio system told it, one line per call.
 class RecordingBackend final : public IAudioBackend {
-public:
+  public:
     explicit RecordingBackend(std::vector<std::string>* log) : log_(log) {}
     const char* Name() const override { return "recording"; }
     void StartVoice(VoiceId id, const AudioClipPtr& clip, bool loop, float gain, float) override {
@@ -35,12 +35,12 @@ public:
     void SetVoicePitch(VoiceId, float) override {}
     void SetAllPaused(bool p) override { log_->push_back(p ? "pause all" : "resume all"); }
 
-private:
+  private:
     std::vector<std::string>* log_;
 };
 
 class AudioTest : public testing::WorldTest {
-protected:
+  protected:
     AudioSystem& audio() { return AudioSystem::Current(); }
     AudioSource* MakeSource(const char* clip, const char* name = "speaker") {
         auto* src = GameObject::Create(name)->AddComponent<AudioSource>();
@@ -56,17 +56,19 @@ TEST_F(AudioTest, EveryGameSoundIsSynthesisedAudibleAndLeavesRandomAlone) {
     Random::InitState(7);
     auto before = Random::state();
     AudioClipLibrary library;
-    const char* names[] = {"ButtonDown", "ButtonUp", "ButtonTap", "ButtonInactive", "ButtonEnabled",
-                           "ButtonDisabled", "ButtonTick", "PopupAppear", "PopupDisappear",
-                           "Confetti", "Swoosh", "KestoSpawn", "KestoReach", "Unlock",
-                           "CollectKey", "Fail", "ChestOpen", "StandardTap", "Menu", "GamePlay"};
+    const char* names[] = {"ButtonDown",     "ButtonUp",       "ButtonTap",  "ButtonInactive",
+                           "ButtonEnabled",  "ButtonDisabled", "ButtonTick", "PopupAppear",
+                           "PopupDisappear", "Confetti",       "Swoosh",     "KestoSpawn",
+                           "KestoReach",     "Unlock",         "CollectKey", "Fail",
+                           "ChestOpen",      "StandardTap",    "Menu",       "GamePlay"};
     for (const char* n : names) {
         AudioClipPtr c = library.Get(n);
         ASSERT_NE(c, nullptr) << n;
         EXPECT_GT(c->length(), 0.01f) << n;
         EXPECT_LT(c->length(), 10.0f) << n;
         float peak = 0;
-        for (float s : c->data()) peak = std::max(peak, std::fabs(s));
+        for (float s : c->data())
+            peak = std::max(peak, std::fabs(s));
         EXPECT_GT(peak, 0.05f) << n;
         EXPECT_LE(peak, 1.0f) << n;
     }
@@ -196,7 +198,7 @@ TEST_F(AudioTest, PlayOnAwakeStartsWhenEnabled) {
 }
 
 class MixerTest : public AudioTest {
-protected:
+  protected:
     void SetUp() override {
         auto& mixer = audio().Mixer();
         sound = mixer.CreateGroup("Sound");
@@ -263,15 +265,15 @@ TEST_F(AudioTest, TheBackendHearsStartsFadesPausesAndEnds) {
     src->UnPause();
     StepSeconds(0.2);
     world().SendApplicationPause(true);
-    std::vector<std::string> expected = {"start 1 ButtonTap gain 100", "gain 1 25", "pause 1",
-                                         "resume 1", "stop 1", "pause all"};
+    std::vector<std::string> expected = {
+        "start 1 ButtonTap gain 100", "gain 1 25", "pause 1", "resume 1", "stop 1", "pause all"};
     EXPECT_EQ(log, expected);
 }
 
 // The real device: with SDL's dummy driver it opens; with a driver that does not exist
 // the game goes on silent.
 class DeviceTest : public AudioTest {
-protected:
+  protected:
     void SetDriver(const char* d) {
         const char* old = std::getenv("SDL_AUDIODRIVER");
         saved_ = old ? old : "";
@@ -285,7 +287,7 @@ protected:
             unsetenv("SDL_AUDIODRIVER");
     }
 
-private:
+  private:
     std::string saved_;
     bool hadDriver_ = false;
 };

@@ -7,7 +7,7 @@
 namespace platform {
 
 class NullAudioBackend final : public IAudioBackend {
-public:
+  public:
     const char* Name() const override { return "null"; }
     void StartVoice(VoiceId, const AudioClipPtr&, bool, float, float) override {}
     void StopVoice(VoiceId) override {}

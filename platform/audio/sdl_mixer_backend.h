@@ -15,7 +15,7 @@ struct Mix_Chunk;
 namespace platform {
 
 class SdlMixerBackend final : public IAudioBackend {
-public:
+  public:
     SdlMixerBackend() = default;
     ~SdlMixerBackend() override;
     SdlMixerBackend(const SdlMixerBackend&) = delete;
@@ -25,14 +25,15 @@ public:
     bool Open(std::string& error);
 
     const char* Name() const override { return "SDL_mixer"; }
-    void StartVoice(VoiceId id, const AudioClipPtr& clip, bool loop, float gain, float pitch) override;
+    void StartVoice(VoiceId id, const AudioClipPtr& clip, bool loop, float gain,
+                    float pitch) override;
     void StopVoice(VoiceId id) override;
     void SetVoicePaused(VoiceId id, bool paused) override;
     void SetVoiceGain(VoiceId id, float gain) override;
     void SetVoicePitch(VoiceId, float) override {}
     void SetAllPaused(bool paused) override;
 
-private:
+  private:
     struct Chunk {
         AudioClipPtr clip;              // held, so that its address stays its own
         std::vector<std::uint8_t> pcm;  // owned here: SDL_mixer does not copy it

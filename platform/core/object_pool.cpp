@@ -11,7 +11,9 @@ namespace platform {
 
 ObjectPool::ObjectPool(World& world) : world_(world) {}
 
-ObjectPool& ObjectPool::Current() { return World::Current().Service<ObjectPool>(); }
+ObjectPool& ObjectPool::Current() {
+    return World::Current().Service<ObjectPool>();
+}
 
 Transform* ObjectPool::Root() {
     if (!root_ || root_->IsDestroyRequested()) {
@@ -22,34 +24,41 @@ Transform* ObjectPool::Root() {
 }
 
 void ObjectPool::Prune() {
-    std::erase_if(entries_, [](const Entry& e) { return !e.object || e.object->IsDestroyRequested(); });
+    std::erase_if(entries_,
+                  [](const Entry& e) { return !e.object || e.object->IsDestroyRequested(); });
 }
 
 ObjectPool::Entry* ObjectPool::Find(const GameObject* go) {
     for (auto& e : entries_)
-        if (e.object.Get() == go) return &e;
+        if (e.object.Get() == go)
+            return &e;
     return nullptr;
 }
 
 const ObjectPool::Entry* ObjectPool::Find(const GameObject* go) const {
     for (auto& e : entries_)
-        if (e.object.Get() == go) return &e;
+        if (e.object.Get() == go)
+            return &e;
     return nullptr;
 }
 
 void ObjectPool::NotifySpawn(GameObject* go) {
     // Handles, not pointers: a hook may destroy a sibling component or the object.
     std::vector<Ref<Component>> comps;
-    for (auto* c : go->GetComponentsInChildren<Component>(true)) comps.emplace_back(c);
+    for (auto* c : go->GetComponentsInChildren<Component>(true))
+        comps.emplace_back(c);
     for (auto& r : comps)
-        if (auto* p = dynamic_cast<IPoolable*>(r.Get())) p->OnSpawn();
+        if (auto* p = dynamic_cast<IPoolable*>(r.Get()))
+            p->OnSpawn();
 }
 
 void ObjectPool::NotifyDespawn(GameObject* go) {
     std::vector<Ref<Component>> comps;
-    for (auto* c : go->GetComponentsInChildren<Component>(true)) comps.emplace_back(c);
+    for (auto* c : go->GetComponentsInChildren<Component>(true))
+        comps.emplace_back(c);
     for (auto& r : comps)
-        if (auto* p = dynamic_cast<IPoolable*>(r.Get())) p->OnDespawn();
+        if (auto* p = dynamic_cast<IPoolable*>(r.Get()))
+            p->OnDespawn();
 }
 
 GameObject* ObjectPool::Build(const Template& tmpl) {
@@ -104,26 +113,31 @@ GameObject* ObjectPool::Spawn(const Template& tmpl, Transform* parent) {
     }
     Ref<GameObject> ref(go);
     go->SetActive(true);
-    if (!ref || go->IsDestroyRequested()) return nullptr;
+    if (!ref || go->IsDestroyRequested())
+        return nullptr;
     NotifySpawn(go);
     return ref.Get();
 }
 
 void ObjectPool::Despawn(GameObject* go) {
-    if (!go || !go->IsAlive() || go->IsDestroyRequested()) return;
+    if (!go || !go->IsAlive() || go->IsDestroyRequested())
+        return;
     Entry* e = Find(go);
     if (!e) {
         Log::Warningf("ObjectPool: '{}' was not spawned by the pool; destroying it", go->name());
         world_.Destroy(go);
         return;
     }
-    if (!e->spawned) return;
+    if (!e->spawned)
+        return;
     e->spawned = false;
     Ref<GameObject> ref(go);
     NotifyDespawn(go);
-    if (!ref || go->IsDestroyRequested()) return;
+    if (!ref || go->IsDestroyRequested())
+        return;
     go->SetActive(false);
-    if (!ref || go->IsDestroyRequested()) return;
+    if (!ref || go->IsDestroyRequested())
+        return;
     go->transform()->SetParent(Root(), false);
 }
 
@@ -131,10 +145,12 @@ void ObjectPool::DespawnAll() {
     Prune();
     std::vector<std::pair<std::uint64_t, Ref<GameObject>>> out;
     for (auto& e : entries_)
-        if (e.spawned) out.emplace_back(e.spawnSeq, e.object);
+        if (e.spawned)
+            out.emplace_back(e.spawnSeq, e.object);
     std::sort(out.begin(), out.end(), [](auto& a, auto& b) { return a.first < b.first; });
     for (auto& [seq, ref] : out)
-        if (GameObject* go = ref.Get()) Despawn(go);
+        if (GameObject* go = ref.Get())
+            Despawn(go);
 }
 
 void ObjectPool::Prewarm(const Template& tmpl, std::size_t count) {
@@ -146,7 +162,8 @@ void ObjectPool::Prewarm(const Template& tmpl, std::size_t count) {
     std::size_t have = FreeCount(tmpl.name);
     for (; have < count; ++have) {
         GameObject* made = Build(tmpl);
-        if (!made) return;
+        if (!made)
+            return;
         entries_.push_back(Entry{Ref<GameObject>(made), tmpl.name, false, 0});
     }
 }

@@ -18,7 +18,7 @@ namespace platform {
 class World;
 
 class ObjectPool final : public WorldService {
-public:
+  public:
     explicit ObjectPool(World& world);
 
     // The current world's pool.
@@ -48,7 +48,7 @@ public:
 
     void OnWorldShutdown() override;
 
-private:
+  private:
     struct Entry {
         Ref<GameObject> object;
         std::string templateName;

@@ -16,17 +16,17 @@ std::vector<std::string>* gTrace = nullptr;
 
 // Records the pool hooks and the life-cycle hooks around them, in order.
 class PooledPiece : public Component, public IPoolable {
-public:
+  public:
     void OnSpawn() override { Note("spawn"); }
     void OnDespawn() override { Note("despawn"); }
     int awakeCount = 0;
 
-protected:
+  protected:
     void Awake() override { ++awakeCount; }
     void OnEnable() override { Note("enable"); }
     void OnDisable() override { Note("disable"); }
 
-private:
+  private:
     void Note(const char* what) {
         if (gTrace)
             gTrace->push_back(std::string(what) + (gameObject()->activeInHierarchy() ? "+" : "-"));
@@ -34,7 +34,7 @@ private:
 };
 
 class ObjectPoolTest : public testing::WorldTest {
-protected:
+  protected:
     // The world outlives the fixture's members: stop recording before they go.
     void SetUp() override { gTrace = &trace; }
     void TearDown() override { gTrace = nullptr; }
@@ -64,14 +64,15 @@ TEST_F(ObjectPoolTest, DespawnedInstanceIsReusedWithHooksAroundActivation) {
     EXPECT_EQ(built, 1);
     EXPECT_EQ(b->GetComponent<PooledPiece>()->awakeCount, 1);
     // The spawn hook sees the object active, the despawn hook sees it still active.
-    std::vector<std::string> expected = {"enable+", "spawn+", "despawn+", "disable-",
-                                         "enable+", "spawn+"};
+    std::vector<std::string> expected = {"enable+",  "spawn+",  "despawn+",
+                                         "disable-", "enable+", "spawn+"};
     EXPECT_EQ(trace, expected);
 }
 
 TEST_F(ObjectPoolTest, GrowsOnDemandAndDespawnAllReturnsEverything) {
     std::vector<GameObject*> out;
-    for (int i = 0; i < 3; ++i) out.push_back(pool().Spawn(piece));
+    for (int i = 0; i < 3; ++i)
+        out.push_back(pool().Spawn(piece));
     EXPECT_EQ(built, 3);
     EXPECT_EQ(pool().SpawnedCount("Piece"), 3u);
     EXPECT_NE(out[0], out[1]);
@@ -79,9 +80,11 @@ TEST_F(ObjectPoolTest, GrowsOnDemandAndDespawnAllReturnsEverything) {
     pool().DespawnAll();
     EXPECT_EQ(pool().SpawnedCount(), 0u);
     EXPECT_EQ(pool().FreeCount("Piece"), 3u);
-    for (auto* go : out) EXPECT_FALSE(go->activeSelf());
+    for (auto* go : out)
+        EXPECT_FALSE(go->activeSelf());
 
-    for (int i = 0; i < 4; ++i) pool().Spawn(piece);
+    for (int i = 0; i < 4; ++i)
+        pool().Spawn(piece);
     EXPECT_EQ(built, 4);  // three reused, one more made
 }
 

@@ -5,7 +5,7 @@
 namespace platform {
 
 class IPoolable {
-public:
+  public:
     virtual ~IPoolable() = default;
     // The object has just been handed out (after it was activated and parented).
     virtual void OnSpawn() = 0;

@@ -8,7 +8,7 @@
 namespace platform {
 
 class Finger {
-public:
+  public:
     int Id() const { return id_; }
     bool IsMouse() const { return id_ == 0; }
 
@@ -36,7 +36,7 @@ public:
     // The finger's latest position is over a UI element.
     bool IsOverGui() const { return overGui_; }
 
-private:
+  private:
     friend class InputSystem;
     int id_ = 0;
     bool set_ = false;

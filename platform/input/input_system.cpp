@@ -10,35 +10,42 @@ namespace platform {
 
 InputSystem::InputSystem(World& world) : world_(world) {}
 
-InputSystem& InputSystem::Current() { return World::Current().Service<InputSystem>(); }
+InputSystem& InputSystem::Current() {
+    return World::Current().Service<InputSystem>();
+}
 
 // --- queries ---
 
 std::vector<const Finger*> InputSystem::Fingers() const {
     std::vector<const Finger*> out;
-    for (auto& f : fingers_) out.push_back(f.get());
+    for (auto& f : fingers_)
+        out.push_back(f.get());
     return out;
 }
 
 const Finger* InputSystem::FindFinger(int id) const {
     for (auto it = fingers_.rbegin(); it != fingers_.rend(); ++it)
-        if ((*it)->id_ == id) return it->get();
+        if ((*it)->id_ == id)
+            return it->get();
     return nullptr;
 }
 
 Finger* InputSystem::Find(int id) {
     // The latest finger of that id that is down.
     for (auto it = fingers_.rbegin(); it != fingers_.rend(); ++it)
-        if ((*it)->id_ == id && (*it)->set_) return it->get();
+        if ((*it)->id_ == id && (*it)->set_)
+            return it->get();
     return nullptr;
 }
 
 int InputSystem::FingerCount() const {
-    return static_cast<int>(std::count_if(fingers_.begin(), fingers_.end(),
-                                          [](const auto& f) { return f->set_; }));
+    return static_cast<int>(
+        std::count_if(fingers_.begin(), fingers_.end(), [](const auto& f) { return f->set_; }));
 }
 
-bool InputSystem::PrimaryDown() const { return primaryId_ >= 0; }
+bool InputSystem::PrimaryDown() const {
+    return primaryId_ >= 0;
+}
 
 Vector2 InputSystem::ScreenToDesign(Vector2 s) const {
     float w = static_cast<float>(std::max(1, world_.App().screenWidth));
@@ -53,7 +60,8 @@ Vector2 InputSystem::DesignToScreen(Vector2 d) const {
 }
 
 double InputSystem::Seconds(std::int64_t nanos) const {
-    if (nanos == 0) nanos = world_.Monotonic().NowNanoseconds();
+    if (nanos == 0)
+        nanos = world_.Monotonic().NowNanoseconds();
     return static_cast<double>(nanos - world_.StartNanoseconds()) / 1e9;
 }
 
@@ -61,7 +69,8 @@ double InputSystem::Seconds(std::int64_t nanos) const {
 
 bool InputSystem::LoadTapScript(const std::string& path) {
     std::vector<ScriptedTap> taps;
-    if (!TapScript::Load(path, taps)) return false;
+    if (!TapScript::Load(path, taps))
+        return false;
     ScheduleTaps(taps);
     Log::Infof("Taps {}: {} taps scheduled", path, taps.size());
     return true;
@@ -75,15 +84,21 @@ void InputSystem::ScheduleTaps(const std::vector<ScriptedTap>& taps) {
     }
 }
 
-void InputSystem::Tap(Vector2 design) { ScheduleTap(world_.Time().frameCount + 1, design); }
+void InputSystem::Tap(Vector2 design) {
+    ScheduleTap(world_.Time().frameCount + 1, design);
+}
 
 void InputSystem::InjectPointer(RawInputType type, int pointerId, Vector2 screen) {
-    world_.Service<RawInputQueue>().Push({type, pointerId, screen, 0, world_.Monotonic().NowNanoseconds()});
+    world_.Service<RawInputQueue>().Push(
+        {type, pointerId, screen, 0, world_.Monotonic().NowNanoseconds()});
 }
 
 void InputSystem::InjectKey(KeyCode key, bool down) {
-    world_.Service<RawInputQueue>().Push({down ? RawInputType::KeyDown : RawInputType::KeyUp, 0, {},
-                                          static_cast<int>(key), world_.Monotonic().NowNanoseconds()});
+    world_.Service<RawInputQueue>().Push({down ? RawInputType::KeyDown : RawInputType::KeyUp,
+                                          0,
+                                          {},
+                                          static_cast<int>(key),
+                                          world_.Monotonic().NowNanoseconds()});
 }
 
 // --- the poll ---
@@ -106,23 +121,29 @@ void InputSystem::OnPollInput() {
         cancelPending_ = false;
         std::vector<int> ids;
         for (auto& f : fingers_)
-            if (f->set_) ids.push_back(f->id_);
+            if (f->set_)
+                ids.push_back(f->id_);
         for (int id : ids)
-            if (Finger* f = Find(id)) PointerUp(id, f->screen_, now, true);
+            if (Finger* f = Find(id))
+                PointerUp(id, f->screen_, now, true);
         held_.clear();
         liftNextPoll_.clear();
     }
     for (int id : liftNextPoll_)
-        if (Finger* f = Find(id)) PointerUp(id, f->screen_, now, false);
+        if (Finger* f = Find(id))
+            PointerUp(id, f->screen_, now, false);
     liftNextPoll_.clear();
 
     if (auto* queue = world_.FindService<RawInputQueue>())
-        for (const RawInputEvent& e : queue->Drain()) Handle(e);
+        for (const RawInputEvent& e : queue->Drain())
+            Handle(e);
 
     const std::int64_t frame = world_.Time().frameCount;
     std::size_t due = 0;
-    while (due < pending_.size() && pending_[due].frame <= frame) ++due;
-    std::vector<PendingTap> taps(pending_.begin(), pending_.begin() + static_cast<std::ptrdiff_t>(due));
+    while (due < pending_.size() && pending_[due].frame <= frame)
+        ++due;
+    std::vector<PendingTap> taps(pending_.begin(),
+                                 pending_.begin() + static_cast<std::ptrdiff_t>(due));
     pending_.erase(pending_.begin(), pending_.begin() + static_cast<std::ptrdiff_t>(due));
     for (const PendingTap& t : taps) {
         int id = nextScriptedId_++;
@@ -134,22 +155,33 @@ void InputSystem::OnPollInput() {
 void InputSystem::Handle(const RawInputEvent& e) {
     double t = Seconds(e.timestampNanoseconds);
     switch (e.type) {
-        case RawInputType::PointerDown: PointerDown(e.pointerId, e.position, t); break;
-        case RawInputType::PointerMove: PointerMove(e.pointerId, e.position, t); break;
-        case RawInputType::PointerUp: PointerUp(e.pointerId, e.position, t, false); break;
+        case RawInputType::PointerDown:
+            PointerDown(e.pointerId, e.position, t);
+            break;
+        case RawInputType::PointerMove:
+            PointerMove(e.pointerId, e.position, t);
+            break;
+        case RawInputType::PointerUp:
+            PointerUp(e.pointerId, e.position, t, false);
+            break;
         case RawInputType::KeyDown:
-            if (held_.insert(e.key).second) down_.insert(e.key);
+            if (held_.insert(e.key).second)
+                down_.insert(e.key);
             break;
         case RawInputType::KeyUp:
-            if (held_.erase(e.key) > 0) up_.insert(e.key);
+            if (held_.erase(e.key) > 0)
+                up_.insert(e.key);
             break;
     }
 }
 
-void InputSystem::Raise(Event<const Finger&>& e, const Finger& f) { e.Invoke(f); }
+void InputSystem::Raise(Event<const Finger&>& e, const Finger& f) {
+    e.Invoke(f);
+}
 
 void InputSystem::PointerDown(int id, Vector2 screen, double t) {
-    if (Finger* old = Find(id)) PointerUp(id, old->screen_, t, true);  // its release was lost
+    if (Finger* old = Find(id))
+        PointerUp(id, old->screen_, t, true);  // its release was lost
     auto made = std::make_unique<Finger>();
     Finger& f = *made;
     f.id_ = id;
@@ -171,25 +203,29 @@ void InputSystem::PointerDown(int id, Vector2 screen, double t) {
         primaryPosition_ = screen;
     }
     Raise(FingerDown, f);
-    if (!f.startedOverGui_) Raise(WorldFingerDown, f);
+    if (!f.startedOverGui_)
+        Raise(WorldFingerDown, f);
 }
 
 void InputSystem::PointerMove(int id, Vector2 screen, double t) {
     Finger* f = Find(id);
-    if (!f) return;  // a move without a press (the mouse hovering)
+    if (!f)
+        return;  // a move without a press (the mouse hovering)
     f->screen_ = screen;
     f->design_ = ScreenToDesign(screen);
     f->timestamp_ = t;
     auto& ui = EventSystem::Current();
     ui.ProcessPointer(PointerPhase::Move, screen, id, t);
     f->overGui_ = ui.IsPointerOverUI(id);
-    if (primaryId_ == id) primaryPosition_ = screen;
+    if (primaryId_ == id)
+        primaryPosition_ = screen;
     Raise(FingerMove, *f);
 }
 
 void InputSystem::PointerUp(int id, Vector2 screen, double t, bool cancelled) {
     Finger* f = Find(id);
-    if (!f) return;  // a release without a press
+    if (!f)
+        return;  // a release without a press
     f->screen_ = screen;
     f->design_ = ScreenToDesign(screen);
     f->timestamp_ = t;
@@ -205,12 +241,14 @@ void InputSystem::PointerUp(int id, Vector2 screen, double t, bool cancelled) {
         primaryPosition_ = screen;
     }
     Raise(FingerUp, *f);
-    if (!f->startedOverGui_) Raise(WorldFingerUp, *f);
+    if (!f->startedOverGui_)
+        Raise(WorldFingerUp, *f);
 }
 
 void InputSystem::OnApplicationFocus(bool focused) {
     // Lifted at the next poll, so that handlers run inside the frame as always.
-    if (!focused) cancelPending_ = true;
+    if (!focused)
+        cancelPending_ = true;
 }
 
 }  // namespace platform

@@ -27,7 +27,7 @@ namespace platform {
 class World;
 
 class InputSystem final : public WorldService {
-public:
+  public:
     static constexpr float kDesignWidth = 1080, kDesignHeight = 1920;
 
     explicit InputSystem(World& world);
@@ -77,7 +77,7 @@ public:
     void OnPollInput() override;
     void OnApplicationFocus(bool focused) override;
 
-private:
+  private:
     void BeginFrame();
     void Handle(const RawInputEvent& e);
     void PointerDown(int id, Vector2 screen, double t);
@@ -98,9 +98,9 @@ private:
         std::int64_t frame;
         Vector2 design;
     };
-    std::vector<PendingTap> pending_;     // sorted by frame, stable
-    std::vector<int> liftNextPoll_;       // scripted fingers pressed last poll
-    int nextScriptedId_ = 1000;           // out of the way of the window's ids
+    std::vector<PendingTap> pending_;  // sorted by frame, stable
+    std::vector<int> liftNextPoll_;    // scripted fingers pressed last poll
+    int nextScriptedId_ = 1000;        // out of the way of the window's ids
     bool cancelPending_ = false;
 };
 

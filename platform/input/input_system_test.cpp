@@ -15,7 +15,7 @@ namespace {
 
 // A screen with one button in the middle, and a log of what the world and the UI heard.
 class InputTest : public testing::UiTest {
-protected:
+  protected:
     void SetUp() override {
         auto* canvas = MakeCanvas();
         auto* image = MakeGraphic("button", canvas->transform(), {0, 0}, {300, 120});
@@ -27,7 +27,8 @@ protected:
         in.FingerUp.Add([this](const Finger& f) {
             Note(fmt::format("up {}{}", f.Id(), f.IsCancelled() ? " cancelled" : ""));
         });
-        in.WorldFingerDown.Add([this](const Finger& f) { Note(fmt::format("world down {}", f.Id())); });
+        in.WorldFingerDown.Add(
+            [this](const Finger& f) { Note(fmt::format("world down {}", f.Id())); });
         in.WorldFingerUp.Add([this](const Finger& f) { Note(fmt::format("world up {}", f.Id())); });
     }
     InputSystem& input() { return InputSystem::Current(); }
@@ -195,19 +196,16 @@ struct BadLine {
 
 TEST(TapScriptTest, BadLinesAreLoggedByNumberAndSkipped) {
     const BadLine bad[] = {
-        {"12 540", "expected 'frame x y'"},
-        {"12 540 960 7", "expected 'frame x y'"},
-        {"-1 540 960", "whole number"},
-        {"1.5 540 960", "whole number"},
-        {"ten 540 960", "whole number"},
-        {"12 left 960", "not numbers"},
-        {"12 nan 960", "not numbers"},
-        {"12 1081 960", "outside"},
+        {"12 540", "expected 'frame x y'"}, {"12 540 960 7", "expected 'frame x y'"},
+        {"-1 540 960", "whole number"},     {"1.5 540 960", "whole number"},
+        {"ten 540 960", "whole number"},    {"12 left 960", "not numbers"},
+        {"12 nan 960", "not numbers"},      {"12 1081 960", "outside"},
         {"12 540 -0.5", "outside"},
     };
     Log::StartCapture();
     std::string text = "1 0 0\n";
-    for (const BadLine& b : bad) text += std::string(b.text) + "\n";
+    for (const BadLine& b : bad)
+        text += std::string(b.text) + "\n";
     text += "  2\t1080 1920  \r\n";
     auto taps = TapScript::Parse(text, "t.txt");
     ASSERT_EQ(taps.size(), 2u);

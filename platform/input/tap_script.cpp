@@ -16,10 +16,13 @@ std::vector<std::string_view> Words(std::string_view line) {
     std::vector<std::string_view> out;
     std::size_t i = 0;
     while (i < line.size()) {
-        while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r')) ++i;
+        while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r'))
+            ++i;
         std::size_t j = i;
-        while (j < line.size() && line[j] != ' ' && line[j] != '\t' && line[j] != '\r') ++j;
-        if (j > i) out.push_back(line.substr(i, j - i));
+        while (j < line.size() && line[j] != ' ' && line[j] != '\t' && line[j] != '\r')
+            ++j;
+        if (j > i)
+            out.push_back(line.substr(i, j - i));
         i = j;
     }
     return out;
@@ -39,13 +42,15 @@ std::vector<ScriptedTap> TapScript::Parse(std::string_view text, std::string_vie
     std::size_t start = 0;
     while (start <= text.size()) {
         std::size_t end = text.find('\n', start);
-        if (end == std::string_view::npos) end = text.size();
+        if (end == std::string_view::npos)
+            end = text.size();
         std::string_view line = text.substr(start, end - start);
         ++lineNo;
         start = end + 1;
         auto words = Words(line);
         if (words.empty() || words[0].front() == '#') {
-            if (end == text.size()) break;
+            if (end == text.size())
+                break;
             continue;
         }
         ScriptedTap tap;
@@ -66,7 +71,8 @@ std::vector<ScriptedTap> TapScript::Parse(std::string_view text, std::string_vie
         } else {
             taps.push_back(tap);
         }
-        if (end == text.size()) break;
+        if (end == text.size())
+            break;
     }
     return taps;
 }

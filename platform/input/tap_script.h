@@ -19,7 +19,7 @@ struct ScriptedTap {
 };
 
 class TapScript {
-public:
+  public:
     // The taps of the text, in file order; source names it in the log.
     static std::vector<ScriptedTap> Parse(std::string_view text, std::string_view source);
     // False (and an error) when the file cannot be read.

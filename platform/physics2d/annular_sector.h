@@ -9,7 +9,7 @@
 namespace platform {
 
 class AnnularSector {
-public:
+  public:
     // segments: straight pieces per arc (at least 1). An inner radius of 0 gives a pie slice.
     static std::vector<Vector2> Outline(Vector2 center, float innerRadius, float outerRadius,
                                         float startDegrees, float sweepDegrees, int segments);

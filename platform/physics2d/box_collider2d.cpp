@@ -13,7 +13,8 @@ void BoxCollider2D::SetSize(Vector2 s) {
 void BoxCollider2D::BuildWorldShape(const Affine2D& m, Shape2D& out) const {
     float hx = size_.x / 2, hy = size_.y / 2;
     Vector2 p[4] = {m.Apply({-hx, -hy}), m.Apply({hx, -hy}), m.Apply({hx, hy}), m.Apply({-hx, hy})};
-    if (m.Determinant() < 0) std::reverse(std::begin(p), std::end(p));  // mirrored
+    if (m.Determinant() < 0)
+        std::reverse(std::begin(p), std::end(p));  // mirrored
     out.AddPiece(p, 4);
 }
 

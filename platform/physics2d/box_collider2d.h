@@ -6,15 +6,15 @@
 namespace platform {
 
 class BoxCollider2D : public Collider2D {
-public:
+  public:
     Vector2 size() const { return size_; }
     void SetSize(Vector2 s);
 
-protected:
+  protected:
     void BuildWorldShape(const Affine2D& toWorld, Shape2D& out) const override;
     bool LocalBounds(Aabb2D& out) const override;
 
-private:
+  private:
     Vector2 size_{1, 1};
 };
 

@@ -7,16 +7,16 @@
 namespace platform {
 
 class CircleCollider2D : public Collider2D {
-public:
+  public:
     float radius() const { return radius_; }
     void SetRadius(float r);
 
-protected:
+  protected:
     void BuildWorldShape(const Affine2D& toWorld, Shape2D& out) const override;
     bool LocalBounds(Aabb2D& out) const override;
     Aabb2D WorldBounds(const Affine2D& toWorld, const Aabb2D& local) const override;
 
-private:
+  private:
     float radius_ = 0.5f;
 };
 

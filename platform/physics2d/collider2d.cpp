@@ -28,7 +28,8 @@ void Collider2D::SetOffset(Vector2 value) {
 
 Affine2D Collider2D::ShapeToWorld() const {
     Affine2D m;
-    for (const Transform* t = transform(); t; t = t->parent()) m = LocalMatrix(t) * m;
+    for (const Transform* t = transform(); t; t = t->parent())
+        m = LocalMatrix(t) * m;
     return m * Affine2D{1, 0, 0, 1, offset_.x, offset_.y};
 }
 
@@ -42,7 +43,9 @@ const Shape2D& Collider2D::ShapeFor(const Affine2D& m) const {
     return world_;
 }
 
-const Shape2D& Collider2D::WorldShape() const { return ShapeFor(ShapeToWorld()); }
+const Shape2D& Collider2D::WorldShape() const {
+    return ShapeFor(ShapeToWorld());
+}
 
 Aabb2D Collider2D::WorldBounds(const Affine2D& m, const Aabb2D& local) const {
     Vector2 c[4] = {m.Apply(local.min), m.Apply({local.max.x, local.min.y}), m.Apply(local.max),
@@ -68,23 +71,31 @@ Aabb2D Collider2D::BoundsFor(const Affine2D& m) const {
     return bounds_;
 }
 
-Aabb2D Collider2D::bounds() const { return BoundsFor(ShapeToWorld()); }
+Aabb2D Collider2D::bounds() const {
+    return BoundsFor(ShapeToWorld());
+}
 
-int Collider2D::OverlapCollider(const ContactFilter2D& filter, std::span<Collider2D*> results) const {
-    if (!isActiveAndEnabled()) return 0;
+int Collider2D::OverlapCollider(const ContactFilter2D& filter,
+                                std::span<Collider2D*> results) const {
+    if (!isActiveAndEnabled())
+        return 0;
     auto* physics = World::Current().FindService<Physics2D>();
     return physics ? physics->OverlapCollider(*this, filter, results) : 0;
 }
 
 bool Collider2D::IsTouching(const Collider2D& other) const {
-    if (&other == this || !isActiveAndEnabled() || !other.isActiveAndEnabled()) return false;
+    if (&other == this || !isActiveAndEnabled() || !other.isActiveAndEnabled())
+        return false;
     return ShapesOverlap(WorldShape(), other.WorldShape());
 }
 
-void Collider2D::OnEnable() { World::Current().Service<Physics2D>().Register(this); }
+void Collider2D::OnEnable() {
+    World::Current().Service<Physics2D>().Register(this);
+}
 
 void Collider2D::OnDisable() {
-    if (auto* physics = World::Current().FindService<Physics2D>()) physics->Unregister(this);
+    if (auto* physics = World::Current().FindService<Physics2D>())
+        physics->Unregister(this);
 }
 
 }  // namespace platform

@@ -14,7 +14,7 @@
 namespace platform {
 
 class Collider2D : public Component {
-public:
+  public:
     bool isTrigger() const { return isTrigger_; }
     void SetIsTrigger(bool value) { isTrigger_ = value; }
     Vector2 offset() const { return offset_; }
@@ -42,7 +42,7 @@ public:
     Aabb2D BoundsFor(const Affine2D& shapeToWorld) const;
     const Shape2D& ShapeFor(const Affine2D& shapeToWorld) const;
 
-protected:
+  protected:
     Collider2D() = default;
     void OnEnable() override;
     void OnDisable() override;
@@ -56,7 +56,7 @@ protected:
     // Call whenever a shape parameter changes.
     void MarkShapeChanged() { ++shapeVersion_; }
 
-private:
+  private:
     bool isTrigger_ = false;
     Vector2 offset_{0, 0};
     std::uint64_t shapeVersion_ = 1;

@@ -1,8 +1,8 @@
 #include "platform/physics2d/convex_decomposition.h"
 
+#include <fmt/format.h>
 #include <algorithm>
 #include <cmath>
-#include <fmt/format.h>
 
 namespace platform {
 namespace {
@@ -22,10 +22,13 @@ bool NearlyCollinear(Vector2 a, Vector2 b, Vector2 c) {
 std::vector<Vector2> Clean(std::span<const Vector2> in) {
     std::vector<Vector2> pts;
     for (Vector2 p : in) {
-        if (!std::isfinite(p.x) || !std::isfinite(p.y)) return {};
-        if (pts.empty() || !(pts.back() == p)) pts.push_back(p);
+        if (!std::isfinite(p.x) || !std::isfinite(p.y))
+            return {};
+        if (pts.empty() || !(pts.back() == p))
+            pts.push_back(p);
     }
-    while (pts.size() > 1 && pts.front() == pts.back()) pts.pop_back();
+    while (pts.size() > 1 && pts.front() == pts.back())
+        pts.pop_back();
     bool changed = true;
     while (changed && pts.size() >= 3) {
         changed = false;
@@ -47,13 +50,17 @@ bool SegmentsCross(Vector2 a, Vector2 b, Vector2 c, Vector2 d) {
     if (((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0)))
         return true;
     auto onSegment = [](Vector2 p, Vector2 q, Vector2 r) {
-        return std::min(p.x, q.x) <= r.x && r.x <= std::max(p.x, q.x) && std::min(p.y, q.y) <= r.y &&
-               r.y <= std::max(p.y, q.y);
+        return std::min(p.x, q.x) <= r.x && r.x <= std::max(p.x, q.x) &&
+               std::min(p.y, q.y) <= r.y && r.y <= std::max(p.y, q.y);
     };
-    if (d1 == 0 && onSegment(c, d, a)) return true;
-    if (d2 == 0 && onSegment(c, d, b)) return true;
-    if (d3 == 0 && onSegment(a, b, c)) return true;
-    if (d4 == 0 && onSegment(a, b, d)) return true;
+    if (d1 == 0 && onSegment(c, d, a))
+        return true;
+    if (d2 == 0 && onSegment(c, d, b))
+        return true;
+    if (d3 == 0 && onSegment(a, b, c))
+        return true;
+    if (d4 == 0 && onSegment(a, b, d))
+        return true;
     return false;
 }
 
@@ -62,14 +69,17 @@ bool IsSimple(const std::vector<Vector2>& p) {
     for (std::size_t i = 0; i < n; ++i) {
         for (std::size_t j = i + 1; j < n; ++j) {
             // Neighbouring edges share a point by design.
-            if (j == i + 1 || (i == 0 && j == n - 1)) continue;
-            if (SegmentsCross(p[i], p[(i + 1) % n], p[j], p[(j + 1) % n])) return false;
+            if (j == i + 1 || (i == 0 && j == n - 1))
+                continue;
+            if (SegmentsCross(p[i], p[(i + 1) % n], p[j], p[(j + 1) % n]))
+                return false;
         }
     }
     // Two edges that meet only at a repeated point (a pinch) also make it non-simple.
     for (std::size_t i = 0; i < n; ++i)
         for (std::size_t j = i + 1; j < n; ++j)
-            if (p[i] == p[j]) return false;
+            if (p[i] == p[j])
+                return false;
     return true;
 }
 
@@ -80,28 +90,33 @@ bool PointInTriangle(Vector2 p, Vector2 a, Vector2 b, Vector2 c) {
 // Ear clipping over a counter-clockwise simple outline; triangles as index triples.
 bool Triangulate(const std::vector<Vector2>& p, std::vector<std::vector<int>>& tris) {
     std::vector<int> idx(p.size());
-    for (std::size_t i = 0; i < idx.size(); ++i) idx[i] = static_cast<int>(i);
+    for (std::size_t i = 0; i < idx.size(); ++i)
+        idx[i] = static_cast<int>(i);
     while (idx.size() > 3) {
         std::size_t n = idx.size();
         bool clipped = false;
         for (std::size_t i = 0; i < n; ++i) {
             int ia = idx[(i + n - 1) % n], ib = idx[i], ic = idx[(i + 1) % n];
-            if (Cross(p[ia], p[ib], p[ic]) <= 0) continue;  // reflex or flat
+            if (Cross(p[ia], p[ib], p[ic]) <= 0)
+                continue;  // reflex or flat
             bool ear = true;
             for (int k : idx) {
-                if (k == ia || k == ib || k == ic) continue;
+                if (k == ia || k == ib || k == ic)
+                    continue;
                 if (PointInTriangle(p[k], p[ia], p[ib], p[ic])) {
                     ear = false;
                     break;
                 }
             }
-            if (!ear) continue;
+            if (!ear)
+                continue;
             tris.push_back({ia, ib, ic});
             idx.erase(idx.begin() + static_cast<std::ptrdiff_t>(i));
             clipped = true;
             break;
         }
-        if (!clipped) return false;
+        if (!clipped)
+            return false;
     }
     tris.push_back({idx[0], idx[1], idx[2]});
     return true;
@@ -110,7 +125,8 @@ bool Triangulate(const std::vector<Vector2>& p, std::vector<std::vector<int>>& t
 bool IsConvexIndexed(const std::vector<Vector2>& p, const std::vector<int>& poly) {
     std::size_t n = poly.size();
     for (std::size_t i = 0; i < n; ++i)
-        if (Cross(p[poly[(i + n - 1) % n]], p[poly[i]], p[poly[(i + 1) % n]]) < 0) return false;
+        if (Cross(p[poly[(i + n - 1) % n]], p[poly[i]], p[poly[(i + 1) % n]]) < 0)
+            return false;
     return true;
 }
 
@@ -121,12 +137,15 @@ bool TryMerge(const std::vector<Vector2>& p, const std::vector<int>& a, const st
     for (std::size_t i = 0; i < na; ++i) {
         int u = a[i], v = a[(i + 1) % na];
         for (std::size_t j = 0; j < nb; ++j) {
-            if (b[j] != v || b[(j + 1) % nb] != u) continue;
+            if (b[j] != v || b[(j + 1) % nb] != u)
+                continue;
             // a: ... u v ...; b: ... v u ...; the union walks a from v round to u, then b
             // from u round to v.
             out.clear();
-            for (std::size_t k = 0; k < na; ++k) out.push_back(a[(i + 1 + k) % na]);
-            for (std::size_t k = 2; k < nb; ++k) out.push_back(b[(j + k) % nb]);
+            for (std::size_t k = 0; k < na; ++k)
+                out.push_back(a[(i + 1 + k) % na]);
+            for (std::size_t k = 2; k < nb; ++k)
+                out.push_back(b[(j + k) % nb]);
             return IsConvexIndexed(p, out);
         }
     }
@@ -146,9 +165,11 @@ float ConvexDecomposition::SignedArea(std::span<const Vector2> o) {
 
 bool ConvexDecomposition::IsConvex(std::span<const Vector2> o) {
     std::size_t n = o.size();
-    if (n < 3) return false;
+    if (n < 3)
+        return false;
     for (std::size_t i = 0; i < n; ++i)
-        if (Cross(o[(i + n - 1) % n], o[i], o[(i + 1) % n]) < 0) return false;
+        if (Cross(o[(i + n - 1) % n], o[i], o[(i + 1) % n]) < 0)
+            return false;
     return true;
 }
 
@@ -160,7 +181,8 @@ ConvexDecomposition::Result ConvexDecomposition::Decompose(std::span<const Vecto
                               outline.size());
         return r;
     }
-    if (SignedArea(p) < 0) std::reverse(p.begin(), p.end());
+    if (SignedArea(p) < 0)
+        std::reverse(p.begin(), p.end());
     if (!IsSimple(p)) {
         r.error = "the outline crosses itself";
         return r;
@@ -194,7 +216,8 @@ ConvexDecomposition::Result ConvexDecomposition::Decompose(std::span<const Vecto
     for (auto& poly : polys) {
         std::vector<Vector2> piece;
         piece.reserve(poly.size());
-        for (int k : poly) piece.push_back(p[k]);
+        for (int k : poly)
+            piece.push_back(p[k]);
         r.pieces.push_back(std::move(piece));
     }
     r.ok = true;

@@ -12,10 +12,10 @@
 namespace platform {
 
 class ConvexDecomposition {
-public:
+  public:
     struct Result {
         bool ok = false;
-        std::string error;  // why the outline cannot be used
+        std::string error;                         // why the outline cannot be used
         std::vector<std::vector<Vector2>> pieces;  // counter-clockwise
     };
 

@@ -52,7 +52,8 @@ INSTANTIATE_TEST_SUITE_P(
     Physics2D, DecomposeTest,
     ::testing::Values(
         OutlineCase{"Square", {{0, 0}, {1, 0}, {1, 1}, {0, 1}}, 1},
-        OutlineCase{"SquareClockwiseWithRepeats", {{0, 0}, {0, 1}, {0, 1}, {1, 1}, {1, 0}, {0, 0}}, 1},
+        OutlineCase{
+            "SquareClockwiseWithRepeats", {{0, 0}, {0, 1}, {0, 1}, {1, 1}, {1, 0}, {0, 0}}, 1},
         OutlineCase{"CollinearPointsDropped", {{0, 0}, {0.5f, 0}, {1, 0}, {1, 1}, {0, 1}}, 1},
         OutlineCase{"LShape", {{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}}, 2},
         OutlineCase{"RingSegment", kSector, 16},

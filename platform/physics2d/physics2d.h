@@ -17,7 +17,7 @@ class Collider2D;
 class World;
 
 class Physics2D final : public WorldService {
-public:
+  public:
     explicit Physics2D(World& world);
 
     static Physics2D& Current();
@@ -43,13 +43,11 @@ public:
     void Register(Collider2D* collider);
     void Unregister(Collider2D* collider);
 
-private:
+  private:
     struct Contact {
         InstanceId idA = 0, idB = 0;  // idA < idB
         Ref<Collider2D> a, b;
-        bool operator<(const Contact& o) const {
-            return idA != o.idA ? idA < o.idA : idB < o.idB;
-        }
+        bool operator<(const Contact& o) const { return idA != o.idA ? idA < o.idA : idB < o.idB; }
     };
     std::vector<Collider2D*> colliders_;  // sorted by instance id
     std::vector<Contact> contacts_;       // sorted

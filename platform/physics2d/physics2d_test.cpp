@@ -24,7 +24,7 @@ constexpr float kInner = 380, kOuter = 420;
 // target's angle, the arc object at (0, R) under it, its collider the arc sprite's
 // outline (a sector centred on "up" around the ring centre).
 class RingTest : public testing::WorldTest {
-protected:
+  protected:
     PolygonCollider2D* MakeArc(float angleDegrees, float halfSweep, const char* name = "arc") {
         auto* pivot = GameObject::Create(std::string(name) + "-pivot");
         pivot->transform()->SetPosition(kRingCentre);
@@ -78,28 +78,27 @@ TEST_P(ArcEdgeTest, PointPlayerAgainstSector) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Physics2D, ArcEdgeTest,
-    ::testing::Values(
-        // The arc at 90 spans 70..110 degrees.
-        EdgeCase{"InsideStartEdge", 90, 20, 70.2f, kRingRadius, true},
-        EdgeCase{"OutsideStartEdge", 90, 20, 69.8f, kRingRadius, false},
-        EdgeCase{"InsideEndEdge", 90, 20, 109.8f, kRingRadius, true},
-        EdgeCase{"OutsideEndEdge", 90, 20, 110.2f, kRingRadius, false},
-        EdgeCase{"InsideOuterArc", 90, 20, 90, kOuter - 0.5f, true},
-        EdgeCase{"OutsideOuterArc", 90, 20, 90, kOuter + 0.5f, false},
-        EdgeCase{"InsideInnerArc", 90, 20, 90, kInner + 0.5f, true},
-        EdgeCase{"OutsideInnerArc", 90, 20, 90, kInner - 0.5f, false},
-        // Turned arcs, also across the 0/360 seam and by negative angles.
-        EdgeCase{"RotatedInside", 200, 15, 214.5f, kRingRadius, true},
-        EdgeCase{"RotatedOutside", 200, 15, 215.5f, kRingRadius, false},
-        EdgeCase{"AcrossSeamInside", 355, 10, 4.5f, kRingRadius, true},
-        EdgeCase{"AcrossSeamOutside", 355, 10, 5.5f, kRingRadius, false},
-        EdgeCase{"NegativeAngleInside", -30, 10, 321, kRingRadius, true},
-        EdgeCase{"NegativeAngleOutside", -30, 10, 319, kRingRadius, false},
-        EdgeCase{"TurnedPastAFullTurn", 90 + 720, 20, 100, kRingRadius, true},
-        EdgeCase{"WideArcOppositeSide", 90, 100, 270, kRingRadius, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Physics2D, ArcEdgeTest,
+                         ::testing::Values(
+                             // The arc at 90 spans 70..110 degrees.
+                             EdgeCase{"InsideStartEdge", 90, 20, 70.2f, kRingRadius, true},
+                             EdgeCase{"OutsideStartEdge", 90, 20, 69.8f, kRingRadius, false},
+                             EdgeCase{"InsideEndEdge", 90, 20, 109.8f, kRingRadius, true},
+                             EdgeCase{"OutsideEndEdge", 90, 20, 110.2f, kRingRadius, false},
+                             EdgeCase{"InsideOuterArc", 90, 20, 90, kOuter - 0.5f, true},
+                             EdgeCase{"OutsideOuterArc", 90, 20, 90, kOuter + 0.5f, false},
+                             EdgeCase{"InsideInnerArc", 90, 20, 90, kInner + 0.5f, true},
+                             EdgeCase{"OutsideInnerArc", 90, 20, 90, kInner - 0.5f, false},
+                             // Turned arcs, also across the 0/360 seam and by negative angles.
+                             EdgeCase{"RotatedInside", 200, 15, 214.5f, kRingRadius, true},
+                             EdgeCase{"RotatedOutside", 200, 15, 215.5f, kRingRadius, false},
+                             EdgeCase{"AcrossSeamInside", 355, 10, 4.5f, kRingRadius, true},
+                             EdgeCase{"AcrossSeamOutside", 355, 10, 5.5f, kRingRadius, false},
+                             EdgeCase{"NegativeAngleInside", -30, 10, 321, kRingRadius, true},
+                             EdgeCase{"NegativeAngleOutside", -30, 10, 319, kRingRadius, false},
+                             EdgeCase{"TurnedPastAFullTurn", 90 + 720, 20, 100, kRingRadius, true},
+                             EdgeCase{"WideArcOppositeSide", 90, 100, 270, kRingRadius, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RingTest, CollidersFollowTheirTransformsAsTheyMove) {
     auto* arc = MakeArc(90, 20);
@@ -140,7 +139,8 @@ TEST_F(RingTest, DisabledInactiveAndDestroyedCollidersAreNotReported) {
 TEST_F(RingTest, MoreHitsThanTheBufferKeepsTheFirstInCreationOrder) {
     // Five overlapping arcs, made at angles out of order.
     std::vector<Collider2D*> made;
-    for (float a : {100.0f, 80.0f, 95.0f, 85.0f, 90.0f}) made.push_back(MakeArc(a, 20));
+    for (float a : {100.0f, 80.0f, 95.0f, 85.0f, 90.0f})
+        made.push_back(MakeArc(a, 20));
     auto* player = MakePlayer(90);
     auto three = Hits(player, 3);
     EXPECT_EQ(three, (std::vector<Collider2D*>{made[0], made[1], made[2]}));
@@ -193,46 +193,63 @@ void Box(GameObject* g, Vector2 size, Vector2 at, float rotation) {
 
 INSTANTIATE_TEST_SUITE_P(
     Physics2D, ShapePairTest,
-    ::testing::Values(
-        ShapePair{"CirclesTouching", [](GameObject* a, GameObject* b) {
-                      Circle(a, 1, {0, 0});
-                      Circle(b, 1, {2, 0});
-                  }, true},
-        ShapePair{"CirclesApart", [](GameObject* a, GameObject* b) {
-                      Circle(a, 1, {0, 0});
-                      Circle(b, 1, {2.01f, 0});
-                  }, false},
-        ShapePair{"CircleNearBoxCorner", [](GameObject* a, GameObject* b) {
-                      Box(a, {2, 2}, {0, 0}, 0);
-                      Circle(b, 1, {1.7f, 1.7f});  // 0.99 from the corner
-                  }, true},
-        ShapePair{"CircleOffBoxCorner", [](GameObject* a, GameObject* b) {
-                      Box(a, {2, 2}, {0, 0}, 0);
-                      Circle(b, 1, {1.75f, 1.75f});  // 1.06 from the corner
-                  }, false},
-        ShapePair{"TurnedBoxReachesFurther", [](GameObject* a, GameObject* b) {
-                      Box(a, {2, 2}, {0, 0}, 45);  // corner at 1.414 on x
-                      Box(b, {2, 2}, {2.3f, 0}, 45);
-                  }, true},
-        ShapePair{"UnturnedBoxesApart", [](GameObject* a, GameObject* b) {
-                      Box(a, {2, 2}, {0, 0}, 0);
-                      Box(b, {2, 2}, {2.3f, 0}, 0);
-                  }, false},
-        ShapePair{"ScaledCircleUsesLargerAxis", [](GameObject* a, GameObject* b) {
-                      Circle(a, 1, {0, 0});
-                      a->transform()->SetLocalScale({1, 3, 1});
-                      Circle(b, 0, {0, 2.9f});
-                  }, true},
-        ShapePair{"OffsetMovesTheShape", [](GameObject* a, GameObject* b) {
-                      Circle(a, 1, {0, 0});
-                      a->GetComponent<CircleCollider2D>()->SetOffset({5, 0});
-                      Circle(b, 0, {5.5f, 0});
-                  }, true},
-        ShapePair{"MirroredBoxStillSolid", [](GameObject* a, GameObject* b) {
-                      Box(a, {2, 2}, {0, 0}, 0);
-                      a->transform()->SetLocalScale({-1, 1, 1});
-                      Circle(b, 0, {0.5f, 0.5f});
-                  }, true}),
+    ::testing::Values(ShapePair{"CirclesTouching",
+                                [](GameObject* a, GameObject* b) {
+                                    Circle(a, 1, {0, 0});
+                                    Circle(b, 1, {2, 0});
+                                },
+                                true},
+                      ShapePair{"CirclesApart",
+                                [](GameObject* a, GameObject* b) {
+                                    Circle(a, 1, {0, 0});
+                                    Circle(b, 1, {2.01f, 0});
+                                },
+                                false},
+                      ShapePair{"CircleNearBoxCorner",
+                                [](GameObject* a, GameObject* b) {
+                                    Box(a, {2, 2}, {0, 0}, 0);
+                                    Circle(b, 1, {1.7f, 1.7f});  // 0.99 from the corner
+                                },
+                                true},
+                      ShapePair{"CircleOffBoxCorner",
+                                [](GameObject* a, GameObject* b) {
+                                    Box(a, {2, 2}, {0, 0}, 0);
+                                    Circle(b, 1, {1.75f, 1.75f});  // 1.06 from the corner
+                                },
+                                false},
+                      ShapePair{"TurnedBoxReachesFurther",
+                                [](GameObject* a, GameObject* b) {
+                                    Box(a, {2, 2}, {0, 0}, 45);  // corner at 1.414 on x
+                                    Box(b, {2, 2}, {2.3f, 0}, 45);
+                                },
+                                true},
+                      ShapePair{"UnturnedBoxesApart",
+                                [](GameObject* a, GameObject* b) {
+                                    Box(a, {2, 2}, {0, 0}, 0);
+                                    Box(b, {2, 2}, {2.3f, 0}, 0);
+                                },
+                                false},
+                      ShapePair{"ScaledCircleUsesLargerAxis",
+                                [](GameObject* a, GameObject* b) {
+                                    Circle(a, 1, {0, 0});
+                                    a->transform()->SetLocalScale({1, 3, 1});
+                                    Circle(b, 0, {0, 2.9f});
+                                },
+                                true},
+                      ShapePair{"OffsetMovesTheShape",
+                                [](GameObject* a, GameObject* b) {
+                                    Circle(a, 1, {0, 0});
+                                    a->GetComponent<CircleCollider2D>()->SetOffset({5, 0});
+                                    Circle(b, 0, {5.5f, 0});
+                                },
+                                true},
+                      ShapePair{"MirroredBoxStillSolid",
+                                [](GameObject* a, GameObject* b) {
+                                    Box(a, {2, 2}, {0, 0}, 0);
+                                    a->transform()->SetLocalScale({-1, 1, 1});
+                                    Circle(b, 0, {0.5f, 0.5f});
+                                },
+                                true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RingTest, RefusedPathKeepsThePreviousShape) {
@@ -249,7 +266,8 @@ TEST_F(RingTest, RefusedPathKeepsThePreviousShape) {
 TEST_F(RingTest, SeveralPathsAreSeparateSolids) {
     auto* arc = MakeArc(90, 5);
     // A second band on the opposite side of the ring, in the arc's own space.
-    EXPECT_TRUE(arc->SetPath(1, AnnularSector::Outline({0, -kRingRadius}, kInner, kOuter, 265, 10, 4)));
+    EXPECT_TRUE(
+        arc->SetPath(1, AnnularSector::Outline({0, -kRingRadius}, kInner, kOuter, 265, 10, 4)));
     EXPECT_EQ(arc->pathCount(), 2);
     auto* player = MakePlayer(270);
     EXPECT_EQ(Hits(player).size(), 1u);
@@ -264,8 +282,8 @@ TEST_F(RingTest, SeveralPathsAreSeparateSolids) {
 // band of the ring the arc covers.
 TEST_F(RingTest, ArcSpriteOutlinesMakeExactColliders) {
     const float mid = (SpriteAtlas::kRingInnerRadius + SpriteAtlas::kRingOuterRadius) / 2;
-    const std::pair<const char*, float> arcs[] = {{"arc_15", 15},  {"arc_30", 30},  {"arc_45", 45},
-                                                  {"arc_60", 60},  {"arc_90", 90},  {"arc_120", 120},
+    const std::pair<const char*, float> arcs[] = {{"arc_15", 15},  {"arc_30", 30}, {"arc_45", 45},
+                                                  {"arc_60", 60},  {"arc_90", 90}, {"arc_120", 120},
                                                   {"arc_180", 180}};
     for (auto [name, sweep] : arcs) {
         const Sprite* sprite = SpriteAtlas::Shared().Find(name);
@@ -275,10 +293,12 @@ TEST_F(RingTest, ArcSpriteOutlinesMakeExactColliders) {
         ASSERT_TRUE(arc->SetPath(0, sprite->GetPhysicsShape(0))) << name;
         arc->transform()->SetLocalRotation(40);  // placed at 130 degrees
         auto* arm = GameObject::Create("arm");
-        auto* player = GameObject::Create("player", arm->transform())->AddComponent<CircleCollider2D>();
+        auto* player =
+            GameObject::Create("player", arm->transform())->AddComponent<CircleCollider2D>();
         player->SetRadius(0);
         player->transform()->SetLocalPosition({0, mid, 0});
-        for (auto [offset, hit] : {std::pair{sweep / 2 - 0.5f, true}, std::pair{sweep / 2 + 0.5f, false}}) {
+        for (auto [offset, hit] :
+             {std::pair{sweep / 2 - 0.5f, true}, std::pair{sweep / 2 + 0.5f, false}}) {
             for (float side : {-1.0f, 1.0f}) {
                 arm->transform()->SetLocalRotation(40 + side * offset);
                 EXPECT_EQ(Hits(player).size(), hit ? 1u : 0u) << name << " at " << side * offset;

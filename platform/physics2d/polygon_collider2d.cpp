@@ -15,7 +15,8 @@ void PolygonCollider2D::SetPathCount(int count) {
 }
 
 std::vector<Vector2> PolygonCollider2D::GetPath(int index) const {
-    if (index < 0 || index >= pathCount()) return {};
+    if (index < 0 || index >= pathCount())
+        return {};
     return paths_[static_cast<std::size_t>(index)].points;
 }
 
@@ -27,11 +28,12 @@ bool PolygonCollider2D::SetPath(int index, std::span<const Vector2> points) {
     }
     ConvexDecomposition::Result split = ConvexDecomposition::Decompose(points);
     if (!split.ok) {
-        Log::Errorf("PolygonCollider2D on '{}': path {} refused, {}; the previous path stays", owner,
-                    index, split.error);
+        Log::Errorf("PolygonCollider2D on '{}': path {} refused, {}; the previous path stays",
+                    owner, index, split.error);
         return false;
     }
-    if (index >= pathCount()) paths_.resize(static_cast<std::size_t>(index) + 1);
+    if (index >= pathCount())
+        paths_.resize(static_cast<std::size_t>(index) + 1);
     Path& path = paths_[static_cast<std::size_t>(index)];
     path.points.assign(points.begin(), points.end());
     path.pieces = std::move(split.pieces);
@@ -41,14 +43,17 @@ bool PolygonCollider2D::SetPath(int index, std::span<const Vector2> points) {
 }
 
 bool PolygonCollider2D::SetPoints(std::span<const Vector2> points) {
-    if (!SetPath(0, points)) return false;
-    if (pathCount() > 1) SetPathCount(1);
+    if (!SetPath(0, points))
+        return false;
+    if (pathCount() > 1)
+        SetPathCount(1);
     return true;
 }
 
 std::size_t PolygonCollider2D::PieceCount() const {
     std::size_t n = 0;
-    for (auto& p : paths_) n += p.pieces.size();
+    for (auto& p : paths_)
+        n += p.pieces.size();
     return n;
 }
 
@@ -63,15 +68,18 @@ void PolygonCollider2D::BuildWorldShape(const Affine2D& m, Shape2D& out) const {
                 big.resize(piece.size());
                 dst = big.data();
             }
-            for (std::size_t i = 0; i < piece.size(); ++i) dst[i] = m.Apply(piece[i]);
-            if (mirrored) std::reverse(dst, dst + piece.size());
+            for (std::size_t i = 0; i < piece.size(); ++i)
+                dst[i] = m.Apply(piece[i]);
+            if (mirrored)
+                std::reverse(dst, dst + piece.size());
             out.AddPiece(dst, piece.size());
         }
     }
 }
 
 bool PolygonCollider2D::LocalBounds(Aabb2D& out) const {
-    if (hasBounds_) out = localBounds_;
+    if (hasBounds_)
+        out = localBounds_;
     return hasBounds_;
 }
 

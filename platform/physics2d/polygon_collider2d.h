@@ -12,7 +12,7 @@
 namespace platform {
 
 class PolygonCollider2D : public Collider2D {
-public:
+  public:
     int pathCount() const { return static_cast<int>(paths_.size()); }
     // Shrinking drops the last paths; growing adds empty ones.
     void SetPathCount(int count);
@@ -24,11 +24,11 @@ public:
     // Convex pieces over all paths (for tests and debugging views).
     std::size_t PieceCount() const;
 
-protected:
+  protected:
     void BuildWorldShape(const Affine2D& toWorld, Shape2D& out) const override;
     bool LocalBounds(Aabb2D& out) const override;
 
-private:
+  private:
     struct Path {
         std::vector<Vector2> points;
         std::vector<std::vector<Vector2>> pieces;  // counter-clockwise, local space

@@ -6,7 +6,9 @@
 namespace platform {
 namespace {
 
-float Cross(Vector2 a, Vector2 b) { return a.x * b.y - a.y * b.x; }
+float Cross(Vector2 a, Vector2 b) {
+    return a.x * b.y - a.y * b.x;
+}
 
 Aabb2D BoundsOf(const Vector2* p, std::size_t n) {
     Aabb2D box{p[0], p[0]};
@@ -34,7 +36,8 @@ bool SeparatedAlongEdgesOf(const Vector2* a, std::size_t na, const Vector2* b, s
                 break;
             }
         }
-        if (allOutside) return true;
+        if (allOutside)
+            return true;
     }
     return false;
 }
@@ -58,10 +61,12 @@ bool CircleConvexOverlap(Vector2 c, float r, const Vector2* p, std::size_t n) {
             break;
         }
     }
-    if (inside) return true;
+    if (inside)
+        return true;
     float r2 = r * r;
     for (std::size_t i = 0; i < n; ++i)
-        if (SqrDistanceToSegment(c, p[i], p[(i + 1) % n]) <= r2) return true;
+        if (SqrDistanceToSegment(c, p[i], p[(i + 1) % n]) <= r2)
+            return true;
     return false;
 }
 
@@ -79,8 +84,10 @@ void Shape2D::Clear() {
 }
 
 void Shape2D::AddPiece(const Vector2* pts, std::size_t count) {
-    if (count == 0) return;
-    if (pieceStart.empty()) pieceStart.push_back(0);
+    if (count == 0)
+        return;
+    if (pieceStart.empty())
+        pieceStart.push_back(0);
     points.insert(points.end(), pts, pts + count);
     pieceStart.push_back(static_cast<std::uint32_t>(points.size()));
     Aabb2D box = BoundsOf(pts, count);
@@ -106,7 +113,8 @@ void Shape2D::SetCircle(Vector2 c, float r) {
 }
 
 bool ShapesOverlap(const Shape2D& a, const Shape2D& b) {
-    if (a.empty || b.empty || !a.bounds.Overlaps(b.bounds)) return false;
+    if (a.empty || b.empty || !a.bounds.Overlaps(b.bounds))
+        return false;
     if (a.isCircle && b.isCircle) {
         float r = a.radius + b.radius;
         return (a.center - b.center).SqrMagnitude() <= r * r;
@@ -115,22 +123,27 @@ bool ShapesOverlap(const Shape2D& a, const Shape2D& b) {
         const Shape2D& circle = a.isCircle ? a : b;
         const Shape2D& poly = a.isCircle ? b : a;
         for (std::size_t i = 0; i < poly.PieceCount(); ++i) {
-            if (!poly.pieceBounds[i].Overlaps(circle.bounds)) continue;
+            if (!poly.pieceBounds[i].Overlaps(circle.bounds))
+                continue;
             const Vector2* p = poly.points.data() + poly.pieceStart[i];
             std::size_t n = poly.pieceStart[i + 1] - poly.pieceStart[i];
-            if (CircleConvexOverlap(circle.center, circle.radius, p, n)) return true;
+            if (CircleConvexOverlap(circle.center, circle.radius, p, n))
+                return true;
         }
         return false;
     }
     for (std::size_t i = 0; i < a.PieceCount(); ++i) {
-        if (!a.pieceBounds[i].Overlaps(b.bounds)) continue;
+        if (!a.pieceBounds[i].Overlaps(b.bounds))
+            continue;
         const Vector2* pa = a.points.data() + a.pieceStart[i];
         std::size_t na = a.pieceStart[i + 1] - a.pieceStart[i];
         for (std::size_t j = 0; j < b.PieceCount(); ++j) {
-            if (!a.pieceBounds[i].Overlaps(b.pieceBounds[j])) continue;
+            if (!a.pieceBounds[i].Overlaps(b.pieceBounds[j]))
+                continue;
             const Vector2* pb = b.points.data() + b.pieceStart[j];
             std::size_t nb = b.pieceStart[j + 1] - b.pieceStart[j];
-            if (ConvexOverlap(pa, na, pb, nb)) return true;
+            if (ConvexOverlap(pa, na, pb, nb))
+                return true;
         }
     }
     return false;

@@ -24,7 +24,7 @@ struct Affine2D {
     Vector2 Apply(Vector2 p) const { return {a * p.x + b * p.y + tx, c * p.x + d * p.y + ty}; }
     float Determinant() const { return a * d - b * c; }
     Affine2D operator*(const Affine2D& r) const {
-        return {a * r.a + b * r.c, a * r.b + b * r.d, c * r.a + d * r.c,
+        return {a * r.a + b * r.c, a * r.b + b * r.d,        c * r.a + d * r.c,
                 c * r.b + d * r.d, a * r.tx + b * r.ty + tx, c * r.tx + d * r.ty + ty};
     }
     bool operator==(const Affine2D&) const = default;
@@ -32,8 +32,8 @@ struct Affine2D {
 
 struct Shape2D {
     bool isCircle = false;
-    Vector2 center{0, 0};  // circle
-    float radius = 0;      // circle
+    Vector2 center{0, 0};                   // circle
+    float radius = 0;                       // circle
     std::vector<Vector2> points;            // every piece's points, one after another
     std::vector<std::uint32_t> pieceStart;  // piece i is [pieceStart[i], pieceStart[i+1])
     std::vector<Aabb2D> pieceBounds;

@@ -17,35 +17,38 @@ std::vector<std::string>* gEvents = nullptr;
 
 // Notes every contact it hears about as "<own object> enter|exit <other object>".
 class ContactLog : public Component, public ITriggerListener2D {
-public:
+  public:
     bool destroySelfOnEnter = false;
     void OnTriggerEnter2D(Collider2D* other) override {
         Note("enter", other);
-        if (destroySelfOnEnter) Destroy(gameObject());
+        if (destroySelfOnEnter)
+            Destroy(gameObject());
     }
     void OnTriggerExit2D(Collider2D* other) override { Note("exit", other); }
 
-private:
+  private:
     void Note(const char* what, Collider2D* other) {
-        if (gEvents) gEvents->push_back(name() + " " + what + " " + other->name());
+        if (gEvents)
+            gEvents->push_back(name() + " " + what + " " + other->name());
     }
 };
 
 // Moves its object in LateUpdate, after tweens: the pass must still see the new place.
 class LateMover : public Component {
-public:
+  public:
     Vector3 target;
     bool armed = false;
 
-protected:
+  protected:
     void LateUpdate() override {
-        if (armed) transform()->SetPosition(target);
+        if (armed)
+            transform()->SetPosition(target);
         armed = false;
     }
 };
 
 class TriggerTest : public testing::WorldTest {
-protected:
+  protected:
     void SetUp() override { gEvents = &events; }
     void TearDown() override { gEvents = nullptr; }
 
@@ -120,7 +123,9 @@ TEST_F(TriggerTest, AListenerThatDestroysItsObjectEndsQuietly) {
     Make("stays", {0, 0.5f}, true);
     Make("player", {0, 0}, false);
     Step();
-    auto heard = [&](const char* e) { return std::find(events.begin(), events.end(), e) != events.end(); };
+    auto heard = [&](const char* e) {
+        return std::find(events.begin(), events.end(), e) != events.end();
+    };
     EXPECT_TRUE(heard("picked enter player"));
     // The other side of the same contact is still told in that pass.
     EXPECT_TRUE(heard("player enter picked"));

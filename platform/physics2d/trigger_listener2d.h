@@ -7,7 +7,7 @@ namespace platform {
 class Collider2D;
 
 class ITriggerListener2D {
-public:
+  public:
     virtual ~ITriggerListener2D() = default;
     // other: the collider on the other object of the contact.
     virtual void OnTriggerEnter2D(Collider2D* /*other*/) {}

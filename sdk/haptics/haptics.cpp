@@ -18,21 +18,32 @@ HapticsState* State() {
     return world ? &world->Service<HapticsState>() : nullptr;
 }
 
-std::int64_t Frame() { return platform::World::Current().Time().frameCount; }
+std::int64_t Frame() {
+    return platform::World::Current().Time().frameCount;
+}
 
 }  // namespace
 
 std::string_view ToString(HapticPreset preset) {
     switch (preset) {
-        case HapticPreset::Selection: return "Selection";
-        case HapticPreset::Success: return "Success";
-        case HapticPreset::Warning: return "Warning";
-        case HapticPreset::Failure: return "Failure";
-        case HapticPreset::LightImpact: return "LightImpact";
-        case HapticPreset::MediumImpact: return "MediumImpact";
-        case HapticPreset::HeavyImpact: return "HeavyImpact";
-        case HapticPreset::RigidImpact: return "RigidImpact";
-        case HapticPreset::SoftImpact: return "SoftImpact";
+        case HapticPreset::Selection:
+            return "Selection";
+        case HapticPreset::Success:
+            return "Success";
+        case HapticPreset::Warning:
+            return "Warning";
+        case HapticPreset::Failure:
+            return "Failure";
+        case HapticPreset::LightImpact:
+            return "LightImpact";
+        case HapticPreset::MediumImpact:
+            return "MediumImpact";
+        case HapticPreset::HeavyImpact:
+            return "HeavyImpact";
+        case HapticPreset::RigidImpact:
+            return "RigidImpact";
+        case HapticPreset::SoftImpact:
+            return "SoftImpact";
     }
     return "Unknown";
 }
@@ -51,7 +62,8 @@ bool Haptics::IsHapticsEnabled() {
 
 void Haptics::PlayPreset(HapticPreset preset) {
     auto* s = State();
-    if (!s) return;
+    if (!s)
+        return;
     s->requests.push_back({HapticRequest::Kind::Preset, preset, s->enabled, Frame()});
     if (s->enabled)
         platform::Log::Debugf("Haptics: play {}", ToString(preset));
@@ -61,8 +73,10 @@ void Haptics::PlayPreset(HapticPreset preset) {
 
 void Haptics::Stop() {
     auto* s = State();
-    if (!s) return;
-    s->requests.push_back({HapticRequest::Kind::Stop, HapticPreset::Selection, s->enabled, Frame()});
+    if (!s)
+        return;
+    s->requests.push_back(
+        {HapticRequest::Kind::Stop, HapticPreset::Selection, s->enabled, Frame()});
     platform::Log::Debug("Haptics: stop");
 }
 
@@ -75,12 +89,14 @@ const std::vector<HapticRequest>& Haptics::Requests() {
 int Haptics::PlayedCount(HapticPreset preset) {
     int n = 0;
     for (auto& r : Requests())
-        if (r.kind == HapticRequest::Kind::Preset && r.preset == preset && r.played) ++n;
+        if (r.kind == HapticRequest::Kind::Preset && r.preset == preset && r.played)
+            ++n;
     return n;
 }
 
 void Haptics::ClearRequests() {
-    if (auto* s = State()) s->requests.clear();
+    if (auto* s = State())
+        s->requests.clear();
 }
 
 }  // namespace sdk

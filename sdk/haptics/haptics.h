@@ -27,12 +27,12 @@ struct HapticRequest {
     enum class Kind { Preset, Stop };
     Kind kind = Kind::Preset;
     HapticPreset preset = HapticPreset::Selection;  // for Kind::Preset
-    bool played = false;         // false: the switch was off
-    std::int64_t frame = 0;      // the frame it was asked in
+    bool played = false;                            // false: the switch was off
+    std::int64_t frame = 0;                         // the frame it was asked in
 };
 
 class Haptics {
-public:
+  public:
     // The global switch (on by default); while off, presets are recorded but not played.
     static void SetHapticsEnabled(bool enabled);
     static bool IsHapticsEnabled();

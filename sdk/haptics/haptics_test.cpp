@@ -12,20 +12,21 @@ using platform::LogLevel;
 class HapticsTest : public platform::testing::WorldTest {};
 
 TEST_F(HapticsTest, PresetsAreRecordedAndLoggedAtDebugLevel) {
-    const HapticPreset all[] = {HapticPreset::Selection,   HapticPreset::Success,
-                                HapticPreset::Warning,     HapticPreset::Failure,
-                                HapticPreset::LightImpact, HapticPreset::MediumImpact,
-                                HapticPreset::HeavyImpact, HapticPreset::RigidImpact,
-                                HapticPreset::SoftImpact};
+    const HapticPreset all[] = {
+        HapticPreset::Selection,   HapticPreset::Success,     HapticPreset::Warning,
+        HapticPreset::Failure,     HapticPreset::LightImpact, HapticPreset::MediumImpact,
+        HapticPreset::HeavyImpact, HapticPreset::RigidImpact, HapticPreset::SoftImpact};
     Step(2);
-    for (auto p : all) Haptics::PlayPreset(p);
+    for (auto p : all)
+        Haptics::PlayPreset(p);
     ASSERT_EQ(Haptics::Requests().size(), std::size(all));
     for (std::size_t i = 0; i < std::size(all); ++i) {
         const auto& r = Haptics::Requests()[i];
         EXPECT_EQ(r.preset, all[i]);
         EXPECT_TRUE(r.played);
         EXPECT_EQ(r.frame, 2);
-        EXPECT_TRUE(tw.LogContains(fmt::format("Haptics: play {}", ToString(all[i])), LogLevel::Debug));
+        EXPECT_TRUE(
+            tw.LogContains(fmt::format("Haptics: play {}", ToString(all[i])), LogLevel::Debug));
     }
 }
 
