@@ -134,3 +134,90 @@ TEST_F(RoutineTest, StoppingTheOuterStopsTheNested) {
 
 }  // namespace
 }  // namespace platform
+
+namespace platform {
+namespace {
+
+Routine AllWaits(std::vector<std::string>* trace, const bool* flag, Task<int> task,
+                 std::shared_ptr<AsyncOperation> op) {
+    co_await Tasks::Delay(0.5);
+    trace->push_back("delay@" + std::to_string(Time::frameCount()));
+    co_await Tasks::WaitUntil([flag] { return *flag; });
+    trace->push_back("until@" + std::to_string(Time::frameCount()));
+    co_await Tasks::WaitWhile([flag] { return *flag; });
+    trace->push_back("while@" + std::to_string(Time::frameCount()));
+    int v = co_await task;
+    trace->push_back("task " + std::to_string(v) + "@" + std::to_string(Time::frameCount()));
+    co_await Tasks::WaitForOperation(op);
+    trace->push_back("operation@" + std::to_string(Time::frameCount()));
+}
+
+TEST_F(RoutineTest, WaitsForTimePredicatesTasksAndOperations) {
+    std::vector<std::string> trace;
+    bool flag = false;
+    TaskCompletionSource<int> tcs;
+    auto op = std::make_shared<AsyncOperation>();
+    Routines::Start(host, AllWaits(&trace, &flag, tcs.GetTask(), op));
+    Step(30);  // 0.5 s at 60 fps
+    flag = true;
+    Step();
+    flag = false;
+    Step();
+    tcs.SetResult(7);
+    Step();
+    op->isDone = true;
+    Step();
+    EXPECT_EQ(trace, (std::vector<std::string>{"delay@30", "until@31", "while@32", "task 7@33",
+                                               "operation@34"}));
+}
+
+Routine Throws() {
+    co_await Tasks::NextFrame();
+    throw std::runtime_error("routine broke");
+}
+
+TEST_F(RoutineTest, AFailingRoutineIsLoggedAndEnds) {
+    auto h = Routines::Start(host, Throws());
+    Step();
+    EXPECT_FALSE(h.IsRunning());
+    EXPECT_TRUE(tw.LogContains("routine broke", LogLevel::Error));
+    EXPECT_TRUE(tw.LogContains("host"));
+}
+
+Routine StopsItself(RoutineHandle* self, int* live, int* after) {
+    Tracked local(live);
+    co_await Tasks::NextFrame();
+    Routines::Stop(*self);
+    ++*after;  // runs on to its next wait, then ends there
+    co_await Tasks::NextFrame();
+    ++*after;
+}
+
+TEST_F(RoutineTest, ARoutineCanStopItself) {
+    RoutineHandle self;
+    int after = 0;
+    self = Routines::Start(host, StopsItself(&self, &live, &after));
+    Step(3);
+    EXPECT_EQ(after, 1);
+    EXPECT_EQ(live, 0);
+    EXPECT_FALSE(self.IsRunning());
+}
+
+Task<void> AwaitsRoutine(RoutineHandle h, bool* done) {
+    co_await h;
+    *done = true;
+}
+
+TEST_F(RoutineTest, ATaskAwaitingARoutineResumesWhenItIsStopped) {
+    auto h = Routines::Start(host, CountFrames(&live, &ticks));
+    bool done = false;
+    auto t = AwaitsRoutine(h, &done);
+    Step();
+    EXPECT_FALSE(done);
+    Destroy(go);
+    Step(2);
+    EXPECT_TRUE(done) << "nothing waits forever on an ended routine";
+}
+
+}  // namespace
+}  // namespace platform
