@@ -10,6 +10,7 @@
 #include "platform/core/clock.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
+#include "platform/audio/audio_system.h"
 #include "platform/input/input_system.h"
 #include "platform/render/display.h"
 
@@ -60,6 +61,7 @@ int Run(const CommandLine& options) {
         return 2;
     }
     display->Attach(world);
+    if (!options.headless) world.Service<platform::AudioSystem>().OpenDevice();
     auto& input = world.Service<platform::InputSystem>();
     if (!options.tapsFile.empty() && !input.LoadTapScript(options.tapsFile)) {
         platform::Log::Error("Cannot read the taps file " + options.tapsFile);
