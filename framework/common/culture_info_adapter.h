@@ -5,11 +5,14 @@
 #include <string>
 
 #include "framework/common/i_culture_info.h"
+#include "platform/di/deps.h"
 
 namespace framework {
 
 class CultureInfoAdapter final : public ICultureInfo {
 public:
+    using Interfaces = platform::TypeList<ICultureInfo>;
+
     CultureInfoAdapter();
     const std::string& Name() const override { return cultureInfo_; }
 

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "framework/common/i_debug_adapter.h"
+#include "platform/di/deps.h"
 
 namespace framework {
 
@@ -12,6 +13,9 @@ class KestoFrameworkSettings;
 
 class DebugAdapter final : public IDebugAdapter {
 public:
+    using Dependencies = platform::Deps<KestoFrameworkSettings>;
+    using Interfaces = platform::TypeList<IDebugAdapter>;
+
     // Throws std::invalid_argument without the settings asset.
     explicit DebugAdapter(const std::shared_ptr<KestoFrameworkSettings>& settings);
 

@@ -47,20 +47,21 @@ std::optional<KestoFrameworkSettings> KestoFrameworkSettings::FromJson(const nlo
     return JsonRecord::FromJson<KestoFrameworkSettings>(asset, error);
 }
 
-std::shared_ptr<KestoFrameworkSettings> KestoFrameworkSettings::LoadRuntimeCopy() {
+std::shared_ptr<KestoFrameworkSettings> KestoFrameworkSettings::LoadRuntimeCopy(
+    std::string_view name) {
     auto settings = std::make_shared<KestoFrameworkSettings>();
     // Resources logs why an asset could not be read.
-    if (std::optional<nlohmann::json> asset = platform::Resources::LoadJson(kAssetName)) {
+    if (std::optional<nlohmann::json> asset = platform::Resources::LoadJson(name)) {
         std::string error;
         if (std::optional<KestoFrameworkSettings> read = FromJson(*asset, &error)) {
             *settings = std::move(*read);
         } else {
-            platform::Log::Errorf("Settings asset {} is unreadable ({}); using the defaults",
-                                  kAssetName, error);
+            platform::Log::Errorf("Settings asset {} is unreadable ({}); using the defaults", name,
+                                  error);
         }
     } else {
         platform::Log::Errorf("Settings asset {} is missing or unreadable; using the defaults",
-                              kAssetName);
+                              name);
     }
     std::string dataPath =
         platform::World::TryCurrent() ? platform::Application::persistentDataPath() : std::string();

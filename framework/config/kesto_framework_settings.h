@@ -36,8 +36,12 @@ public:
 
     // The run-time copy: the asset read from the assets folder, with the secrets taken
     // from outside the repository (KestoFrameworkSecrets) over it. A missing or unreadable
-    // asset is logged as an error and gives the defaults of a new asset.
-    static std::shared_ptr<KestoFrameworkSettings> LoadRuntimeCopy();
+    // asset is logged as an error and gives the defaults of a new asset. The installer
+    // binds it with
+    //   Bind<KestoFrameworkSettings>()
+    //       .FromSettingsAsset(std::string(kAssetName), &KestoFrameworkSettings::LoadRuntimeCopy)
+    //       .AsSingle();
+    static std::shared_ptr<KestoFrameworkSettings> LoadRuntimeCopy(std::string_view name = kAssetName);
     // The same from a JSON value; nothing when a value has the wrong type (error says which).
     static std::optional<KestoFrameworkSettings> FromJson(const nlohmann::json& asset,
                                                           std::string* error = nullptr);

@@ -29,6 +29,7 @@
 #include "framework/config/json_record.h"
 #include "framework/config/vantix_config.h"
 #include "platform/core/log.h"
+#include "platform/di/deps.h"
 
 namespace framework {
 
@@ -40,6 +41,8 @@ class VantixConfigWrapper : public VantixConfig,
                             public IVantixConfigContainer<T> {
 public:
     static_assert(std::is_base_of_v<IConfigurable, T>, "a config record derives from IConfigurable");
+    // The container injects the configuration when one is bound.
+    using Dependencies = platform::Deps<platform::Optional<IAppConfigurationProvider>>;
 
     explicit VantixConfigWrapper(std::shared_ptr<IAppConfigurationProvider> appConfiguration = {},
                                  T assetData = T{})
