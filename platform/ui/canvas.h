@@ -8,15 +8,18 @@
 #include "platform/core/component.h"
 #include "platform/core/math.h"
 #include "platform/core/object.h"
+#include "platform/render/affine2d.h"
+#include "platform/render/i_canvas_drawer.h"
 
 namespace platform {
 
 class Camera;
 class RectTransform;
+class Transform;
 
 enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera };
 
-class Canvas : public Component {
+class Canvas : public Component, public ICanvasDrawer {
 public:
     RenderMode renderMode() const { return renderMode_; }
     void SetRenderMode(RenderMode m) { renderMode_ = m; }
@@ -56,6 +59,15 @@ public:
     // Only meaningful on a root canvas (nested canvases ask their root).
     Vector3 ScreenToWorldPoint(Vector2 screen) const;
     Vector2 WorldToScreenPoint(Vector3 world) const;
+    // The map from a transform's local x, y to screen pixels through this root canvas.
+    Affine2D LocalToScreen(const Transform* t) const;
+
+    // --- drawn by the render service (a root, or a nested canvas with its own sorting) ---
+    Camera* CanvasCamera() const override;
+    int CanvasSortingLayerValue() const override;
+    int CanvasSortingOrder() const override { return sortingOrder_; }
+    bool IsCanvasVisible() const override;
+    void DrawCanvas(RenderList& list, const RenderContext& ctx) override;
 
     // The screen in pixels, from the application's screen facts.
     static Vector2 ScreenSize();

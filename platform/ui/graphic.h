@@ -1,15 +1,21 @@
-// Base of every visible UI element (images, texts): a colour, whether it takes taps, and
-// the geometry it draws inside its rectangle.
+// Base of every visible UI element (images, texts): a colour, a material, whether it
+// takes taps, and the geometry it draws inside its rectangle.
 #pragma once
+
+#include <memory>
 
 #include "platform/core/component.h"
 #include "platform/core/math.h"
+#include "platform/render/affine2d.h"
 #include "platform/ui/ui_mesh.h"
 
 namespace platform {
 
 class Canvas;
+class Material;
 class RectTransform;
+class RenderList;
+class Texture2D;
 
 class Graphic : public Component {
 public:
@@ -31,25 +37,42 @@ public:
         return {color_.r * tint_.r, color_.g * tint_.g, color_.b * tint_.b, color_.a * tint_.a};
     }
 
+    // The material shared with other graphics (null: the default of its kind).
+    const std::shared_ptr<Material>& sharedMaterial() const { return sharedMaterial_; }
+    void SetSharedMaterial(std::shared_ptr<Material> m);
+    // This graphic's own copy, made from the shared one (or the default) on first call;
+    // graphics that shared the material are not affected by changes to it.
+    Material* material();
+    // What is drawn with: the own copy, else the shared one, else null.
+    const Material* materialForRendering() const;
+
     RectTransform* rectTransform() const;
     // The nearest canvas on this object or above it.
     Canvas* canvas() const;
 
     // The triangles to draw, in local space, coloured with DrawColor().
     virtual void PopulateMesh(UiMesh& mesh) const;
+    // The texture the mesh's UVs refer to (null: plain colour).
+    virtual const Texture2D* mainTexture() const { return nullptr; }
     // A finer test than the rectangle, for a point in local space.
     virtual bool IsRaycastLocationValid(Vector2 /*local*/) const { return true; }
 
-    // The size its content would like (a sprite's size, a text's extent).
-    virtual Vector2 PreferredSize() const;
+    // Appends its triangles; `localToScreen` maps its local space to screen pixels and
+    // `alpha` is the canvas groups' alpha.
+    virtual void Draw(RenderList& list, const Affine2D& localToScreen, float alpha);
 
 protected:
     void Awake() override;
+    // The default material of the kind when nothing is shared (text has its own).
+    virtual std::shared_ptr<Material> DefaultMaterial() const;
 
 private:
     Color color_ = Color::White();
     Color tint_ = Color::White();
     bool raycastTarget_ = true;
+    std::shared_ptr<Material> sharedMaterial_;
+    std::shared_ptr<Material> instanceMaterial_;
+    UiMesh scratch_;
 };
 
 }  // namespace platform

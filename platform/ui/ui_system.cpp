@@ -1,9 +1,14 @@
 #include "platform/ui/ui_system.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/core/game_object.h"
 #include "platform/core/world.h"
+#include "platform/render/particle_system.h"
+#include "platform/render/render_context.h"
+#include "platform/render/render_list.h"
+#include "platform/render/sorting_layer.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/graphic.h"
@@ -14,11 +19,6 @@
 namespace platform {
 namespace {
 
-UiSystem::SortingLayerLookup& LayerLookup() {
-    static UiSystem::SortingLayerLookup lookup;
-    return lookup;
-}
-
 Rect Intersect(const Rect& a, const Rect& b) {
     float x0 = std::max(a.xMin(), b.xMin());
     float y0 = std::max(a.yMin(), b.yMin());
@@ -27,20 +27,35 @@ Rect Intersect(const Rect& a, const Rect& b) {
     return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
+PixelRect ToPixels(const Rect& r) {
+    int x0 = static_cast<int>(std::floor(r.xMin())), y0 = static_cast<int>(std::floor(r.yMin()));
+    int x1 = static_cast<int>(std::ceil(r.xMax())), y1 = static_cast<int>(std::ceil(r.yMax()));
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+// Canvas particles: each particle a sprite quad in the system's local space.
+void DrawParticles(const ParticleSystem& ps, float alpha, RenderList& list, Canvas* root) {
+    const Sprite* sprite = ps.sprite();
+    if (!sprite || ps.particles().empty()) return;
+    Affine2D toScreen = root->LocalToScreen(ps.transform());
+    const Vector2 local[4] = {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
+    for (const auto& p : ps.particles()) {
+        Color c = p.CurrentColor(ps.settings().fadeOut);
+        c.a *= alpha;
+        if (c.a <= 0) continue;
+        Affine2D quad = toScreen.Then(Affine2D::TRS({p.position.x, p.position.y}, p.rotation,
+                                                    {p.size, p.size}));
+        Vector2 corners[4];
+        for (int i = 0; i < 4; ++i) corners[i] = quad.Apply(local[i]);
+        list.AddSprite(*sprite, corners, c, ps.sharedMaterial().get());
+    }
+}
+
 }  // namespace
 
 UiSystem::UiSystem(World& world) : world_(world) {}
 
 UiSystem& UiSystem::Current() { return World::Current().Service<UiSystem>(); }
-
-void UiSystem::SetSortingLayerLookup(SortingLayerLookup lookup) {
-    LayerLookup() = std::move(lookup);
-}
-
-int UiSystem::SortingLayerValue(const std::string& name) {
-    auto& lookup = LayerLookup();
-    return lookup ? lookup(name) : 0;
-}
 
 void UiSystem::Register(Canvas* canvas) {
     for (auto& e : canvases_)
@@ -52,37 +67,38 @@ void UiSystem::Unregister(Canvas* canvas) {
     std::erase_if(canvases_, [&](const Entry& e) { return !e.canvas || e.canvas.Get() == canvas; });
 }
 
+std::uint64_t UiSystem::SequenceOf(const Canvas* canvas) const {
+    for (auto& e : canvases_)
+        if (e.canvas.Get() == canvas) return e.seq;
+    return 0;
+}
+
+void UiSystem::LayoutCanvas(Canvas* root) {
+    if (!root || !root->isRootCanvas()) return;
+    root->Refresh();
+    RectTransform* rt = root->rectTransform();
+    LayoutRebuilder::Rebuild(rt);
+    rt->SyncTree();
+}
+
 void UiSystem::UpdateLayout(bool force) {
     std::int64_t frame = world_.Time().frameCount;
     if (!force && frame == layoutFrame_) return;
     layoutFrame_ = frame;
     std::erase_if(canvases_, [](const Entry& e) { return !e.canvas; });
-    for (std::size_t i = 0; i < canvases_.size(); ++i) {
-        Canvas* c = canvases_[i].canvas.Get();
-        if (!c || !c->isActiveAndEnabled() || !c->isRootCanvas()) continue;
-        c->Refresh();
-        RectTransform* rt = c->rectTransform();
-        LayoutRebuilder::Rebuild(rt);
-        rt->SyncTree();
+    auto entries = canvases_;
+    for (auto& e : entries) {
+        Canvas* c = e.canvas.Get();
+        if (c && c->isActiveAndEnabled() && c->isRootCanvas()) LayoutCanvas(c);
     }
 }
 
-int UiSystem::AddUnit(Canvas* c) {
-    Canvas* root = c->rootCanvas();
-    std::uint64_t seq = 0;
-    for (auto& e : canvases_)
-        if (e.canvas.Get() == c) seq = e.seq;
-    units_.push_back({c, !root->UsesCamera(), SortingLayerValue(c->sortingLayerName()),
-                      c->sortingOrder(), seq});
-    return static_cast<int>(units_.size()) - 1;
-}
-
-void UiSystem::Walk(Transform* t, WalkState st, std::vector<std::pair<int, UiDrawItem>>& out) {
+void UiSystem::Walk(Transform* t, WalkState st, Canvas* unit, std::vector<UiDrawItem>& out) const {
     GameObject* go = t->gameObject();
     if (!go->activeSelf() || go->IsDestroyRequested()) return;
-    if (Canvas* c = go->GetComponent<Canvas>()) {
-        if (!c->enabled()) return;
-        if (c != st.root && c->overrideSorting()) st.unit = AddUnit(c);
+    if (Canvas* c = go->GetComponent<Canvas>(); c && c != unit) {
+        // A switched-off canvas hides its subtree; one with its own sorting is its own unit.
+        if (!c->enabled() || c->overrideSorting()) return;
     }
     for (auto* g : go->GetComponents<CanvasGroup>()) {
         if (!g->enabled()) continue;
@@ -94,53 +110,75 @@ void UiSystem::Walk(Transform* t, WalkState st, std::vector<std::pair<int, UiDra
             st.raycasts = st.raycasts && g->blocksRaycasts();
         }
     }
-    for (auto* gr : go->GetComponents<Graphic>()) {
-        if (!gr->enabled()) continue;
+    for (auto& comp : go->components()) {
+        if (comp->IsDestroyRequested() || !comp->enabled()) continue;
         UiDrawItem item;
-        item.graphic = gr;
+        if (auto* gr = dynamic_cast<Graphic*>(comp.get())) {
+            item.graphic = gr;
+        } else if (auto* ps = dynamic_cast<ParticleSystem*>(comp.get());
+                   ps && ps->settings().drawOnCanvas) {
+            item.particles = ps;
+        } else {
+            continue;
+        }
         item.rootCanvas = st.root;
-        item.sortingCanvas = units_[st.unit].canvas;
+        item.sortingCanvas = unit;
         item.alpha = st.alpha;
         item.blocksRaycasts = st.raycasts;
         item.clipped = st.clipped;
         item.clip = st.clip;
-        out.emplace_back(st.unit, item);
+        out.push_back(item);
     }
     if (auto* mask = go->GetComponent<RectMask>(); mask && mask->enabled()) {
         Rect r = mask->ScreenRect();
         st.clip = st.clipped ? Intersect(st.clip, r) : r;
         st.clipped = true;
     }
-    for (auto* child : t->children()) Walk(child, st, out);
+    for (auto* child : t->children()) Walk(child, st, unit, out);
+}
+
+void UiSystem::CollectUnit(Canvas* unit, std::vector<UiDrawItem>& out) const {
+    if (!unit) return;
+    WalkState st{1.0f, true, false, {}, unit->rootCanvas()};
+    if (Transform* parent = unit->transform()->parent(); parent && !unit->isRootCanvas()) {
+        // A nested unit still sits under the groups and masks above it.
+        st.alpha = CanvasGroup::EffectiveAlpha(parent->gameObject());
+        st.raycasts = CanvasGroup::AllowsRaycasts(parent->gameObject());
+        for (Transform* a = parent; a; a = a->parent()) {
+            auto* mask = a->gameObject()->GetComponent<RectMask>();
+            if (!mask || !mask->enabled()) continue;
+            Rect r = mask->ScreenRect();
+            st.clip = st.clipped ? Intersect(st.clip, r) : r;
+            st.clipped = true;
+        }
+    }
+    Walk(unit->transform(), st, unit, out);
 }
 
 const std::vector<UiDrawItem>& UiSystem::BuildDrawList() {
     UpdateLayout(true);
-    units_.clear();
-    std::vector<std::pair<int, UiDrawItem>> collected;
-    for (std::size_t i = 0; i < canvases_.size(); ++i) {
-        Canvas* c = canvases_[i].canvas.Get();
-        if (!c || !c->isActiveAndEnabled() || !c->isRootCanvas()) continue;
-        WalkState st{1.0f, true, false, {}, AddUnit(c), c};
-        Walk(c->transform(), st, collected);
+    struct Unit {
+        Canvas* canvas;
+        bool overlay;
+        int layer;
+        int order;
+        std::uint64_t seq;
+    };
+    std::vector<Unit> units;
+    for (auto& e : canvases_) {
+        Canvas* c = e.canvas.Get();
+        if (!c || !c->IsCanvasVisible()) continue;
+        units.push_back({c, c->CanvasCamera() == nullptr, c->CanvasSortingLayerValue(),
+                         c->CanvasSortingOrder(), e.seq});
     }
-    std::vector<int> rank(units_.size());
-    std::vector<int> orderOf(units_.size());
-    for (std::size_t i = 0; i < units_.size(); ++i) orderOf[i] = static_cast<int>(i);
-    std::stable_sort(orderOf.begin(), orderOf.end(), [&](int a, int b) {
-        const Unit& x = units_[a];
-        const Unit& y = units_[b];
+    std::stable_sort(units.begin(), units.end(), [](const Unit& x, const Unit& y) {
         if (x.overlay != y.overlay) return !x.overlay;
         if (x.layer != y.layer) return x.layer < y.layer;
         if (x.order != y.order) return x.order < y.order;
         return x.seq < y.seq;
     });
-    for (std::size_t i = 0; i < orderOf.size(); ++i) rank[orderOf[i]] = static_cast<int>(i);
-    std::stable_sort(collected.begin(), collected.end(),
-                     [&](const auto& a, const auto& b) { return rank[a.first] < rank[b.first]; });
     items_.clear();
-    items_.reserve(collected.size());
-    for (auto& [unit, item] : collected) items_.push_back(item);
+    for (auto& u : units) CollectUnit(u.canvas, items_);
     return items_;
 }
 
@@ -150,7 +188,7 @@ std::vector<UiRaycastResult> UiSystem::Raycast(Vector2 screen) {
     for (int i = static_cast<int>(items.size()) - 1; i >= 0; --i) {
         const UiDrawItem& item = items[i];
         Graphic* g = item.graphic;
-        if (!g->raycastTarget() || !item.blocksRaycasts || !g->isActiveAndEnabled()) continue;
+        if (!g || !g->raycastTarget() || !item.blocksRaycasts || !g->isActiveAndEnabled()) continue;
         if (item.clipped && !item.clip.Contains(screen)) continue;
         Vector3 world = item.rootCanvas->ScreenToWorldPoint(screen);
         Vector3 local = g->transform()->InverseTransformPoint(world);
@@ -159,6 +197,30 @@ std::vector<UiRaycastResult> UiSystem::Raycast(Vector2 screen) {
         hits.push_back({g->gameObject(), g, item.sortingCanvas, screen, i});
     }
     return hits;
+}
+
+void UiSystem::DrawUnit(Canvas* unit, RenderList& list, const RenderContext& /*ctx*/) {
+    if (unit->isRootCanvas()) LayoutCanvas(unit);
+    scratch_.clear();
+    CollectUnit(unit, scratch_);
+    std::optional<PixelRect> passClip = list.clip();
+    for (const UiDrawItem& item : scratch_) {
+        if (item.alpha <= 0) continue;
+        if (item.clipped) {
+            PixelRect clip = ToPixels(item.clip);
+            if (passClip) clip = PixelRect::Intersect(*passClip, clip);
+            if (clip.width <= 0 || clip.height <= 0) continue;
+            list.SetClip(clip);
+        } else {
+            list.SetClip(passClip);
+        }
+        if (item.graphic)
+            item.graphic->Draw(list, item.rootCanvas->LocalToScreen(item.graphic->transform()),
+                               item.alpha);
+        else if (item.particles)
+            DrawParticles(*item.particles, item.alpha, list, item.rootCanvas);
+    }
+    list.SetClip(passClip);
 }
 
 }  // namespace platform

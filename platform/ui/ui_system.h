@@ -1,15 +1,14 @@
-// The UI of a world: the live canvases, the layout pass, and the list of visible
-// elements in draw order (bottom first) that both drawing and tap raycasts read.
+// The UI of a world: the live canvases, the layout pass, the visible elements of each
+// canvas in draw order (bottom first), drawing them for the render service, and the
+// raycasts of taps, which walk the same order from the top.
 //
-// Draw order: canvases drawn through a camera first, then overlay canvases; within each,
-// by sorting layer, then sorting order, then the order the canvases were enabled; within
-// a canvas, the hierarchy depth first in sibling order (later siblings on top). A nested
-// canvas that overrides the sorting is ordered like a root canvas.
+// A drawing unit is a root canvas or a nested canvas that overrides the sorting; the
+// render service orders the units (camera canvases in their camera's pass, then overlay
+// canvases, each by sorting layer, order and when they were switched on). Within a unit
+// the hierarchy is drawn depth first in sibling order, later siblings on top.
 #pragma once
 
 #include <cstdint>
-#include <functional>
-#include <string>
 #include <vector>
 
 #include "platform/core/math.h"
@@ -21,12 +20,17 @@ namespace platform {
 
 class Canvas;
 class Graphic;
+class ParticleSystem;
+class RenderList;
+class Transform;
 class World;
+struct RenderContext;
 
 struct UiDrawItem {
-    Graphic* graphic = nullptr;
+    Graphic* graphic = nullptr;         // an image, a text...
+    ParticleSystem* particles = nullptr;  // or a particle system drawn on the canvas
     Canvas* rootCanvas = nullptr;     // maps the element's world space to screen pixels
-    Canvas* sortingCanvas = nullptr;  // the canvas whose sorting it draws with
+    Canvas* sortingCanvas = nullptr;  // the unit it is drawn with
     float alpha = 1;                  // product of the canvas groups above it
     bool blocksRaycasts = true;       // no canvas group above it turns raycasts off
     bool clipped = false;
@@ -42,43 +46,36 @@ public:
     void Register(Canvas* canvas);
     void Unregister(Canvas* canvas);
     std::size_t canvasCount() const { return canvases_.size(); }
+    // When the canvas was switched on, for ties in the draw order.
+    std::uint64_t SequenceOf(const Canvas* canvas) const;
 
-    // Places the root canvases over the screen and runs every layout, once a frame
+    // Places every root canvas over the screen and runs its layout, once a frame
     // (forced: again, for changes made since).
     void UpdateLayout(bool force = false);
+    // The same for one root canvas, always.
+    void LayoutCanvas(Canvas* root);
 
-    // Every visible element in draw order, bottom first. Runs the layout first. The
-    // pointers are good until objects are next destroyed (the end of the frame).
+    // The elements of one drawing unit in draw order, appended to `out`.
+    void CollectUnit(Canvas* unit, std::vector<UiDrawItem>& out) const;
+    // Every visible element of every unit in draw order, bottom first (after a forced
+    // layout). The pointers are good until objects are next destroyed.
     const std::vector<UiDrawItem>& BuildDrawList();
-    const std::vector<UiDrawItem>& drawList() const { return items_; }
 
     // The raycast targets under a screen point, top-most first.
     std::vector<UiRaycastResult> Raycast(Vector2 screenPosition);
 
-    // Maps a sorting layer name to its order; unknown names sort as the default layer.
-    // The render layer installs its own table.
-    using SortingLayerLookup = std::function<int(const std::string&)>;
-    static void SetSortingLayerLookup(SortingLayerLookup lookup);
-    static int SortingLayerValue(const std::string& name);
+    // Draws one unit into the frame (called by the canvas for the render service).
+    void DrawUnit(Canvas* unit, RenderList& list, const RenderContext& ctx);
 
 private:
-    struct Unit {
-        Canvas* canvas;
-        bool overlay;
-        int layer;
-        int order;
-        std::uint64_t seq;
-    };
     struct WalkState {
         float alpha;
         bool raycasts;
         bool clipped;
         Rect clip;
-        int unit;
         Canvas* root;
     };
-    void Walk(class Transform* t, WalkState st, std::vector<std::pair<int, UiDrawItem>>& out);
-    int AddUnit(Canvas* c);
+    void Walk(Transform* t, WalkState st, Canvas* unit, std::vector<UiDrawItem>& out) const;
 
     World& world_;
     struct Entry {
@@ -88,8 +85,8 @@ private:
     std::vector<Entry> canvases_;
     std::uint64_t nextSeq_ = 0;
     std::int64_t layoutFrame_ = -1;
-    std::vector<Unit> units_;
     std::vector<UiDrawItem> items_;
+    std::vector<UiDrawItem> scratch_;
 };
 
 }  // namespace platform
