@@ -39,6 +39,34 @@ Tween TweenAlpha(SpriteRenderer* r, float to, float duration) {
         .SetTarget(r);
 }
 
+Tween TweenCharacterSpacing(Text* text, float to, float duration) {
+    if (Missing(text, "TweenCharacterSpacing")) return {};
+    return Tweens::To([text] { return text->characterSpacing(); },
+                      [text](float s) { text->SetCharacterSpacing(s); }, to, duration)
+        .SetTarget(text);
+}
+
+Tween TweenColor(WorldText* text, Color to, float duration) {
+    if (Missing(text, "TweenColor")) return {};
+    return Tweens::To([text] { return text->color(); }, [text](Color c) { text->SetColor(c); },
+                      to, duration)
+        .SetTarget(text);
+}
+
+Tween TweenAlpha(WorldText* text, float to, float duration) {
+    if (Missing(text, "TweenAlpha")) return {};
+    return Tweens::To([text] { return text->alpha(); }, [text](float a) { text->SetAlpha(a); },
+                      to, duration)
+        .SetTarget(text);
+}
+
+Tween TweenCharacterSpacing(WorldText* text, float to, float duration) {
+    if (Missing(text, "TweenCharacterSpacing")) return {};
+    return Tweens::To([text] { return text->characterSpacing(); },
+                      [text](float s) { text->SetCharacterSpacing(s); }, to, duration)
+        .SetTarget(text);
+}
+
 Tween TweenAlpha(CanvasGroup* group, float to, float duration) {
     if (Missing(group, "TweenAlpha")) return {};
     return Tweens::To([group] { return group->alpha(); }, [group](float a) { group->SetAlpha(a); },

@@ -10,10 +10,12 @@
 #include "platform/render/camera.h"
 #include "platform/render/material.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/render/world_text.h"
 #include "platform/tween/tweens.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
 
 namespace platform {
 
@@ -23,6 +25,13 @@ Tween TweenAlpha(Graphic* g, float to, float duration);
 
 Tween TweenColor(SpriteRenderer* r, Color to, float duration);
 Tween TweenAlpha(SpriteRenderer* r, float to, float duration);
+
+Tween TweenCharacterSpacing(Text* text, float to, float duration);
+
+// Texts drawn in the world.
+Tween TweenColor(WorldText* text, Color to, float duration);
+Tween TweenAlpha(WorldText* text, float to, float duration);
+Tween TweenCharacterSpacing(WorldText* text, float to, float duration);
 
 Tween TweenAlpha(CanvasGroup* group, float to, float duration);
 

@@ -60,6 +60,16 @@ TEST_F(TweenShortcutsTest, MaterialFloatsTweenByNameAndKillByMaterial) {
     EXPECT_NEAR(shine->GetFloat("_ShineLocation"), 0.5f, 1e-4f);
 }
 
+TEST_F(TweenShortcutsTest, TextSpacingAndColourTween) {
+    Canvas* canvas = MakeCanvas();
+    Text* label = MakeGraphic<Text>("label", canvas->transform(), {0, 0}, {300, 100});
+    TweenCharacterSpacing(label, 20, 1).SetEase(Ease::Linear);
+    TweenAlpha(label, 0, 1).SetEase(Ease::Linear);
+    Step(5);
+    EXPECT_NEAR(label->characterSpacing(), 10, 1e-3f);
+    EXPECT_NEAR(label->alpha(), 0.5f, 1e-4f);
+}
+
 TEST_F(TweenShortcutsTest, ADestroyedGraphicEndsItsTween) {
     Canvas* canvas = MakeCanvas();
     Graphic* icon = MakeGraphic("icon", canvas->transform(), {0, 0}, {100, 100});
