@@ -2,8 +2,10 @@
 // at 0) or unscaled frame time.
 #pragma once
 
+#include <cstdint>
+
 namespace platform {
 
-enum class DelayType { Scaled, Unscaled };
+enum class DelayType : std::uint8_t { Scaled, Unscaled };
 
 }  // namespace platform

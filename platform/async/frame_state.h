@@ -26,6 +26,7 @@ struct FrameState {
     Scheduler* scheduler = nullptr;  // the scheduler that resumes and finally frees it
     FrameState* prevLive = nullptr;  // the scheduler's list of live frames
     FrameState* nextLive = nullptr;
+    bool hosted = false;  // asks CanResume before every resumption
     bool running = false;
     bool destroyRequested = false;  // stop asked while it ran: freed when it suspends
 };

@@ -33,6 +33,7 @@ class RoutineHandle;
 namespace detail {
 
 struct RoutineState : FrameState {
+    RoutineState() { hosted = true; }
     Ref<Component> host;
     std::string hostName;
     bool started = false;

@@ -106,17 +106,17 @@ void Scheduler::Post(std::shared_ptr<detail::FrameState> frame) {
 }
 
 void Scheduler::ResumeFrame(const std::shared_ptr<detail::FrameState>& frame) {
-    if (!frame->handle || shuttingDown_) return;
-    if (!frame->CanResume()) {
-        DestroyFrame(*frame);
+    detail::FrameState& f = *frame;
+    if (!f.handle || shuttingDown_) return;
+    if (f.hosted && !f.CanResume()) {
+        DestroyFrame(f);
         return;
     }
-    std::shared_ptr<detail::FrameState> keep = frame;
-    keep->running = true;
-    keep->handle.resume();
-    if (!keep->handle) return;  // it ran to its end
-    keep->running = false;
-    if (keep->destroyRequested) DestroyFrame(*keep);
+    f.running = true;
+    f.handle.resume();
+    if (!f.handle) return;  // it ran to its end
+    f.running = false;
+    if (f.destroyRequested) DestroyFrame(f);
 }
 
 void Scheduler::DestroyFrame(detail::FrameState& frame) {
@@ -142,20 +142,22 @@ void Scheduler::DrainReady() {
 
 void Scheduler::Wait(const WaitSpec& spec, std::shared_ptr<detail::FrameState> frame,
                      WaitResult* result) {
-    Waiter w{};
-    w.kind = spec.kind;
-    w.whileMode = spec.whileMode;
-    w.hasTimeout = spec.hasTimeout;
-    w.timeType = spec.timeType;
-    w.timeoutType = spec.timeoutType;
-    w.untilFrame = FrameCount() + std::max(spec.frames, 0);
-    w.untilTime = Now(spec.timeType) + spec.seconds;
-    w.timeoutAt = spec.hasTimeout ? Now(spec.timeoutType) + spec.timeoutSeconds : 0;
-    w.predicate = spec.predicate;
-    w.token = spec.token;
+    std::vector<Waiter>& list = checkingWaits_ ? incoming_ : waiting_;
+    Waiter& w = list.emplace_back();
     w.frame = std::move(frame);
     w.result = result;
-    waiting_.push_back(std::move(w));
+    w.token = spec.token.State().get();
+    w.predicate = spec.predicate;
+    if (spec.kind == WaitSpec::Kind::Frames)
+        w.untilFrame = FrameCount() + std::max(spec.frames, 0);
+    else
+        w.untilTime = Now(spec.timeType) + spec.seconds;
+    w.timeoutAt = spec.hasTimeout ? Now(spec.timeoutType) + spec.timeoutSeconds : 0;
+    w.kind = spec.kind;
+    w.timeType = spec.timeType;
+    w.timeoutType = spec.timeoutType;
+    w.whileMode = spec.whileMode;
+    w.hasTimeout = spec.hasTimeout;
 }
 
 void Scheduler::WaitEndOfFrame(CancellationToken token, std::shared_ptr<detail::FrameState> frame,
@@ -178,14 +180,14 @@ void Scheduler::CancelAfter(std::shared_ptr<detail::CancelState> state, std::uin
     });
 }
 
-WaitOutcome Scheduler::Evaluate(const Waiter& w, std::exception_ptr& failure) {
-    if (w.token.IsCancellationRequested()) return WaitOutcome::Canceled;
+WaitOutcome Scheduler::Evaluate(const Waiter& w, const Clock& now, std::exception_ptr& failure) {
+    if (w.token && w.token->canceled) return WaitOutcome::Canceled;
     switch (w.kind) {
         case WaitSpec::Kind::Frames:
-            if (FrameCount() >= w.untilFrame) return WaitOutcome::Done;
+            if (now.frame >= w.untilFrame) return WaitOutcome::Done;
             break;
         case WaitSpec::Kind::Time:
-            if (Now(w.timeType) + kTimeEpsilon >= w.untilTime) return WaitOutcome::Done;
+            if (now.Now(w.timeType) + kTimeEpsilon >= w.untilTime) return WaitOutcome::Done;
             break;
         case WaitSpec::Kind::Predicate: {
             bool holds = false;
@@ -199,7 +201,8 @@ WaitOutcome Scheduler::Evaluate(const Waiter& w, std::exception_ptr& failure) {
             break;
         }
     }
-    if (w.hasTimeout && Now(w.timeoutType) + kTimeEpsilon >= w.timeoutAt) return WaitOutcome::TimedOut;
+    if (w.hasTimeout && now.Now(w.timeoutType) + kTimeEpsilon >= w.timeoutAt)
+        return WaitOutcome::TimedOut;
     return WaitOutcome::Pending;
 }
 
@@ -225,32 +228,42 @@ void Scheduler::RunTimers() {
 }
 
 void Scheduler::RunWaiters() {
-    std::vector<Waiter> current = std::exchange(waiting_, std::move(spareCurrent_));
-    waiting_.clear();
-    std::vector<Waiter> kept = std::move(spareKept_);
-    kept.clear();
-    for (auto& w : current) {
-        if (shuttingDown_) break;
+    const TimeState& t = world_.Time();
+    const Clock now{t.frameCount, t.time, t.unscaledTime};
+    // Checked in place; waits that end are dropped and the rest close up, keeping order.
+    checkingWaits_ = true;
+    std::size_t kept = 0;
+    const std::size_t count = waiting_.size();
+    std::size_t i = 0;
+    for (; i < count && !shuttingDown_; ++i) {
+        Waiter& w = waiting_[i];
         if (!w.frame->handle) continue;  // the frame was freed while it waited
         std::exception_ptr failure;
-        WaitOutcome o = Evaluate(w, failure);
+        WaitOutcome o = Evaluate(w, now, failure);
         if (o == WaitOutcome::Pending) {
-            kept.push_back(std::move(w));
+            if (kept != i) waiting_[kept] = std::move(w);
+            ++kept;
             continue;
         }
         w.result->outcome = o;
-        w.result->failure = failure;
+        w.result->failure = std::move(failure);
         std::shared_ptr<detail::FrameState> f = std::move(w.frame);
         ResumeFrame(f);
-        DrainReady();
+        if (readyHead_ < ready_.size()) DrainReady();
     }
+    for (; i < count; ++i) {  // stopped early by a shutdown
+        if (kept != i) waiting_[kept] = std::move(waiting_[i]);
+        ++kept;
+    }
+    waiting_.erase(waiting_.begin() + static_cast<std::ptrdiff_t>(kept), waiting_.end());
+    checkingWaits_ = false;
     // Waits that began during this pass come after the ones still waiting.
-    for (auto& w : waiting_) kept.push_back(std::move(w));
-    waiting_.clear();
-    spareKept_ = std::move(waiting_);
-    waiting_ = std::move(kept);
-    current.clear();
-    spareCurrent_ = std::move(current);
+    if (waiting_.empty()) {
+        waiting_.swap(incoming_);
+    } else if (!incoming_.empty()) {
+        for (auto& w : incoming_) waiting_.push_back(std::move(w));
+        incoming_.clear();
+    }
 }
 
 // --- owners and hosts ---
@@ -290,7 +303,7 @@ void Scheduler::AdoptHosted(std::shared_ptr<detail::FrameState> frame) {
 void Scheduler::SweepHosted() {
     for (std::size_t i = 0; i < hosted_.size(); ++i) {
         std::shared_ptr<detail::FrameState> f = hosted_[i];
-        if (f->handle && !f->running && !f->CanResume()) DestroyFrame(*f);
+        if (f->handle && !f->running && !f->CanResume()) DestroyFrame(*f);  // hosted frames only
     }
     std::erase_if(hosted_, [](const auto& f) { return !f->handle; });
 }
@@ -342,6 +355,7 @@ void Scheduler::OnWorldShutdown() { Shutdown(); }
 void Scheduler::Shutdown() {
     shuttingDown_ = true;
     waiting_.clear();
+    incoming_.clear();
     timers_.clear();
     endOfFrame_.clear();
     ready_.clear();

@@ -74,6 +74,7 @@ public:
     void AddTimer(double seconds, DelayType type, CancellationToken token,
                   std::function<void(WaitOutcome)> done);
     void Post(std::shared_ptr<detail::FrameState> frame);
+    // The caller keeps the frame state alive for the call.
     void ResumeFrame(const std::shared_ptr<detail::FrameState>& frame);
     // Frees a suspended frame; one that is running is freed when it next suspends.
     void DestroyFrame(detail::FrameState& frame);
@@ -93,22 +94,28 @@ public:
     std::int64_t FrameCount() const;
     bool IsShuttingDown() const { return shuttingDown_; }
     std::size_t LiveFrameCount() const { return liveCount_; }
-    std::size_t WaitingCount() const { return waiting_.size() + endOfFrame_.size(); }
+    std::size_t WaitingCount() const {
+        return waiting_.size() + incoming_.size() + endOfFrame_.size();
+    }
 
 private:
+    // One cache line: the wait list is walked every tick. The token, predicate and
+    // result live in the waiting frame's awaiter, valid while the frame is.
     struct Waiter {
-        WaitSpec::Kind kind;
-        bool whileMode;
-        bool hasTimeout;
-        DelayType timeType;
-        DelayType timeoutType;
-        std::int64_t untilFrame;
-        double untilTime;
-        double timeoutAt;
-        const std::function<bool()>* predicate;
-        CancellationToken token;
         std::shared_ptr<detail::FrameState> frame;
         WaitResult* result;
+        const detail::CancelState* token;
+        const std::function<bool()>* predicate;
+        union {
+            std::int64_t untilFrame;
+            double untilTime;
+        };
+        double timeoutAt;
+        WaitSpec::Kind kind;
+        DelayType timeType;
+        DelayType timeoutType;
+        bool whileMode;
+        bool hasTimeout;
     };
     struct Timer {
         double due;
@@ -126,7 +133,13 @@ private:
         std::shared_ptr<detail::CancelState> state;
     };
 
-    WaitOutcome Evaluate(const Waiter& w, std::exception_ptr& failure);
+    struct Clock {
+        std::int64_t frame;
+        double scaled;
+        double unscaled;
+        double Now(DelayType t) const { return t == DelayType::Scaled ? scaled : unscaled; }
+    };
+    WaitOutcome Evaluate(const Waiter& w, const Clock& now, std::exception_ptr& failure);
     void SweepHosted();
     void CheckOwners();
     void RunTimers();
@@ -136,8 +149,8 @@ private:
 
     World& world_;
     std::vector<Waiter> waiting_;
-    std::vector<Waiter> spareCurrent_;
-    std::vector<Waiter> spareKept_;
+    std::vector<Waiter> incoming_;  // waits begun while waiting_ is being checked
+    bool checkingWaits_ = false;
     std::vector<Timer> timers_;
     std::vector<EndWait> endOfFrame_;
     std::vector<std::shared_ptr<detail::FrameState>> ready_;
