@@ -1,0 +1,10 @@
+// The privacy flows run at start (consents, terms, age gate, tracking): loading step "vantix_privacy".
+#pragma once
+
+#include "framework/common/i_kesto_framework_initializable.h"
+
+namespace framework {
+
+class IPrivacyServiceInitializer : public virtual IKestoFrameworkInitializable {};
+
+}  // namespace framework
