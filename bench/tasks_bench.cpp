@@ -31,9 +31,11 @@ void BM_ResumeWaitingTasks(benchmark::State& state) {
     std::vector<Task<void>> tasks;
     const int count = static_cast<int>(state.range(0));
     tasks.reserve(static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i) tasks.push_back(WaitEveryFrame(&stop, &resumes));
+    for (int i = 0; i < count; ++i)
+        tasks.push_back(WaitEveryFrame(&stop, &resumes));
     world.Step(1.0f / 60.0f);  // warm the wait lists
-    for (auto _ : state) world.Step(1.0f / 60.0f);
+    for (auto _ : state)
+        world.Step(1.0f / 60.0f);
     state.counters["resumes/frame"] =
         static_cast<double>(resumes) / static_cast<double>(state.iterations() + 1);
     stop = true;
@@ -41,14 +43,18 @@ void BM_ResumeWaitingTasks(benchmark::State& state) {
 }
 BENCHMARK(BM_ResumeWaitingTasks)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
-Task<void> WaitLong(double seconds) { co_await Tasks::Delay(seconds); }
+Task<void> WaitLong(double seconds) {
+    co_await Tasks::Delay(seconds);
+}
 
 // Waits that are not over yet cost a check each, and nothing else.
 void BM_TickWithPendingDelays(benchmark::State& state) {
     platform::World world;
     std::vector<Task<void>> tasks;
-    for (int i = 0; i < state.range(0); ++i) tasks.push_back(WaitLong(1e9));
-    for (auto _ : state) world.Step(1.0f / 60.0f);
+    for (int i = 0; i < state.range(0); ++i)
+        tasks.push_back(WaitLong(1e9));
+    for (auto _ : state)
+        world.Step(1.0f / 60.0f);
 }
 BENCHMARK(BM_TickWithPendingDelays)->Arg(10000)->Unit(benchmark::kMicrosecond);
 

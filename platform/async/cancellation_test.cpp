@@ -64,7 +64,8 @@ TEST_F(CancellationTest, ALinkedSourceStartsCancelledAndLetsGoOfItsParents) {
     done.Cancel();
     EXPECT_TRUE(CancellationTokenSource::CreateLinkedTokenSource(done.Token(), live.Token())
                     .IsCancellationRequested());
-    auto linked = CancellationTokenSource::CreateLinkedTokenSource(live.Token(), CancellationToken());
+    auto linked =
+        CancellationTokenSource::CreateLinkedTokenSource(live.Token(), CancellationToken());
     linked.Dispose();
     live.Cancel();
     EXPECT_FALSE(linked.IsCancellationRequested()) << "a disposed link no longer follows";
@@ -163,7 +164,7 @@ Task<void> EndOfFrameTrace(std::vector<std::string>* log) {
 }
 
 class LateLogger : public Component {
-public:
+  public:
     std::vector<std::string>* log = nullptr;
     void LateUpdate() override { log->push_back("late " + std::to_string(Time::frameCount())); }
 };

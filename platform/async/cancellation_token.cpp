@@ -8,33 +8,40 @@
 namespace platform {
 
 void CancellationRegistration::Dispose() {
-    if (id_ == 0) return;
+    if (id_ == 0)
+        return;
     if (auto s = state_.lock()) {
         auto& cbs = s->callbacks;
         auto it = std::find_if(cbs.begin(), cbs.end(), [this](auto& e) { return e.first == id_; });
-        if (it != cbs.end()) cbs.erase(it);
+        if (it != cbs.end())
+            cbs.erase(it);
     }
     state_.reset();
     id_ = 0;
 }
 
-bool CancellationToken::IsCancellationRequested() const { return state_ && state_->canceled; }
+bool CancellationToken::IsCancellationRequested() const {
+    return state_ && state_->canceled;
+}
 
 bool CancellationToken::CanBeCanceled() const {
     return state_ && (state_->canceled || !state_->disposed);
 }
 
 void CancellationToken::ThrowIfCancellationRequested() const {
-    if (IsCancellationRequested()) throw OperationCanceledException();
+    if (IsCancellationRequested())
+        throw OperationCanceledException();
 }
 
 CancellationRegistration CancellationToken::Register(std::function<void()> callback) const {
-    if (!state_ || !callback) return {};
+    if (!state_ || !callback)
+        return {};
     if (state_->canceled) {
         callback();
         return {};
     }
-    if (state_->disposed) return {};
+    if (state_->disposed)
+        return {};
     std::uint64_t id = ++state_->nextId;
     state_->callbacks.emplace_back(id, std::move(callback));
     return CancellationRegistration(state_, id);
@@ -43,7 +50,8 @@ CancellationRegistration CancellationToken::Register(std::function<void()> callb
 namespace detail {
 
 void CancelState::Cancel() {
-    if (canceled) return;
+    if (canceled)
+        return;
     canceled = true;
     ++timerSerial;
     parentLinks.clear();
@@ -53,7 +61,8 @@ void CancelState::Cancel() {
         try {
             cb();
         } catch (...) {
-            Log::Errorf("A cancellation callback failed: {}", DescribeFailure(std::current_exception()));
+            Log::Errorf("A cancellation callback failed: {}",
+                        DescribeFailure(std::current_exception()));
         }
     }
 }

@@ -16,7 +16,7 @@ struct CancelState;
 
 // Keeps a callback registered on a token; unregisters it when disposed or destroyed.
 class [[nodiscard]] CancellationRegistration {
-public:
+  public:
     CancellationRegistration() = default;
     CancellationRegistration(std::weak_ptr<detail::CancelState> state, std::uint64_t id)
         : state_(std::move(state)), id_(id) {}
@@ -36,13 +36,13 @@ public:
 
     void Dispose();
 
-private:
+  private:
     std::weak_ptr<detail::CancelState> state_;
     std::uint64_t id_ = 0;
 };
 
 class CancellationToken {
-public:
+  public:
     CancellationToken() = default;
     explicit CancellationToken(std::shared_ptr<detail::CancelState> state)
         : state_(std::move(state)) {}
@@ -59,7 +59,7 @@ public:
     bool operator==(const CancellationToken& o) const { return state_ == o.state_; }
     const std::shared_ptr<detail::CancelState>& State() const { return state_; }
 
-private:
+  private:
     std::shared_ptr<detail::CancelState> state_;
 };
 

@@ -9,27 +9,36 @@ CancellationTokenSource::CancellationTokenSource()
     : state_(std::make_shared<detail::CancelState>()) {}
 
 CancellationToken CancellationTokenSource::Token() const {
-    if (state_->disposed) throw ObjectDisposedException("CancellationTokenSource");
+    if (state_->disposed)
+        throw ObjectDisposedException("CancellationTokenSource");
     return CancellationToken(state_);
 }
 
-bool CancellationTokenSource::IsCancellationRequested() const { return state_->canceled; }
-bool CancellationTokenSource::IsDisposed() const { return state_->disposed; }
+bool CancellationTokenSource::IsCancellationRequested() const {
+    return state_->canceled;
+}
+bool CancellationTokenSource::IsDisposed() const {
+    return state_->disposed;
+}
 
 void CancellationTokenSource::Cancel() {
-    if (state_->disposed) throw ObjectDisposedException("CancellationTokenSource");
+    if (state_->disposed)
+        throw ObjectDisposedException("CancellationTokenSource");
     state_->Cancel();
 }
 
 void CancellationTokenSource::CancelAfter(double seconds, DelayType type) {
-    if (state_->disposed) throw ObjectDisposedException("CancellationTokenSource");
-    if (state_->canceled) return;
+    if (state_->disposed)
+        throw ObjectDisposedException("CancellationTokenSource");
+    if (state_->canceled)
+        return;
     std::uint64_t serial = ++state_->timerSerial;
     Scheduler::Current().CancelAfter(state_, serial, seconds, type);
 }
 
 void CancellationTokenSource::Dispose() {
-    if (state_->disposed) return;
+    if (state_->disposed)
+        return;
     state_->disposed = true;
     ++state_->timerSerial;
     state_->parentLinks.clear();
@@ -46,7 +55,8 @@ CancellationTokenSource CancellationTokenSource::CreateLinkedTokenSource(
             break;
         }
         auto reg = parent.Register([weak] {
-            if (auto s = weak.lock()) s->Cancel();
+            if (auto s = weak.lock())
+                s->Cancel();
         });
         linked.state_->parentLinks.push_back(std::move(reg));
     }

@@ -10,7 +10,7 @@
 namespace platform {
 
 class CancellationTokenSource {
-public:
+  public:
     CancellationTokenSource();
 
     // Throws ObjectDisposedException after Dispose.
@@ -39,7 +39,7 @@ public:
 
     bool operator==(const CancellationTokenSource& o) const { return state_ == o.state_; }
 
-private:
+  private:
     std::shared_ptr<detail::CancelState> state_;
 };
 

@@ -12,8 +12,7 @@ namespace detail {
 
 bool RoutineState::CanResume() const {
     Component* c = host.Get();
-    return c && !c->IsDestroyRequested() && c->gameObject() &&
-           c->gameObject()->activeInHierarchy();
+    return c && !c->IsDestroyRequested() && c->gameObject() && c->gameObject()->activeInHierarchy();
 }
 
 }  // namespace detail
@@ -27,10 +26,13 @@ Routine::promise_type::~promise_type() {
     detail::UnlinkFrame(*state_);
     auto waiters = std::move(state_->endWaiters);
     state_->endWaiters.clear();
-    for (auto& w : waiters) detail::Wake(std::move(w));
+    for (auto& w : waiters)
+        detail::Wake(std::move(w));
 }
 
-Routine Routine::promise_type::get_return_object() noexcept { return Routine(state_); }
+Routine Routine::promise_type::get_return_object() noexcept {
+    return Routine(state_);
+}
 
 void Routine::promise_type::unhandled_exception() noexcept {
     Log::Errorf("Routine on '{}' failed: {}", state_->hostName,
@@ -52,19 +54,24 @@ Routine::~Routine() {
     }
 }
 
-Routine::NestedAwaiter Routine::operator co_await() && { return NestedAwaiter(std::move(*this)); }
+Routine::NestedAwaiter Routine::operator co_await() && {
+    return NestedAwaiter(std::move(*this));
+}
 
 bool Routine::NestedAwaiter::Suspend(const std::shared_ptr<detail::RoutineState>& parent) {
     child_ = routine_.state_;
     RoutineHandle h = Routines::Start(const_cast<Component*>(parent->rawHost), std::move(routine_));
-    if (!child_->handle) return false;  // it ended during its first run
-    if (parent->destroyRequested) return true;  // stopped meanwhile: freed on suspension
+    if (!child_->handle)
+        return false;  // it ended during its first run
+    if (parent->destroyRequested)
+        return true;  // stopped meanwhile: freed on suspension
     child_->endWaiters.push_back(parent);
     return true;
 }
 
 Routine::NestedAwaiter::~NestedAwaiter() {
-    if (child_ && child_->handle && child_->scheduler) child_->scheduler->DestroyFrame(*child_);
+    if (child_ && child_->handle && child_->scheduler)
+        child_->scheduler->DestroyFrame(*child_);
 }
 
 bool RoutineHandle::IsRunning() const {
@@ -74,12 +81,14 @@ bool RoutineHandle::IsRunning() const {
 
 void RoutineHandle::Stop() const {
     auto s = state_.lock();
-    if (s && s->handle && s->scheduler) s->scheduler->DestroyFrame(*s);
+    if (s && s->handle && s->scheduler)
+        s->scheduler->DestroyFrame(*s);
 }
 
 RoutineHandle Routines::Start(Component* host, Routine routine) {
     std::shared_ptr<detail::RoutineState> s = routine.state_;
-    if (!s || !s->handle || s->started) return {};
+    if (!s || !s->handle || s->started)
+        return {};
     bool runnable = host && host->IsAlive() && !host->IsDestroyRequested() && host->gameObject() &&
                     host->gameObject()->activeInHierarchy();
     if (!runnable) {
@@ -99,10 +108,13 @@ RoutineHandle Routines::Start(Component* host, Routine routine) {
     return RoutineHandle(s);
 }
 
-void Routines::Stop(const RoutineHandle& handle) { handle.Stop(); }
+void Routines::Stop(const RoutineHandle& handle) {
+    handle.Stop();
+}
 
 void Routines::StopAll(const Component* host) {
-    if (Scheduler* s = Scheduler::TryCurrent()) s->StopHosted(host);
+    if (Scheduler* s = Scheduler::TryCurrent())
+        s->StopHosted(host);
 }
 
 std::size_t Routines::RunningCount(const Component* host) {

@@ -47,9 +47,9 @@ struct RoutineState : FrameState {
 }  // namespace detail
 
 class [[nodiscard]] Routine {
-public:
+  public:
     class promise_type {
-    public:
+      public:
         promise_type();
         ~promise_type();
         promise_type(const promise_type&) = delete;
@@ -63,7 +63,7 @@ public:
         std::shared_ptr<detail::FrameState> Frame() const { return state_; }
         const std::shared_ptr<detail::RoutineState>& State() const { return state_; }
 
-    private:
+      private:
         std::shared_ptr<detail::RoutineState> state_;
     };
 
@@ -81,7 +81,7 @@ public:
     class NestedAwaiter;
     NestedAwaiter operator co_await() &&;
 
-private:
+  private:
     friend class Routines;
     explicit Routine(std::shared_ptr<detail::RoutineState> s) : state_(std::move(s)) {}
     std::shared_ptr<detail::RoutineState> state_;  // until started
@@ -89,7 +89,7 @@ private:
 
 // Names a started routine: to stop it, ask whether it runs, or await its end.
 class RoutineHandle {
-public:
+  public:
     RoutineHandle() = default;
     explicit RoutineHandle(std::weak_ptr<detail::RoutineState> s) : state_(std::move(s)) {}
 
@@ -97,7 +97,7 @@ public:
     void Stop() const;
 
     class Awaiter {
-    public:
+      public:
         explicit Awaiter(std::shared_ptr<detail::RoutineState> s) : state_(std::move(s)) {}
         bool await_ready() const noexcept { return !state_ || !state_->handle; }
         template <class P>
@@ -106,7 +106,7 @@ public:
         }
         void await_resume() const noexcept {}
 
-    private:
+      private:
         std::shared_ptr<detail::RoutineState> state_;
     };
     // Waits until the routine ends, by finishing or by being stopped.
@@ -116,12 +116,12 @@ public:
         return !state_.owner_before(o.state_) && !o.state_.owner_before(state_);
     }
 
-private:
+  private:
     std::weak_ptr<detail::RoutineState> state_;
 };
 
 class Routine::NestedAwaiter {
-public:
+  public:
     explicit NestedAwaiter(Routine r) : routine_(std::move(r)) {}
     NestedAwaiter(NestedAwaiter&&) = default;
     ~NestedAwaiter();  // the parent ended first: the child goes with it
@@ -136,7 +136,7 @@ public:
     }
     void await_resume() const noexcept {}
 
-private:
+  private:
     bool Suspend(const std::shared_ptr<detail::RoutineState>& parent);
     Routine routine_;
     std::shared_ptr<detail::RoutineState> child_;

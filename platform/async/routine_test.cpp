@@ -24,7 +24,7 @@ struct Tracked {
 class Host : public Component {};
 
 class RoutineTest : public testing::WorldTest {
-protected:
+  protected:
     void SetUp() override {
         go = GameObject::Create("host");
         host = go->AddComponent<Host>();
@@ -60,9 +60,12 @@ TEST_F(RoutineTest, EndsAndFreesItsLocals) {
     };
     const Case cases[] = {
         {"host object destroyed", [](GameObject* g, Host*, const RoutineHandle&) { Destroy(g); }},
-        {"host component destroyed", [](GameObject*, Host* c, const RoutineHandle&) { Destroy(c); }},
-        {"host deactivated", [](GameObject* g, Host*, const RoutineHandle&) { g->SetActive(false); }},
-        {"stopped by handle", [](GameObject*, Host*, const RoutineHandle& h) { Routines::Stop(h); }},
+        {"host component destroyed",
+         [](GameObject*, Host* c, const RoutineHandle&) { Destroy(c); }},
+        {"host deactivated",
+         [](GameObject* g, Host*, const RoutineHandle&) { g->SetActive(false); }},
+        {"stopped by handle",
+         [](GameObject*, Host*, const RoutineHandle& h) { Routines::Stop(h); }},
         {"all stopped", [](GameObject*, Host* c, const RoutineHandle&) { Routines::StopAll(c); }},
     };
     for (const auto& c : cases) {

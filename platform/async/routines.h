@@ -8,7 +8,7 @@
 namespace platform {
 
 class Routines {
-public:
+  public:
     // Runs the routine at once up to its first wait. A host that is missing, destroyed
     // or inactive cannot run it: an error is logged and the handle is empty.
     static RoutineHandle Start(Component* host, Routine routine);

@@ -25,17 +25,20 @@ constexpr double kTimeEpsilon = 1e-6;
 namespace detail {
 
 void Wake(std::shared_ptr<FrameState> frame) {
-    if (!frame || !frame->handle || !frame->scheduler) return;
+    if (!frame || !frame->handle || !frame->scheduler)
+        return;
     Scheduler* s = frame->scheduler;
     s->Post(std::move(frame));
 }
 
 void LinkFrame(FrameState& frame) {
-    if (Scheduler* s = Scheduler::TryCurrent()) s->Link(frame);
+    if (Scheduler* s = Scheduler::TryCurrent())
+        s->Link(frame);
 }
 
 void UnlinkFrame(FrameState& frame) {
-    if (frame.scheduler) frame.scheduler->Unlink(frame);
+    if (frame.scheduler)
+        frame.scheduler->Unlink(frame);
 }
 
 }  // namespace detail
@@ -55,14 +58,17 @@ Scheduler::~Scheduler() {
 
 Scheduler& Scheduler::Current() {
     Scheduler* s = TryCurrent();
-    if (!s) throw std::logic_error("no world is running: tasks and routines need one");
+    if (!s)
+        throw std::logic_error("no world is running: tasks and routines need one");
     return *s;
 }
 
 Scheduler* Scheduler::TryCurrent() {
     World* w = World::TryCurrent();
-    if (!w) return nullptr;
-    if (w == gCachedWorld && gCachedScheduler) return gCachedScheduler;
+    if (!w)
+        return nullptr;
+    if (w == gCachedWorld && gCachedScheduler)
+        return gCachedScheduler;
     Scheduler& s = w->Service<Scheduler>();
     gCachedWorld = w;
     gCachedScheduler = &s;
@@ -74,53 +80,64 @@ double Scheduler::Now(DelayType type) const {
     return type == DelayType::Scaled ? t.time : t.unscaledTime;
 }
 
-std::int64_t Scheduler::FrameCount() const { return world_.Time().frameCount; }
+std::int64_t Scheduler::FrameCount() const {
+    return world_.Time().frameCount;
+}
 
 // --- frames ---
 
 void Scheduler::Link(detail::FrameState& f) {
-    if (f.scheduler) return;
+    if (f.scheduler)
+        return;
     f.scheduler = this;
     f.prevLive = nullptr;
     f.nextLive = liveHead_;
-    if (liveHead_) liveHead_->prevLive = &f;
+    if (liveHead_)
+        liveHead_->prevLive = &f;
     liveHead_ = &f;
     ++liveCount_;
 }
 
 void Scheduler::Unlink(detail::FrameState& f) {
-    if (f.scheduler != this) return;
+    if (f.scheduler != this)
+        return;
     if (f.prevLive)
         f.prevLive->nextLive = f.nextLive;
     else if (liveHead_ == &f)
         liveHead_ = f.nextLive;
-    if (f.nextLive) f.nextLive->prevLive = f.prevLive;
+    if (f.nextLive)
+        f.nextLive->prevLive = f.prevLive;
     f.prevLive = f.nextLive = nullptr;
     f.scheduler = nullptr;
     --liveCount_;
 }
 
 void Scheduler::Post(std::shared_ptr<detail::FrameState> frame) {
-    if (shuttingDown_ || !frame || !frame->handle) return;
+    if (shuttingDown_ || !frame || !frame->handle)
+        return;
     ready_.push_back(std::move(frame));
 }
 
 void Scheduler::ResumeFrame(const std::shared_ptr<detail::FrameState>& frame) {
     detail::FrameState& f = *frame;
-    if (!f.handle || shuttingDown_) return;
+    if (!f.handle || shuttingDown_)
+        return;
     if (f.hosted && !f.CanResume()) {
         DestroyFrame(f);
         return;
     }
     f.running = true;
     f.handle.resume();
-    if (!f.handle) return;  // it ran to its end
+    if (!f.handle)
+        return;  // it ran to its end
     f.running = false;
-    if (f.destroyRequested) DestroyFrame(f);
+    if (f.destroyRequested)
+        DestroyFrame(f);
 }
 
 void Scheduler::DestroyFrame(detail::FrameState& frame) {
-    if (!frame.handle) return;
+    if (!frame.handle)
+        return;
     if (frame.running) {
         frame.destroyRequested = true;
         return;
@@ -167,7 +184,8 @@ void Scheduler::WaitEndOfFrame(CancellationToken token, std::shared_ptr<detail::
 
 void Scheduler::AddTimer(double seconds, DelayType type, CancellationToken token,
                          std::function<void(WaitOutcome)> done) {
-    if (shuttingDown_) return;
+    if (shuttingDown_)
+        return;
     timers_.push_back(Timer{Now(type) + seconds, type, std::move(token), std::move(done)});
 }
 
@@ -176,18 +194,22 @@ void Scheduler::CancelAfter(std::shared_ptr<detail::CancelState> state, std::uin
     std::weak_ptr<detail::CancelState> weak = state;
     AddTimer(seconds, type, {}, [weak, serial](WaitOutcome) {
         auto s = weak.lock();
-        if (s && !s->disposed && s->timerSerial == serial) s->Cancel();
+        if (s && !s->disposed && s->timerSerial == serial)
+            s->Cancel();
     });
 }
 
 WaitOutcome Scheduler::Evaluate(const Waiter& w, const Clock& now, std::exception_ptr& failure) {
-    if (w.token && w.token->canceled) return WaitOutcome::Canceled;
+    if (w.token && w.token->canceled)
+        return WaitOutcome::Canceled;
     switch (w.kind) {
         case WaitSpec::Kind::Frames:
-            if (now.frame >= w.untilFrame) return WaitOutcome::Done;
+            if (now.frame >= w.untilFrame)
+                return WaitOutcome::Done;
             break;
         case WaitSpec::Kind::Time:
-            if (now.Now(w.timeType) + kTimeEpsilon >= w.untilTime) return WaitOutcome::Done;
+            if (now.Now(w.timeType) + kTimeEpsilon >= w.untilTime)
+                return WaitOutcome::Done;
             break;
         case WaitSpec::Kind::Predicate: {
             bool holds = false;
@@ -197,7 +219,8 @@ WaitOutcome Scheduler::Evaluate(const Waiter& w, const Clock& now, std::exceptio
                 failure = std::current_exception();
                 return WaitOutcome::Faulted;
             }
-            if (holds != w.whileMode) return WaitOutcome::Done;
+            if (holds != w.whileMode)
+                return WaitOutcome::Done;
             break;
         }
     }
@@ -207,7 +230,8 @@ WaitOutcome Scheduler::Evaluate(const Waiter& w, const Clock& now, std::exceptio
 }
 
 void Scheduler::RunTimers() {
-    if (timers_.empty()) return;
+    if (timers_.empty())
+        return;
     std::vector<Timer> current = std::move(timers_);
     timers_.clear();
     std::vector<Timer> kept;
@@ -223,7 +247,8 @@ void Scheduler::RunTimers() {
         }
         t.done(o);
     }
-    for (auto& t : timers_) kept.push_back(std::move(t));
+    for (auto& t : timers_)
+        kept.push_back(std::move(t));
     timers_ = std::move(kept);
 }
 
@@ -237,11 +262,13 @@ void Scheduler::RunWaiters() {
     std::size_t i = 0;
     for (; i < count && !shuttingDown_; ++i) {
         Waiter& w = waiting_[i];
-        if (!w.frame->handle) continue;  // the frame was freed while it waited
+        if (!w.frame->handle)
+            continue;  // the frame was freed while it waited
         std::exception_ptr failure;
         WaitOutcome o = Evaluate(w, now, failure);
         if (o == WaitOutcome::Pending) {
-            if (kept != i) waiting_[kept] = std::move(w);
+            if (kept != i)
+                waiting_[kept] = std::move(w);
             ++kept;
             continue;
         }
@@ -249,10 +276,12 @@ void Scheduler::RunWaiters() {
         w.result->failure = std::move(failure);
         std::shared_ptr<detail::FrameState> f = std::move(w.frame);
         ResumeFrame(f);
-        if (readyHead_ < ready_.size()) DrainReady();
+        if (readyHead_ < ready_.size())
+            DrainReady();
     }
     for (; i < count; ++i) {  // stopped early by a shutdown
-        if (kept != i) waiting_[kept] = std::move(waiting_[i]);
+        if (kept != i)
+            waiting_[kept] = std::move(waiting_[i]);
         ++kept;
     }
     waiting_.erase(waiting_.begin() + static_cast<std::ptrdiff_t>(kept), waiting_.end());
@@ -261,7 +290,8 @@ void Scheduler::RunWaiters() {
     if (waiting_.empty()) {
         waiting_.swap(incoming_);
     } else if (!incoming_.empty()) {
-        for (auto& w : incoming_) waiting_.push_back(std::move(w));
+        for (auto& w : incoming_)
+            waiting_.push_back(std::move(w));
         incoming_.clear();
     }
 }
@@ -283,7 +313,8 @@ CancellationToken Scheduler::TokenOnDestroy(const Object* owner) {
 }
 
 void Scheduler::CheckOwners() {
-    if (owners_.empty()) return;
+    if (owners_.empty())
+        return;
     std::vector<std::shared_ptr<detail::CancelState>> dead;
     for (auto it = owners_.begin(); it != owners_.end();) {
         if (!it->second.life->alive) {
@@ -293,7 +324,8 @@ void Scheduler::CheckOwners() {
             ++it;
         }
     }
-    for (auto& s : dead) s->Cancel();
+    for (auto& s : dead)
+        s->Cancel();
 }
 
 void Scheduler::AdoptHosted(std::shared_ptr<detail::FrameState> frame) {
@@ -303,7 +335,8 @@ void Scheduler::AdoptHosted(std::shared_ptr<detail::FrameState> frame) {
 void Scheduler::SweepHosted() {
     for (std::size_t i = 0; i < hosted_.size(); ++i) {
         std::shared_ptr<detail::FrameState> f = hosted_[i];
-        if (f->handle && !f->running && !f->CanResume()) DestroyFrame(*f);  // hosted frames only
+        if (f->handle && !f->running && !f->CanResume())
+            DestroyFrame(*f);  // hosted frames only
     }
     std::erase_if(hosted_, [](const auto& f) { return !f->handle; });
 }
@@ -311,21 +344,25 @@ void Scheduler::SweepHosted() {
 void Scheduler::StopHosted(const void* host) {
     std::vector<std::shared_ptr<detail::FrameState>> matching;
     for (auto& f : hosted_)
-        if (f->handle && f->Host() == host) matching.push_back(f);
-    for (auto& f : matching) DestroyFrame(*f);
+        if (f->handle && f->Host() == host)
+            matching.push_back(f);
+    for (auto& f : matching)
+        DestroyFrame(*f);
 }
 
 std::size_t Scheduler::HostedCount(const void* host) const {
     std::size_t n = 0;
     for (auto& f : hosted_)
-        if (f->handle && !f->destroyRequested && f->Host() == host) ++n;
+        if (f->handle && !f->destroyRequested && f->Host() == host)
+            ++n;
     return n;
 }
 
 // --- frame phases ---
 
 void Scheduler::OnSchedulerTick() {
-    if (shuttingDown_) return;
+    if (shuttingDown_)
+        return;
     SweepHosted();
     CheckOwners();
     RunTimers();
@@ -334,23 +371,28 @@ void Scheduler::OnSchedulerTick() {
 }
 
 void Scheduler::OnEndOfFrame() {
-    if (shuttingDown_) return;
+    if (shuttingDown_)
+        return;
     // Objects destroyed this frame are gone now: their routines and owner tokens end
     // before the frame is over, while the objects' memory is still there.
     CheckOwners();
     SweepHosted();
-    if (endOfFrame_.empty()) return;
+    if (endOfFrame_.empty())
+        return;
     std::vector<EndWait> batch = std::move(endOfFrame_);
     endOfFrame_.clear();
     for (auto& e : batch) {
-        if (!e.frame->handle) continue;
+        if (!e.frame->handle)
+            continue;
         e.result->outcome =
             e.token.IsCancellationRequested() ? WaitOutcome::Canceled : WaitOutcome::Done;
         ResumeFrame(e.frame);
     }
 }
 
-void Scheduler::OnWorldShutdown() { Shutdown(); }
+void Scheduler::OnWorldShutdown() {
+    Shutdown();
+}
 
 void Scheduler::Shutdown() {
     shuttingDown_ = true;
@@ -370,7 +412,8 @@ void Scheduler::Shutdown() {
             std::coroutine_handle<> h = f->handle;
             h.destroy();
         }
-        if (liveHead_ == f) Unlink(*f);
+        if (liveHead_ == f)
+            Unlink(*f);
     }
 }
 

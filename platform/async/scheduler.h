@@ -53,7 +53,7 @@ struct WaitSpec {
 };
 
 class Scheduler final : public WorldService {
-public:
+  public:
     explicit Scheduler(World& world);
     ~Scheduler() override;
 
@@ -98,7 +98,7 @@ public:
         return waiting_.size() + incoming_.size() + endOfFrame_.size();
     }
 
-private:
+  private:
     // One cache line: the wait list is walked every tick. The token, predicate and
     // result live in the waiting frame's awaiter, valid while the frame is.
     struct Waiter {

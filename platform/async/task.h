@@ -35,13 +35,14 @@ void LogForgottenFailure(const std::exception_ptr& failure, const std::source_lo
 template <class P>
 std::shared_ptr<FrameState> AwaitingFrame(std::coroutine_handle<P> h) {
     std::shared_ptr<FrameState> f = h.promise().Frame();
-    if (!f->scheduler) throw std::logic_error("no world is running to resume this coroutine");
+    if (!f->scheduler)
+        throw std::logic_error("no world is running to resume this coroutine");
     return f;
 }
 
 template <class T>
 class TaskAwaiter {
-public:
+  public:
     explicit TaskAwaiter(std::shared_ptr<TaskState<T>> state) : state_(std::move(state)) {}
     bool await_ready() const noexcept { return !state_ || state_->IsDone(); }
     template <class P>
@@ -50,11 +51,14 @@ public:
     }
     T await_resume() {
         if constexpr (std::is_void_v<T>) {
-            if (state_) state_->RethrowIfFailed();
+            if (state_)
+                state_->RethrowIfFailed();
         } else {
             if (!state_) {
-                if constexpr (std::is_default_constructible_v<T>) return T{};
-                else throw std::logic_error("awaiting an empty task");
+                if constexpr (std::is_default_constructible_v<T>)
+                    return T{};
+                else
+                    throw std::logic_error("awaiting an empty task");
             }
             state_->RethrowIfFailed();
             if constexpr (std::is_copy_constructible_v<T>)
@@ -64,13 +68,13 @@ public:
         }
     }
 
-private:
+  private:
     std::shared_ptr<TaskState<T>> state_;
 };
 
 template <class T>
 class TaskPromiseBase {
-public:
+  public:
     TaskPromiseBase() : state_(std::make_shared<TaskState<T>>()) {}
     ~TaskPromiseBase() {
         state_->handle = {};
@@ -85,7 +89,7 @@ public:
     void unhandled_exception() noexcept { state_->TryFail(std::current_exception()); }
     std::shared_ptr<FrameState> Frame() const { return state_; }
 
-protected:
+  protected:
     template <class P>
     void Bind(P& self) {
         state_->handle = std::coroutine_handle<P>::from_promise(self);
@@ -96,14 +100,14 @@ protected:
 
 template <class T>
 class TaskPromise : public TaskPromiseBase<T> {
-public:
+  public:
     TaskPromise() { this->Bind(*this); }
     void return_value(T v) { this->state_->TrySucceed(std::move(v)); }
 };
 
 template <>
 class TaskPromise<void> : public TaskPromiseBase<void> {
-public:
+  public:
     TaskPromise() { this->Bind(*this); }
     void return_void() { this->state_->TrySucceed(); }
 };
@@ -112,7 +116,7 @@ public:
 
 template <class T>
 class [[nodiscard]] Task {
-public:
+  public:
     using promise_type = detail::TaskPromise<T>;
     using ValueType = T;
 
@@ -128,11 +132,14 @@ public:
 
     // The value of a completed task; rethrows its failure; std::logic_error while pending.
     decltype(auto) Result() const {
-        if (state_ && !state_->IsDone()) throw std::logic_error("the task has not completed");
+        if (state_ && !state_->IsDone())
+            throw std::logic_error("the task has not completed");
         if constexpr (std::is_void_v<T>) {
-            if (state_) state_->RethrowIfFailed();
+            if (state_)
+                state_->RethrowIfFailed();
         } else {
-            if (!state_) throw std::logic_error("an empty task has no result");
+            if (!state_)
+                throw std::logic_error("an empty task has no result");
             state_->RethrowIfFailed();
             return static_cast<const T&>(*state_->value);
         }
@@ -141,10 +148,12 @@ public:
     // Lets the task run on unobserved: a failure (other than a cancellation) is logged as
     // an error with its type, message and the place Forget was called from.
     void Forget(std::source_location where = std::source_location::current()) const {
-        if (!state_) return;
+        if (!state_)
+            return;
         detail::TaskStateBase* s = state_.get();  // the state outlives its own callbacks
         state_->OnCompleted([s, where] {
-            if (s->status == TaskStatus::Faulted) detail::LogForgottenFailure(s->failure, where);
+            if (s->status == TaskStatus::Faulted)
+                detail::LogForgottenFailure(s->failure, where);
         });
     }
 
@@ -154,12 +163,14 @@ public:
     // A task that ends like this one, or with TimeoutException once the time has passed.
     Task Timeout(double seconds, DelayType type = DelayType::Scaled) const;
 
-    detail::TaskAwaiter<T> operator co_await() const noexcept { return detail::TaskAwaiter<T>(state_); }
+    detail::TaskAwaiter<T> operator co_await() const noexcept {
+        return detail::TaskAwaiter<T>(state_);
+    }
 
     const std::shared_ptr<detail::TaskState<T>>& State() const { return state_; }
     bool operator==(const Task& o) const { return state_ == o.state_; }
 
-private:
+  private:
     std::shared_ptr<detail::TaskState<T>> state_;
 };
 
@@ -186,19 +197,22 @@ void CopyOutcome(const TaskState<T>& from, TaskState<T>& to) {
 
 template <class T>
 Task<T> Task<T>::AttachExternalCancellation(const CancellationToken& token) const {
-    if (!token.CanBeCanceled() || IsCompleted()) return *this;
+    if (!token.CanBeCanceled() || IsCompleted())
+        return *this;
     auto out = std::make_shared<detail::TaskState<T>>();
     auto reg = std::make_shared<CancellationRegistration>();
     std::weak_ptr<detail::TaskState<T>> weakOut = out;
     *reg = token.Register([weakOut] {
-        if (auto o = weakOut.lock()) o->TryFail(std::make_exception_ptr(OperationCanceledException()));
+        if (auto o = weakOut.lock())
+            o->TryFail(std::make_exception_ptr(OperationCanceledException()));
     });
     if (!out->IsDone()) {
         std::shared_ptr<detail::TaskState<T>> in = state_;
         detail::TaskState<T>* rawIn = in.get();
         in->OnCompleted([rawIn, weakOut, reg] {
             reg->Dispose();
-            if (auto o = weakOut.lock()) detail::CopyOutcome(*rawIn, *o);
+            if (auto o = weakOut.lock())
+                detail::CopyOutcome(*rawIn, *o);
         });
     }
     return Task(out);
@@ -206,13 +220,15 @@ Task<T> Task<T>::AttachExternalCancellation(const CancellationToken& token) cons
 
 template <class T>
 Task<T> Task<T>::Timeout(double seconds, DelayType type) const {
-    if (IsCompleted()) return *this;
+    if (IsCompleted())
+        return *this;
     auto out = std::make_shared<detail::TaskState<T>>();
     auto stopTimer = std::make_shared<detail::CancelState>();
     std::weak_ptr<detail::TaskState<T>> weakOut = out;
     Scheduler::Current().AddTimer(seconds, type, CancellationToken(stopTimer),
                                   [weakOut](WaitOutcome o) {
-                                      if (o != WaitOutcome::Done) return;
+                                      if (o != WaitOutcome::Done)
+                                          return;
                                       if (auto s = weakOut.lock())
                                           s->TryFail(std::make_exception_ptr(TimeoutException()));
                                   });

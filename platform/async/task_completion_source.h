@@ -18,7 +18,7 @@ void LogRefusedCompletion(std::string_view what);
 
 template <class T = void>
 class TaskCompletionSource {
-public:
+  public:
     TaskCompletionSource() : state_(std::make_shared<detail::TaskState<T>>()) {}
 
     Task<T> GetTask() const { return Task<T>(state_); }
@@ -54,9 +54,10 @@ public:
     }
     bool SetCanceled() { return Refused(TrySetCanceled(), "SetCanceled"); }
 
-private:
+  private:
     static bool Refused(bool accepted, std::string_view what) {
-        if (!accepted) detail::LogRefusedCompletion(what);
+        if (!accepted)
+            detail::LogRefusedCompletion(what);
         return accepted;
     }
     std::shared_ptr<detail::TaskState<T>> state_;

@@ -19,7 +19,8 @@ std::string Demangle(const char* name) {
 }  // namespace
 
 std::string DescribeFailure(const std::exception_ptr& failure) {
-    if (!failure) return "no failure";
+    if (!failure)
+        return "no failure";
     try {
         std::rethrow_exception(failure);
     } catch (const std::exception& e) {
@@ -31,7 +32,8 @@ std::string DescribeFailure(const std::exception_ptr& failure) {
 }
 
 bool IsCancellation(const std::exception_ptr& failure) {
-    if (!failure) return false;
+    if (!failure)
+        return false;
     try {
         std::rethrow_exception(failure);
     } catch (const OperationCanceledException&) {

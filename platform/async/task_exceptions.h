@@ -10,24 +10,24 @@
 namespace platform {
 
 class OperationCanceledException : public std::runtime_error {
-public:
+  public:
     explicit OperationCanceledException(const std::string& message = "The operation was canceled.")
         : std::runtime_error(message) {}
 };
 
 class ObjectDisposedException : public std::runtime_error {
-public:
+  public:
     explicit ObjectDisposedException(const std::string& objectName)
         : std::runtime_error("Cannot access a disposed object: " + objectName),
           objectName_(objectName) {}
     const std::string& ObjectName() const { return objectName_; }
 
-private:
+  private:
     std::string objectName_;
 };
 
 class TimeoutException : public std::runtime_error {
-public:
+  public:
     explicit TimeoutException(const std::string& message = "The operation has timed out.")
         : std::runtime_error(message) {}
 };

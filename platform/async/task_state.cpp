@@ -5,7 +5,8 @@
 namespace platform::detail {
 
 bool TaskStateBase::TryFail(std::exception_ptr e) {
-    if (IsDone()) return false;
+    if (IsDone())
+        return false;
     failure = std::move(e);
     Finish(IsCancellation(failure) ? TaskStatus::Canceled : TaskStatus::Faulted);
     return true;

@@ -42,10 +42,11 @@ struct TaskStateBase : FrameState {
     // False when it already ended.
     bool TryFail(std::exception_ptr e);
     void RethrowIfFailed() const {
-        if (failure) std::rethrow_exception(failure);
+        if (failure)
+            std::rethrow_exception(failure);
     }
 
-protected:
+  protected:
     void Finish(TaskStatus s);
 };
 
@@ -53,7 +54,8 @@ template <class T>
 struct TaskState : TaskStateBase {
     std::optional<T> value;
     bool TrySucceed(T v) {
-        if (IsDone()) return false;
+        if (IsDone())
+            return false;
         value.emplace(std::move(v));
         Finish(TaskStatus::Succeeded);
         return true;
@@ -63,7 +65,8 @@ struct TaskState : TaskStateBase {
 template <>
 struct TaskState<void> : TaskStateBase {
     bool TrySucceed() {
-        if (IsDone()) return false;
+        if (IsDone())
+            return false;
         Finish(TaskStatus::Succeeded);
         return true;
     }

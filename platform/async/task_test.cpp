@@ -21,7 +21,7 @@ struct Tracked {
 };
 
 class TaskTest : public testing::WorldTest {
-protected:
+  protected:
     std::vector<std::string> trace;
 };
 
@@ -42,9 +42,13 @@ TEST_F(TaskTest, StartsEagerlyAndResumesInTheNextFramesTick) {
     EXPECT_TRUE(t.IsCompletedSuccessfully());
 }
 
-Task<int> Answer() { co_return 42; }
+Task<int> Answer() {
+    co_return 42;
+}
 
-Task<int> AddOne(Task<int> inner) { co_return (co_await inner) + 1; }
+Task<int> AddOne(Task<int> inner) {
+    co_return (co_await inner) + 1;
+}
 
 TEST_F(TaskTest, CompletedTasksAreAwaitedWithoutWaiting) {
     Task<int> t = AddOne(Answer());
@@ -319,7 +323,8 @@ TEST_F(TaskTest, ACompletionSourceCompletesOnce) {
     const Case cases[] = {
         {"result", [](TaskCompletionSource<int>& s) { return s.SetResult(2); }, true},
         {"failure",
-         [](TaskCompletionSource<int>& s) { return s.SetException(std::runtime_error("x")); }, true},
+         [](TaskCompletionSource<int>& s) { return s.SetException(std::runtime_error("x")); },
+         true},
         {"cancelled", [](TaskCompletionSource<int>& s) { return s.SetCanceled(); }, true},
         {"try result", [](TaskCompletionSource<int>& s) { return s.TrySetResult(3); }, false},
         {"try cancelled", [](TaskCompletionSource<int>& s) { return s.TrySetCanceled(); }, false},

@@ -61,7 +61,8 @@ WaitAwaiter Tasks::DelayUnscaled(double seconds, CancellationToken token) {
 
 WaitAwaiter Tasks::DelayMilliseconds(std::int64_t milliseconds, DelayType type,
                                      CancellationToken token) {
-    return WaitAwaiter(TimeSpec(static_cast<double>(milliseconds) / 1000.0, type, std::move(token)));
+    return WaitAwaiter(
+        TimeSpec(static_cast<double>(milliseconds) / 1000.0, type, std::move(token)));
 }
 
 WaitAwaiter Tasks::WaitUntil(std::function<bool()> predicate, CancellationToken token) {
@@ -70,8 +71,9 @@ WaitAwaiter Tasks::WaitUntil(std::function<bool()> predicate, CancellationToken 
 
 WaitAwaiter Tasks::WaitUntil(std::function<bool()> predicate, double timeoutSeconds,
                              CancellationToken token, DelayType timeoutType) {
-    return WaitAwaiter(WithTimeout(PredicateSpec(false, std::move(token)), timeoutSeconds, timeoutType),
-                       std::move(predicate));
+    return WaitAwaiter(
+        WithTimeout(PredicateSpec(false, std::move(token)), timeoutSeconds, timeoutType),
+        std::move(predicate));
 }
 
 WaitAwaiter Tasks::WaitWhile(std::function<bool()> predicate, CancellationToken token) {
@@ -80,8 +82,9 @@ WaitAwaiter Tasks::WaitWhile(std::function<bool()> predicate, CancellationToken 
 
 WaitAwaiter Tasks::WaitWhile(std::function<bool()> predicate, double timeoutSeconds,
                              CancellationToken token, DelayType timeoutType) {
-    return WaitAwaiter(WithTimeout(PredicateSpec(true, std::move(token)), timeoutSeconds, timeoutType),
-                       std::move(predicate));
+    return WaitAwaiter(
+        WithTimeout(PredicateSpec(true, std::move(token)), timeoutSeconds, timeoutType),
+        std::move(predicate));
 }
 
 WaitAwaiter Tasks::WaitForOperation(std::shared_ptr<AsyncOperation> operation,
@@ -89,7 +92,9 @@ WaitAwaiter Tasks::WaitForOperation(std::shared_ptr<AsyncOperation> operation,
     return WaitUntil([op = std::move(operation)] { return !op || op->isDone; }, std::move(token));
 }
 
-EndOfFrameAwaiter Tasks::EndOfFrame(CancellationToken token) { return EndOfFrameAwaiter(std::move(token)); }
+EndOfFrameAwaiter Tasks::EndOfFrame(CancellationToken token) {
+    return EndOfFrameAwaiter(std::move(token));
+}
 
 CancellationToken Tasks::TokenOnDestroy(const Object* owner) {
     return Scheduler::Current().TokenOnDestroy(owner);
@@ -98,7 +103,8 @@ CancellationToken Tasks::TokenOnDestroy(const Object* owner) {
 Task<void> Tasks::WhenAll(std::vector<Task<void>> tasks) {
     std::vector<std::shared_ptr<detail::TaskStateBase>> states;
     states.reserve(tasks.size());
-    for (auto& t : tasks) states.push_back(t.State());
+    for (auto& t : tasks)
+        states.push_back(t.State());
     return WhenAllStates(std::move(states));
 }
 
@@ -120,7 +126,8 @@ Task<void> Tasks::WhenAllStates(std::vector<std::shared_ptr<detail::TaskStateBas
         detail::TaskStateBase* raw = states[i].get();
         raw->OnCompleted([g, out, raw, i] {
             g->failures[i] = raw->failure;
-            if (--g->remaining > 0) return;
+            if (--g->remaining > 0)
+                return;
             for (auto& f : g->failures)
                 if (f) {
                     out->TryFail(f);
@@ -129,21 +136,24 @@ Task<void> Tasks::WhenAllStates(std::vector<std::shared_ptr<detail::TaskStateBas
             out->TrySucceed();
         });
     }
-    if (g->remaining == 0 && !out->IsDone()) out->TrySucceed();
+    if (g->remaining == 0 && !out->IsDone())
+        out->TrySucceed();
     return Task<void>(out);
 }
 
 Task<std::size_t> Tasks::WhenAny(std::vector<Task<void>> tasks) {
     std::vector<std::shared_ptr<detail::TaskStateBase>> states;
     states.reserve(tasks.size());
-    for (auto& t : tasks) states.push_back(t.State());
+    for (auto& t : tasks)
+        states.push_back(t.State());
     return WhenAnyStates(std::move(states));
 }
 
 Task<std::size_t> Tasks::WhenAnyStates(std::vector<std::shared_ptr<detail::TaskStateBase>> states) {
     auto out = std::make_shared<detail::TaskState<std::size_t>>();
     if (states.empty()) {
-        out->TryFail(std::make_exception_ptr(std::invalid_argument("WhenAny needs at least one task")));
+        out->TryFail(
+            std::make_exception_ptr(std::invalid_argument("WhenAny needs at least one task")));
         return Task<std::size_t>(out);
     }
     std::weak_ptr<detail::TaskState<std::size_t>> weakOut = out;
@@ -155,7 +165,8 @@ Task<std::size_t> Tasks::WhenAnyStates(std::vector<std::shared_ptr<detail::TaskS
         detail::TaskStateBase* raw = states[i].get();
         raw->OnCompleted([weakOut, raw, i] {
             auto o = weakOut.lock();
-            if (!o || o->IsDone()) return;
+            if (!o || o->IsDone())
+                return;
             if (raw->failure)
                 o->TryFail(raw->failure);
             else

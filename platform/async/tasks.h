@@ -32,7 +32,7 @@ namespace platform {
 class Object;
 
 class Tasks {
-public:
+  public:
     static WaitAwaiter NextFrame(CancellationToken token = {});
     // Zero or fewer frames: the next scheduler tick.
     static WaitAwaiter DelayFrame(int frames, CancellationToken token = {});
@@ -101,7 +101,8 @@ public:
     template <class T>
     static Task<std::size_t> WhenAny(const std::vector<Task<T>>& tasks) {
         std::vector<std::shared_ptr<detail::TaskStateBase>> states;
-        for (auto& t : tasks) states.push_back(t.State());
+        for (auto& t : tasks)
+            states.push_back(t.State());
         return WhenAnyStates(std::move(states));
     }
     template <class... Ts>
@@ -109,7 +110,7 @@ public:
         return WhenAnyStates({tasks.State()...});
     }
 
-private:
+  private:
     static Task<void> WhenAllStates(std::vector<std::shared_ptr<detail::TaskStateBase>> states);
     static Task<std::size_t> WhenAnyStates(
         std::vector<std::shared_ptr<detail::TaskStateBase>> states);
@@ -144,7 +145,8 @@ Task<std::vector<T>> Tasks::WhenAll(std::vector<Task<T>> tasks) {
                 g->failures[i] = raw->failure;
             else
                 g->values[i] = *raw->value;
-            if (--g->remaining > 0) return;
+            if (--g->remaining > 0)
+                return;
             for (auto& f : g->failures)
                 if (f) {
                     out->TryFail(f);
@@ -152,13 +154,15 @@ Task<std::vector<T>> Tasks::WhenAll(std::vector<Task<T>> tasks) {
                 }
             std::vector<T> values;
             values.reserve(g->values.size());
-            for (auto& v : g->values) values.push_back(std::move(*v));
+            for (auto& v : g->values)
+                values.push_back(std::move(*v));
             out->TrySucceed(std::move(values));
         });
     }
     if (g->remaining == 0 && !out->IsDone()) {
         std::vector<T> values;
-        for (auto& v : g->values) values.push_back(std::move(*v));
+        for (auto& v : g->values)
+            values.push_back(std::move(*v));
         out->TrySucceed(std::move(values));
     }
     return Task<std::vector<T>>(out);

@@ -12,7 +12,7 @@
 namespace platform {
 
 class [[nodiscard]] WaitAwaiter {
-public:
+  public:
     explicit WaitAwaiter(WaitSpec spec, std::function<bool()> predicate = {})
         : spec_(std::move(spec)), predicate_(std::move(predicate)) {}
 
@@ -57,17 +57,18 @@ public:
         }
     }
 
-private:
+  private:
     WaitSpec spec_;
     std::function<bool()> predicate_;
     WaitResult result_;
 };
 
 class [[nodiscard]] EndOfFrameAwaiter {
-public:
+  public:
     explicit EndOfFrameAwaiter(CancellationToken token) : token_(std::move(token)) {}
     bool await_ready() {
-        if (!token_.IsCancellationRequested()) return false;
+        if (!token_.IsCancellationRequested())
+            return false;
         result_.outcome = WaitOutcome::Canceled;
         return true;
     }
@@ -79,7 +80,7 @@ public:
     }
     void await_resume() const { WaitAwaiter::RaiseOutcome(result_); }
 
-private:
+  private:
     CancellationToken token_;
     WaitResult result_;
 };

@@ -11,7 +11,7 @@ namespace platform {
 namespace {
 
 class EventTest : public ::testing::Test {
-protected:
+  protected:
     Event<int> event;
     std::vector<std::string> calls;
 };

@@ -5,7 +5,7 @@
 namespace platform {
 
 class IDisposable {
-public:
+  public:
     virtual ~IDisposable() = default;
     virtual void Dispose() = 0;
 };

@@ -41,7 +41,8 @@ struct ConstructionGuard {
 
 int ContractIndex(const std::vector<std::type_index>& contracts, std::type_index type) {
     for (std::size_t i = 0; i < contracts.size(); ++i)
-        if (contracts[i] == type) return static_cast<int>(i);
+        if (contracts[i] == type)
+            return static_cast<int>(i);
     return -1;
 }
 
@@ -56,10 +57,13 @@ Container::Container(Key, std::shared_ptr<Container> parent) : parent_(std::move
 }
 
 Container::~Container() {
-    if (built_ && !disposed_) Dispose();
+    if (built_ && !disposed_)
+        Dispose();
 }
 
-std::shared_ptr<Container> Container::Create() { return std::make_shared<Container>(Key{}, nullptr); }
+std::shared_ptr<Container> Container::Create() {
+    return std::make_shared<Container>(Key{}, nullptr);
+}
 
 std::shared_ptr<Container> Container::CreateSubContainer() {
     return std::make_shared<Container>(Key{}, shared_from_this());
@@ -72,19 +76,24 @@ std::size_t Container::AddBinding() {
 }
 
 void Container::CheckNotDisposed() const {
-    if (disposed_) throw ObjectDisposedException("Container");
+    if (disposed_)
+        throw ObjectDisposedException("Container");
 }
 
 std::string Container::Describe(const Binding& b) const {
     std::string s;
-    for (auto& c : b.contracts) s += (s.empty() ? "" : ", ") + detail::TypeName(c);
-    if (b.contracts.size() != 1 || b.contracts[0] != b.concrete) s += " -> " + detail::TypeName(b.concrete);
+    for (auto& c : b.contracts)
+        s += (s.empty() ? "" : ", ") + detail::TypeName(c);
+    if (b.contracts.size() != 1 || b.contracts[0] != b.concrete)
+        s += " -> " + detail::TypeName(b.concrete);
     return s;
 }
 
 std::vector<std::vector<std::shared_ptr<void>>> Container::Instances(Binding& b) {
-    if (b.single && b.made) return b.cached;
-    if (b.making) throw ResolveException("circular dependency while making " + Describe(b));
+    if (b.single && b.made)
+        return b.cached;
+    if (b.making)
+        throw ResolveException("circular dependency while making " + Describe(b));
     MakingGuard guard(b.making);
     std::vector<std::shared_ptr<void>> objects;
     if (b.single && b.fromNew) {
@@ -93,14 +102,16 @@ std::vector<std::vector<std::shared_ptr<void>>> Container::Instances(Binding& b)
             objects.push_back(it->second);
         } else {
             objects = b.make(*this);
-            if (!objects.empty()) singles_[b.concrete] = objects.front();
+            if (!objects.empty())
+                singles_[b.concrete] = objects.front();
         }
     } else {
         objects = b.make(*this);
     }
     std::vector<std::vector<std::shared_ptr<void>>> out;
     out.reserve(objects.size());
-    for (auto& o : objects) out.push_back(b.cast(o));
+    for (auto& o : objects)
+        out.push_back(b.cast(o));
     if (b.single) {
         b.cached = out;
         b.made = true;
@@ -116,23 +127,28 @@ std::shared_ptr<void> Container::ResolveRaw(std::type_index type, bool required)
         for (std::size_t i = 0; i < c->bindings_.size(); ++i) {
             Binding& b = *c->bindings_[i];
             int k = ContractIndex(b.contracts, type);
-            if (k < 0) continue;
+            if (k < 0)
+                continue;
             for (auto& inst : c->Instances(b)) {
-                if (++count == 1) found = inst[static_cast<std::size_t>(k)];
+                if (++count == 1)
+                    found = inst[static_cast<std::size_t>(k)];
             }
         }
         if (count > 1)
             throw ResolveException("several bindings give " + detail::TypeName(type) +
                                    " where one was expected");
-        if (count == 1) return found;
+        if (count == 1)
+            return found;
     }
-    if (required) throw ResolveException("nothing is bound to " + detail::TypeName(type));
+    if (required)
+        throw ResolveException("nothing is bound to " + detail::TypeName(type));
     return nullptr;
 }
 
 void Container::ResolveAllRaw(std::type_index type, std::vector<std::shared_ptr<void>>& out) {
     CheckNotDisposed();
-    if (parent_) parent_->ResolveAllRaw(type, out);
+    if (parent_)
+        parent_->ResolveAllRaw(type, out);
     LocalAll(type, out, false);
 }
 
@@ -141,13 +157,16 @@ void Container::LocalAll(std::type_index type, std::vector<std::shared_ptr<void>
     for (std::size_t i = 0; i < bindings_.size(); ++i) {
         Binding& b = *bindings_[i];
         int k = ContractIndex(b.contracts, type);
-        if (k < 0) continue;
+        if (k < 0)
+            continue;
         if (!logFailures) {
-            for (auto& inst : Instances(b)) out.push_back(inst[static_cast<std::size_t>(k)]);
+            for (auto& inst : Instances(b))
+                out.push_back(inst[static_cast<std::size_t>(k)]);
             continue;
         }
         try {
-            for (auto& inst : Instances(b)) out.push_back(inst[static_cast<std::size_t>(k)]);
+            for (auto& inst : Instances(b))
+                out.push_back(inst[static_cast<std::size_t>(k)]);
         } catch (...) {
             Log::Errorf("Could not make {} for the container's {}: {}", Describe(b),
                         detail::TypeName(type), DescribeFailure(std::current_exception()));
@@ -158,7 +177,8 @@ void Container::LocalAll(std::type_index type, std::vector<std::shared_ptr<void>
 bool Container::HasBindingRaw(std::type_index type) const {
     for (const Container* c = this; c; c = c->parent_.get())
         for (auto& b : c->bindings_)
-            if (ContractIndex(b->contracts, type) >= 0) return true;
+            if (ContractIndex(b->contracts, type) >= 0)
+                return true;
     return false;
 }
 
@@ -170,41 +190,51 @@ void Container::SetContext(int sceneHandle, Transform* defaultParent, bool survi
     survivesSceneLoads_ = survivesSceneLoads;
 }
 
-void Container::Inject(GameObject* root) { InjectTree(root, false); }
+void Container::Inject(GameObject* root) {
+    InjectTree(root, false);
+}
 
 void Container::InjectTree(GameObject* root, bool rootIsOwnContext) {
-    if (!root || !root->IsAlive()) return;
+    if (!root || !root->IsAlive())
+        return;
     std::vector<Ref<GameObject>> stack{Ref<GameObject>(root)};
     while (!stack.empty()) {
         GameObject* g = stack.back().Get();
         stack.pop_back();
-        if (!g || g->IsDestroyRequested()) continue;
+        if (!g || g->IsDestroyRequested())
+            continue;
         bool ownContext = rootIsOwnContext && g == root;
-        if (!ownContext && g->GetComponent<GameObjectContext>()) continue;  // injects itself
+        if (!ownContext && g->GetComponent<GameObjectContext>())
+            continue;  // injects itself
         std::vector<Ref<Component>> comps;
-        for (auto& c : g->components()) comps.emplace_back(c.get());
+        for (auto& c : g->components())
+            comps.emplace_back(c.get());
         for (auto& r : comps) {
             Component* c = r.Get();
-            if (!c || c->IsDestroyRequested()) continue;
+            if (!c || c->IsDestroyRequested())
+                continue;
             auto* target = dynamic_cast<IInjectable*>(c);
-            if (!target) continue;
+            if (!target)
+                continue;
             try {
                 target->Inject(*this);
             } catch (...) {
                 Component& comp = *c;
-            Log::Errorf("Injection into {} on '{}' failed: {}", detail::TypeName(typeid(comp)),
+                Log::Errorf("Injection into {} on '{}' failed: {}", detail::TypeName(typeid(comp)),
                             g->name(), DescribeFailure(std::current_exception()));
             }
         }
         auto& ch = g->transform()->children();
-        for (auto it = ch.rbegin(); it != ch.rend(); ++it) stack.emplace_back((*it)->gameObject());
+        for (auto it = ch.rbegin(); it != ch.rend(); ++it)
+            stack.emplace_back((*it)->gameObject());
     }
 }
 
 GameObject* Container::InstantiateTemplate(const Template& tmpl, Transform* parent) {
     CheckNotDisposed();
     World& world = World::Current();
-    if (!parent) parent = defaultParent_.Get();
+    if (!parent)
+        parent = defaultParent_.Get();
     GameObject* go = nullptr;
     {
         // Object contexts in the new tree take this container as their parent.
@@ -212,7 +242,8 @@ GameObject* Container::InstantiateTemplate(const Template& tmpl, Transform* pare
         ConstructionGuard guard(world);
         go = world.Instantiate(tmpl, parent, false);
         if (go) {
-            if (!parent && survivesSceneLoads_) world.DontDestroyOnLoad(go);
+            if (!parent && survivesSceneLoads_)
+                world.DontDestroyOnLoad(go);
             InjectTree(go, false);
         }
     }
@@ -223,17 +254,21 @@ GameObject* Container::InstantiateTemplate(const Template& tmpl, Transform* pare
 
 void Container::Build() {
     CheckNotDisposed();
-    if (built_) return;
+    if (built_)
+        return;
     built_ = true;
     std::vector<std::shared_ptr<void>> raw;
     LocalAll(typeid(IInitializable), raw, true);
-    for (auto& r : raw) initializables_.push_back(std::static_pointer_cast<IInitializable>(r));
+    for (auto& r : raw)
+        initializables_.push_back(std::static_pointer_cast<IInitializable>(r));
     raw.clear();
     LocalAll(typeid(ITickable), raw, true);
-    for (auto& r : raw) tickables_.push_back(std::static_pointer_cast<ITickable>(r));
+    for (auto& r : raw)
+        tickables_.push_back(std::static_pointer_cast<ITickable>(r));
     raw.clear();
     LocalAll(typeid(IDisposable), raw, true);
-    for (auto& r : raw) disposables_.push_back(std::static_pointer_cast<IDisposable>(r));
+    for (auto& r : raw)
+        disposables_.push_back(std::static_pointer_cast<IDisposable>(r));
 
     if (!tickables_.empty())
         if (World* w = World::TryCurrent()) {
@@ -264,11 +299,13 @@ void Container::Tick() {
 }
 
 void Container::Dispose() {
-    if (disposed_) return;
+    if (disposed_)
+        return;
     disposed_ = true;
     if (registeredForTicks_) {
         if (World* w = World::TryCurrent())
-            if (auto* s = w->FindService<ContainerTickService>()) s->Remove(this);
+            if (auto* s = w->FindService<ContainerTickService>())
+                s->Remove(this);
         registeredForTicks_ = false;
     }
     for (auto& d : disposables_) {

@@ -72,13 +72,14 @@ template <class T, class... Ds>
 std::shared_ptr<T> ConstructWith(Container& c, Deps<Ds...>) {
     // Braces fix the order: dependencies are made left to right.
     std::tuple<decltype(Dependency<Ds>::Get(c))...> args{Dependency<Ds>::Get(c)...};
-    return std::apply([](auto&&... a) { return std::make_shared<T>(std::forward<decltype(a)>(a)...); },
-                      std::move(args));
+    return std::apply(
+        [](auto&&... a) { return std::make_shared<T>(std::forward<decltype(a)>(a)...); },
+        std::move(args));
 }
 
 template <class T>
-concept MadeByContainer =
-    !std::is_abstract_v<T> && (requires { typename T::Dependencies; } || std::is_default_constructible_v<T>);
+concept MadeByContainer = !std::is_abstract_v<T> && (requires { typename T::Dependencies; } ||
+                                                     std::is_default_constructible_v<T>);
 
 template <class T>
 std::shared_ptr<T> Construct(Container& c) {
@@ -112,7 +113,7 @@ class BindingBuilder;
 class Container : public std::enable_shared_from_this<Container> {
     struct Key {};
 
-public:
+  public:
     explicit Container(Key, std::shared_ptr<Container> parent);
     ~Container();
     Container(const Container&) = delete;
@@ -133,12 +134,14 @@ public:
     }
     template <class T>
     auto BindInterfacesTo() {
+        static_assert(!std::is_same_v<detail::InterfacesOf<T>, TypeList<>>,
+                      "declare `using Interfaces = TypeList<...>;` on the class");
         return BindingBuilder<T, detail::InterfacesOf<T>>(*this, AddBinding());
     }
     template <class T>
     auto BindInterfacesAndSelfTo() {
-        return BindingBuilder<T, detail::Concat<TypeList<T>, detail::InterfacesOf<T>>>(*this,
-                                                                                       AddBinding());
+        return BindingBuilder<T, detail::Concat<TypeList<T>, detail::InterfacesOf<T>>>(
+            *this, AddBinding());
     }
     // Binds TemplateFactory<T>, which instantiates the template and injects every
     // component of the new object.
@@ -174,7 +177,8 @@ public:
         ResolveAllRaw(typeid(T), raw);
         std::vector<std::shared_ptr<T>> out;
         out.reserve(raw.size());
-        for (auto& r : raw) out.push_back(std::static_pointer_cast<T>(r));
+        for (auto& r : raw)
+            out.push_back(std::static_pointer_cast<T>(r));
         return out;
     }
     template <class T>
@@ -212,7 +216,7 @@ public:
     bool IsBuilt() const { return built_; }
     bool IsDisposed() const { return disposed_; }
 
-private:
+  private:
     template <class T, class Contracts>
     friend class BindingBuilder;
 
@@ -270,7 +274,8 @@ std::shared_ptr<T> Dependency<Optional<T>>::Get(Container& c) {
 template <class U, class... Cs>
 std::vector<std::shared_ptr<void>> CastToContracts(const std::shared_ptr<void>& object,
                                                    TypeList<Cs...>) {
-    static_assert((std::is_base_of_v<Cs, U> && ...), "the concrete type must implement every contract");
+    static_assert((std::is_base_of_v<Cs, U> && ...),
+                  "the concrete type must implement every contract");
     std::shared_ptr<U> u = std::static_pointer_cast<U>(object);
     return {std::shared_ptr<void>(std::static_pointer_cast<Cs>(u))...};
 }
@@ -281,7 +286,7 @@ std::vector<std::shared_ptr<void>> CastToContracts(const std::shared_ptr<void>& 
 // rewrites the binding in place: the binding keeps its place in the binding order.
 template <class T, class Contracts>
 class BindingBuilder {
-public:
+  public:
     BindingBuilder(Container& c, std::size_t index) : c_(&c), index_(index) {
         if constexpr (detail::MadeByContainer<T>) {
             SetNew<T>();
@@ -323,8 +328,11 @@ public:
         next.SetSource(
             [ref](Container&) {
                 U* p = ref.Get();
-                if (!p) throw ResolveException("the bound " + detail::TypeName(typeid(U)) + " is destroyed");
-                return std::vector<std::shared_ptr<U>>{detail::Unowned(p, static_cast<const Object*>(p))};
+                if (!p)
+                    throw ResolveException("the bound " + detail::TypeName(typeid(U)) +
+                                           " is destroyed");
+                return std::vector<std::shared_ptr<U>>{
+                    detail::Unowned(p, static_cast<const Object*>(p))};
             },
             false);
         next.Data().single = true;
@@ -339,8 +347,9 @@ public:
         next.SetSource(
             [factory](Container& c) mutable {
                 std::shared_ptr<U> made = factory(c);
-                if (!made) throw ResolveException("the factory of " + detail::TypeName(typeid(U)) +
-                                                  " made nothing");
+                if (!made)
+                    throw ResolveException("the factory of " + detail::TypeName(typeid(U)) +
+                                           " made nothing");
                 return std::vector<std::shared_ptr<U>>{std::move(made)};
             },
             false);
@@ -353,7 +362,8 @@ public:
         SetSource(
             [name, loader](Container&) mutable {
                 auto loaded = loader(name);
-                if (!loaded) throw ResolveException("the settings asset '" + name + "' could not be loaded");
+                if (!loaded)
+                    throw ResolveException("the settings asset '" + name + "' could not be loaded");
                 return std::vector<std::shared_ptr<T>>{std::make_shared<T>(*loaded)};
             },
             false);
@@ -382,7 +392,8 @@ public:
                 GameObject* g = ref.Get();
                 T* found = g ? g->GetComponent<T>() : nullptr;
                 if (!found)
-                    throw ResolveException("no " + detail::TypeName(typeid(T)) + " on the object '" +
+                    throw ResolveException("no " + detail::TypeName(typeid(T)) +
+                                           " on the object '" +
                                            (g ? g->name() : std::string("(destroyed)")) + "'");
                 return std::vector<std::shared_ptr<T>>{detail::Unowned(found, g)};
             },
@@ -396,9 +407,11 @@ public:
                 std::vector<std::shared_ptr<T>> out;
                 World::Current().ForEachObject(
                     [&](GameObject* g) {
-                        if (c.SceneHandle() != 0 && g->sceneHandle() != c.SceneHandle()) return;
+                        if (c.SceneHandle() != 0 && g->sceneHandle() != c.SceneHandle())
+                            return;
                         for (auto& comp : g->components()) {
-                            if (comp->IsDestroyRequested()) continue;
+                            if (comp->IsDestroyRequested())
+                                continue;
                             if (T* t = dynamic_cast<T*>(comp.get()))
                                 out.push_back(detail::Unowned(t, comp.get()));
                         }
@@ -419,7 +432,7 @@ public:
         return *this;
     }
 
-private:
+  private:
     template <class U, class C>
     friend class BindingBuilder;
     friend class Container;
@@ -434,8 +447,9 @@ private:
 
     template <class U>
     void SetNew() {
-        SetSource([](Container& c) { return std::vector<std::shared_ptr<U>>{detail::Construct<U>(c)}; },
-                  true);
+        SetSource(
+            [](Container& c) { return std::vector<std::shared_ptr<U>>{detail::Construct<U>(c)}; },
+            true);
     }
 
     template <class F>
@@ -446,10 +460,13 @@ private:
         b.fromNew = fromNew;
         b.make = [source](Container& c) mutable {
             std::vector<std::shared_ptr<void>> out;
-            for (auto& p : source(c)) out.push_back(std::shared_ptr<void>(std::move(p)));
+            for (auto& p : source(c))
+                out.push_back(std::shared_ptr<void>(std::move(p)));
             return out;
         };
-        b.cast = [](const std::shared_ptr<void>& o) { return detail::CastToContracts<T>(o, Contracts{}); };
+        b.cast = [](const std::shared_ptr<void>& o) {
+            return detail::CastToContracts<T>(o, Contracts{});
+        };
     }
 
     Container* c_;
@@ -466,7 +483,8 @@ template <class T>
 void Container::BindFactory(Template tmpl) {
     std::weak_ptr<Container> self = weak_from_this();
     Bind<TemplateFactory<T>>()
-        .FromMethod([self, tmpl](Container&) { return std::make_shared<TemplateFactory<T>>(self, tmpl); })
+        .FromMethod(
+            [self, tmpl](Container&) { return std::make_shared<TemplateFactory<T>>(self, tmpl); })
         .AsSingle();
 }
 
@@ -480,9 +498,11 @@ namespace platform {
 template <class T>
 T* TemplateFactory<T>::Create(Transform* parent) {
     std::shared_ptr<Container> c = container_.lock();
-    if (!c) throw ObjectDisposedException("Container");
+    if (!c)
+        throw ObjectDisposedException("Container");
     GameObject* go = c->InstantiateTemplate(template_, parent);
-    if (!go) return nullptr;
+    if (!go)
+        return nullptr;
     T* made = go->GetComponentInChildren<T>(true);
     if (!made) {
         Log::Errorf("The template '{}' has no {}", template_.name, detail::TypeName(typeid(T)));

@@ -14,41 +14,42 @@ namespace {
 
 std::vector<std::string>* gTrace = nullptr;
 void Trace(const std::string& s) {
-    if (gTrace) gTrace->push_back(s);
+    if (gTrace)
+        gTrace->push_back(s);
 }
 
 class IGreeter {
-public:
+  public:
     virtual ~IGreeter() = default;
     virtual std::string Greet() const = 0;
 };
 class IFarewell {
-public:
+  public:
     virtual ~IFarewell() = default;
     virtual std::string Bye() const = 0;
 };
 
 class Greeter : public IGreeter, public IFarewell {
-public:
+  public:
     using Interfaces = TypeList<IGreeter, IFarewell>;
     std::string Greet() const override { return "hello"; }
     std::string Bye() const override { return "bye"; }
 };
 
 class OtherGreeter : public IGreeter {
-public:
+  public:
     std::string Greet() const override { return "hi"; }
 };
 
 // Records its life-cycle calls under its name.
 class Service : public IInitializable, public ITickable, public IDisposable {
-public:
+  public:
     explicit Service(std::string name) : name_(std::move(name)) {}
     void Initialize() override { Trace(name_ + ".Initialize"); }
     void Tick() override { Trace(name_ + ".Tick"); }
     void Dispose() override { Trace(name_ + ".Dispose"); }
 
-private:
+  private:
     std::string name_;
 };
 struct ServiceA : Service {
@@ -62,11 +63,14 @@ struct ServiceC : Service {
 };
 
 class Consumer {
-public:
+  public:
     using Dependencies = Deps<IGreeter, All<IFarewell>, Optional<OtherGreeter>, Container>;
     Consumer(std::shared_ptr<IGreeter> g, std::vector<std::shared_ptr<IFarewell>> all,
              std::shared_ptr<OtherGreeter> missing, Container& c)
-        : greeter(std::move(g)), farewells(std::move(all)), optional(std::move(missing)), container(&c) {}
+        : greeter(std::move(g)),
+          farewells(std::move(all)),
+          optional(std::move(missing)),
+          container(&c) {}
     std::shared_ptr<IGreeter> greeter;
     std::vector<std::shared_ptr<IFarewell>> farewells;
     std::shared_ptr<OtherGreeter> optional;
@@ -79,7 +83,7 @@ struct Counter {
 };
 
 class ContainerTest : public testing::WorldTest {
-protected:
+  protected:
     void SetUp() override {
         gTrace = &trace;
         Counter::made = 0;
@@ -98,7 +102,8 @@ TEST_F(ContainerTest, BindingKindsGiveTheirContracts) {
 
     auto sub = Container::Create();
     sub->BindInterfacesAndSelfTo<Greeter>().AsSingle();
-    EXPECT_EQ(sub->Resolve<Greeter>().get(), dynamic_cast<Greeter*>(sub->Resolve<IGreeter>().get()));
+    EXPECT_EQ(sub->Resolve<Greeter>().get(),
+              dynamic_cast<Greeter*>(sub->Resolve<IGreeter>().get()));
 
     auto other = Container::Create();
     other->Bind<IGreeter>().To<OtherGreeter>().AsSingle();
@@ -113,7 +118,8 @@ TEST_F(ContainerTest, ResolveAllKeepsBindingOrderAndIsEmptyWhenNothingIsBound) {
     c->Bind<IGreeter>().To<OtherGreeter>().AsTransient();
     auto all = c->ResolveAll<IGreeter>();
     std::vector<std::string> got;
-    for (auto& g : all) got.push_back(g->Greet());
+    for (auto& g : all)
+        got.push_back(g->Greet());
     EXPECT_EQ(got, (std::vector<std::string>{"hi", "hello", "hi"}));
 }
 
@@ -162,10 +168,9 @@ struct Settings {
 TEST_F(ContainerTest, SettingsAssetsAreBoundAsRunTimeCopies) {
     auto stored = std::make_shared<Settings>(Settings{7});
     c->Bind<Settings>()
-        .FromSettingsAsset("GameSettings",
-                           [stored](const std::string& name) {
-                               return name == "GameSettings" ? stored : nullptr;
-                           })
+        .FromSettingsAsset(
+            "GameSettings",
+            [stored](const std::string& name) { return name == "GameSettings" ? stored : nullptr; })
         .AsSingle();
     auto copy = c->Resolve<Settings>();
     EXPECT_EQ(copy->volume, 7);
@@ -181,12 +186,12 @@ TEST_F(ContainerTest, SettingsAssetsAreBoundAsRunTimeCopies) {
 
 class NeedsB;
 class NeedsA {
-public:
+  public:
     using Dependencies = Deps<NeedsB>;
     explicit NeedsA(std::shared_ptr<NeedsB>) {}
 };
 class NeedsB {
-public:
+  public:
     using Dependencies = Deps<NeedsA>;
     explicit NeedsB(std::shared_ptr<NeedsA>) {}
 };
@@ -199,18 +204,22 @@ TEST_F(ContainerTest, ResolveFailuresAreClear) {
     };
     const Case cases[] = {
         {"nothing bound", [](Container&) {}, "nothing is bound"},
-        {"several", [](Container& c) {
+        {"several",
+         [](Container& c) {
              c.Bind<IGreeter>().To<Greeter>().AsSingle();
              c.Bind<IGreeter>().To<OtherGreeter>().AsSingle();
-         }, "several bindings"},
-        {"circular", [](Container& c) {
+         },
+         "several bindings"},
+        {"circular",
+         [](Container& c) {
              c.Bind<NeedsA>().AsSingle();
              c.Bind<NeedsB>().AsSingle();
              c.Bind<IGreeter>().FromMethod([](Container& c) {
                  c.Resolve<NeedsA>();
                  return std::make_shared<Greeter>();
              });
-         }, "circular"},
+         },
+         "circular"},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.name);
@@ -268,14 +277,14 @@ TEST_F(ContainerTest, ASubContainerSeesItsParentAndNotItsSiblings) {
 }
 
 class FirstInstaller : public IInstaller {
-public:
+  public:
     void InstallBindings(Container& c) override {
         Trace("first");
         c.Install<SecondInstaller>();
         Trace("first again");
     }
     class SecondInstaller : public IInstaller {
-    public:
+      public:
         void InstallBindings(Container& c) override {
             Trace("second");
             c.Bind<IGreeter>().To<Greeter>().AsSingle();
@@ -292,13 +301,13 @@ TEST_F(ContainerTest, InstallersRunOtherInstallersInPlace) {
 // --- scene things ---
 
 class IColor {
-public:
+  public:
     virtual ~IColor() = default;
 };
 class Tinted : public Component, public IColor {};
 
 class Injected : public Component, public IInjectable {
-public:
+  public:
     void Inject(Container& c) override {
         greeter = c.Resolve<IGreeter>();
         Trace("Inject " + name());
@@ -321,7 +330,8 @@ TEST_F(ContainerTest, TemplatesAreInjectedBeforeTheyAwake) {
     Template tmpl{"Injected", BuildInjected};
     GameObject* go = c->InstantiateTemplate(tmpl);
     ASSERT_NE(go, nullptr);
-    EXPECT_EQ(trace, (std::vector<std::string>{"Inject root", "Inject child", "Awake root with greeter"}));
+    EXPECT_EQ(trace,
+              (std::vector<std::string>{"Inject root", "Inject child", "Awake root with greeter"}));
     c->BindFactory<Injected>(tmpl);
     trace.clear();
     Injected* made = c->Resolve<TemplateFactory<Injected>>()->Create();
@@ -342,11 +352,14 @@ TEST_F(ContainerTest, SceneComponentBindings) {
 
     c->Bind<Popup>().FromComponentOn(installerObject).AsSingle();
     c->Bind<IColor>().FromComponentsInHierarchy(true).AsSingle();
-    c->Bind<Tinted>().FromComponentInNewTemplate(Template{"tinted", [] {
-        auto* g = GameObject::Create("fresh");
-        g->AddComponent<Tinted>();
-        return g;
-    }}).AsSingle();
+    c->Bind<Tinted>()
+        .FromComponentInNewTemplate(Template{"tinted",
+                                             [] {
+                                                 auto* g = GameObject::Create("fresh");
+                                                 g->AddComponent<Tinted>();
+                                                 return g;
+                                             }})
+        .AsSingle();
 
     EXPECT_EQ(c->Resolve<Popup>().get(), handler);
     auto colors = c->ResolveAll<IColor>();

@@ -22,7 +22,8 @@ void ContainerTickService::OnLateTick() {
     std::vector<std::weak_ptr<Container>> now = containers_;
     for (auto& w : now)
         if (auto c = w.lock())
-            if (c->IsBuilt() && !c->IsDisposed()) c->Tick();
+            if (c->IsBuilt() && !c->IsDisposed())
+                c->Tick();
 }
 
 }  // namespace platform

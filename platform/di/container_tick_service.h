@@ -12,12 +12,12 @@ namespace platform {
 class Container;
 
 class ContainerTickService final : public WorldService {
-public:
+  public:
     void Add(std::weak_ptr<Container> container);
     void Remove(const Container* container);
     void OnLateTick() override;
 
-private:
+  private:
     std::vector<std::weak_ptr<Container>> containers_;
 };
 

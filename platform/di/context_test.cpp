@@ -15,7 +15,8 @@ namespace {
 
 std::vector<std::string>* gTrace = nullptr;
 void Trace(const std::string& s) {
-    if (gTrace) gTrace->push_back(s);
+    if (gTrace)
+        gTrace->push_back(s);
 }
 
 struct AppService : IInitializable, IDisposable {
@@ -31,22 +32,26 @@ struct SceneService : IInitializable, IDisposable {
 struct ObjectService {};
 
 class AppInstaller : public IInstaller {
-public:
-    void InstallBindings(Container& c) override { c.BindInterfacesAndSelfTo<AppService>().AsSingle(); }
+  public:
+    void InstallBindings(Container& c) override {
+        c.BindInterfacesAndSelfTo<AppService>().AsSingle();
+    }
 };
 
 class SceneInstaller : public Component, public IInstaller {
-public:
-    void InstallBindings(Container& c) override { c.BindInterfacesAndSelfTo<SceneService>().AsSingle(); }
+  public:
+    void InstallBindings(Container& c) override {
+        c.BindInterfacesAndSelfTo<SceneService>().AsSingle();
+    }
 };
 
 class ObjectInstaller : public IInstaller {
-public:
+  public:
     void InstallBindings(Container& c) override { c.Bind<ObjectService>().AsSingle(); }
 };
 
 class Client : public Component, public IInjectable {
-public:
+  public:
     int ExecutionOrder() const override { return -1000; }  // early, still after the context
     void Inject(Container& c) override {
         app = c.Resolve<AppService>();
@@ -77,7 +82,7 @@ void BuildGameScene() {
 }
 
 class ContextTest : public testing::WorldTest {
-protected:
+  protected:
     void SetUp() override {
         gTrace = &trace;
         AppService::made = 0;
@@ -91,9 +96,9 @@ protected:
 TEST_F(ContextTest, ALoadedScenesComponentsAreInjectedBeforeTheyAwake) {
     world().Scenes().LoadScene("Game");
     Step(2);
-    std::vector<std::string> expected = {
-        "app.Initialize", "Inject client", "Inject hidden", "Inject part",
-        "Awake client",   "Awake part",    "scene.Initialize", "Start client", "Start part"};
+    std::vector<std::string> expected = {"app.Initialize",   "Inject client", "Inject hidden",
+                                         "Inject part",      "Awake client",  "Awake part",
+                                         "scene.Initialize", "Start client",  "Start part"};
     EXPECT_EQ(trace, expected);
     auto* client = FindObjectByName("client")->GetComponent<Client>();
     EXPECT_NE(client->scene, nullptr);

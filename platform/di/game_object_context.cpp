@@ -12,7 +12,9 @@ std::shared_ptr<Container> gInstantiating;
 GameObjectContext::ParentScope::ParentScope(std::shared_ptr<Container> parent)
     : previous_(std::exchange(gInstantiating, std::move(parent))) {}
 
-GameObjectContext::ParentScope::~ParentScope() { gInstantiating = std::move(previous_); }
+GameObjectContext::ParentScope::~ParentScope() {
+    gInstantiating = std::move(previous_);
+}
 
 void GameObjectContext::Awake() {
     std::shared_ptr<Container> parent =
@@ -25,11 +27,13 @@ void GameObjectContext::Awake() {
 }
 
 void GameObjectContext::Start() {
-    if (container_) container_->Build();
+    if (container_)
+        container_->Build();
 }
 
 void GameObjectContext::OnDestroy() {
-    if (container_) container_->Dispose();
+    if (container_)
+        container_->Dispose();
 }
 
 }  // namespace platform

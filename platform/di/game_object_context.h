@@ -13,34 +13,36 @@ namespace platform {
 class Container;
 
 class GameObjectContext : public Component {
-public:
+  public:
     static constexpr int kExecutionOrder = -31900;
     int ExecutionOrder() const override { return kExecutionOrder; }
 
     void AddInstaller(IInstaller* installerComponent) { installers_.Add(installerComponent); }
-    void AddInstaller(std::shared_ptr<IInstaller> installer) { installers_.Add(std::move(installer)); }
+    void AddInstaller(std::shared_ptr<IInstaller> installer) {
+        installers_.Add(std::move(installer));
+    }
 
     const std::shared_ptr<Container>& GetContainer() const { return container_; }
 
     // While a container instantiates a template, object contexts awaking in it take that
     // container as their parent.
     class ParentScope {
-    public:
+      public:
         explicit ParentScope(std::shared_ptr<Container> parent);
         ~ParentScope();
         ParentScope(const ParentScope&) = delete;
         ParentScope& operator=(const ParentScope&) = delete;
 
-    private:
+      private:
         std::shared_ptr<Container> previous_;
     };
 
-protected:
+  protected:
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
 
-private:
+  private:
     InstallerList installers_;
     std::shared_ptr<Container> container_;
 };

@@ -5,7 +5,7 @@
 namespace platform {
 
 class IInitializable {
-public:
+  public:
     virtual ~IInitializable() = default;
     virtual void Initialize() = 0;
 };

@@ -12,7 +12,7 @@ namespace platform {
 class Container;
 
 class IInjectable {
-public:
+  public:
     virtual ~IInjectable() = default;
     virtual void Inject(Container& container) = 0;
 };

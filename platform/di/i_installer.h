@@ -7,7 +7,7 @@ namespace platform {
 class Container;
 
 class IInstaller {
-public:
+  public:
     virtual ~IInstaller() = default;
     virtual void InstallBindings(Container& container) = 0;
 };

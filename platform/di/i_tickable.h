@@ -5,7 +5,7 @@
 namespace platform {
 
 class ITickable {
-public:
+  public:
     virtual ~ITickable() = default;
     virtual void Tick() = 0;
 };

@@ -7,15 +7,18 @@
 namespace platform {
 
 void InstallerList::Add(IInstaller* installer) {
-    if (!installer) return;
+    if (!installer)
+        return;
     Entry e;
     e.raw = installer;
-    if (auto* o = dynamic_cast<Object*>(installer)) e.life = o->Life();
+    if (auto* o = dynamic_cast<Object*>(installer))
+        e.life = o->Life();
     entries_.push_back(std::move(e));
 }
 
 void InstallerList::Add(std::shared_ptr<IInstaller> installer) {
-    if (!installer) return;
+    if (!installer)
+        return;
     Entry e;
     e.raw = installer.get();
     e.owned = std::move(installer);
@@ -24,7 +27,8 @@ void InstallerList::Add(std::shared_ptr<IInstaller> installer) {
 
 void InstallerList::InstallAll(Container& container) const {
     for (const auto& e : entries_) {
-        if (e.life && !e.life->alive) continue;
+        if (e.life && !e.life->alive)
+            continue;
         IInstaller& i = *e.raw;
         try {
             i.InstallBindings(container);

@@ -11,13 +11,13 @@
 namespace platform {
 
 class InstallerList {
-public:
+  public:
     void Add(IInstaller* installer);
     void Add(std::shared_ptr<IInstaller> installer);
     // Logs and skips an installer that fails.
     void InstallAll(Container& container) const;
 
-private:
+  private:
     struct Entry {
         IInstaller* raw = nullptr;
         std::shared_ptr<IInstaller> owned;

@@ -6,10 +6,13 @@
 
 namespace platform {
 
-ProjectContext& ProjectContext::Instance() { return World::Current().Service<ProjectContext>(); }
+ProjectContext& ProjectContext::Instance() {
+    return World::Current().Service<ProjectContext>();
+}
 
 void ProjectContext::AddInstaller(std::shared_ptr<IInstaller> installer) {
-    if (!installer) return;
+    if (!installer)
+        return;
     if (container_) {
         Log::Error("The application container is installed already; a later installer is ignored");
         return;
@@ -18,7 +21,8 @@ void ProjectContext::AddInstaller(std::shared_ptr<IInstaller> installer) {
 }
 
 std::shared_ptr<Container> ProjectContext::GetContainer() {
-    if (container_) return container_;
+    if (container_)
+        return container_;
     container_ = Container::Create();
     container_->SetContext(0, nullptr, true);
     for (auto& installer : installers_) {
@@ -37,7 +41,8 @@ std::shared_ptr<Container> ProjectContext::GetContainer() {
 std::shared_ptr<Container> ProjectContext::ContainerForScene(int sceneHandle) {
     auto it = sceneContainers_.find(sceneHandle);
     if (it != sceneContainers_.end())
-        if (auto c = it->second.lock()) return c;
+        if (auto c = it->second.lock())
+            return c;
     return GetContainer();
 }
 
@@ -47,14 +52,17 @@ void ProjectContext::RegisterSceneContainer(int sceneHandle, std::weak_ptr<Conta
 
 void ProjectContext::UnregisterSceneContainer(int sceneHandle, const Container* container) {
     auto it = sceneContainers_.find(sceneHandle);
-    if (it == sceneContainers_.end()) return;
+    if (it == sceneContainers_.end())
+        return;
     auto c = it->second.lock();
-    if (!c || c.get() == container) sceneContainers_.erase(it);
+    if (!c || c.get() == container)
+        sceneContainers_.erase(it);
 }
 
 void ProjectContext::OnWorldShutdown() {
     sceneContainers_.clear();
-    if (container_) container_->Dispose();
+    if (container_)
+        container_->Dispose();
     container_.reset();
     installers_.clear();
 }

@@ -14,7 +14,7 @@
 namespace platform {
 
 class ProjectContext final : public WorldService {
-public:
+  public:
     static ProjectContext& Instance();  // of the current world
 
     // Installers run in the order added; one added after the install is refused (logged).
@@ -37,7 +37,7 @@ public:
 
     void OnWorldShutdown() override;
 
-private:
+  private:
     std::vector<std::shared_ptr<IInstaller>> installers_;
     std::shared_ptr<Container> container_;
     std::unordered_map<int, std::weak_ptr<Container>> sceneContainers_;

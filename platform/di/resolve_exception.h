@@ -8,7 +8,7 @@
 namespace platform {
 
 class ResolveException : public std::runtime_error {
-public:
+  public:
     explicit ResolveException(const std::string& message) : std::runtime_error(message) {}
 };
 

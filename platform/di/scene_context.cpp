@@ -14,20 +14,25 @@ void SceneContext::Awake() {
     project.RegisterSceneContainer(sceneHandle_, container_);
     installers_.InstallAll(*container_);
     auto* data = World::Current().Scenes().Data(sceneHandle_);
-    if (!data) return;
+    if (!data)
+        return;
     std::vector<Ref<GameObject>> roots(data->roots.begin(), data->roots.end());
     for (auto& r : roots)
-        if (GameObject* g = r.Get()) container_->Inject(g);
+        if (GameObject* g = r.Get())
+            container_->Inject(g);
 }
 
 void SceneContext::Start() {
-    if (container_) container_->Build();
+    if (container_)
+        container_->Build();
 }
 
 void SceneContext::OnDestroy() {
-    if (!container_) return;
+    if (!container_)
+        return;
     if (World* w = World::TryCurrent())
-        if (auto* p = w->FindService<ProjectContext>()) p->UnregisterSceneContainer(sceneHandle_, container_.get());
+        if (auto* p = w->FindService<ProjectContext>())
+            p->UnregisterSceneContainer(sceneHandle_, container_.get());
     container_->Dispose();
 }
 

@@ -13,12 +13,14 @@
 namespace platform {
 
 class SceneContext : public Component {
-public:
+  public:
     static constexpr int kExecutionOrder = -32000;
     int ExecutionOrder() const override { return kExecutionOrder; }
 
     void AddInstaller(IInstaller* installerComponent) { installers_.Add(installerComponent); }
-    void AddInstaller(std::shared_ptr<IInstaller> installer) { installers_.Add(std::move(installer)); }
+    void AddInstaller(std::shared_ptr<IInstaller> installer) {
+        installers_.Add(std::move(installer));
+    }
     template <class I, class... A>
     std::shared_ptr<I> AddInstaller(A&&... args) {
         auto installer = std::make_shared<I>(std::forward<A>(args)...);
@@ -29,12 +31,12 @@ public:
     // Empty until the context has awoken.
     const std::shared_ptr<Container>& GetContainer() const { return container_; }
 
-protected:
+  protected:
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
 
-private:
+  private:
     InstallerList installers_;
     std::shared_ptr<Container> container_;
     int sceneHandle_ = 0;

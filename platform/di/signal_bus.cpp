@@ -19,17 +19,20 @@ SignalSubscription SignalBus::Add(std::type_index type, Handler handler, const O
     auto sub = std::make_shared<Subscriber>();
     sub->id = ++nextId_;
     sub->handler = std::move(handler);
-    if (owner) sub->owner = owner->Life();
+    if (owner)
+        sub->owner = owner->Life();
     d.subscribers.push_back(std::move(sub));
     return nextId_;
 }
 
 bool SignalBus::Remove(std::type_index type, SignalSubscription id) {
     auto it = signals_.find(type);
-    if (it == signals_.end()) return false;
+    if (it == signals_.end())
+        return false;
     auto& subs = it->second.subscribers;
     auto found = std::find_if(subs.begin(), subs.end(), [id](auto& s) { return s->id == id; });
-    if (found == subs.end()) return false;
+    if (found == subs.end())
+        return false;
     (*found)->live = false;
     subs.erase(found);
     return true;
@@ -37,24 +40,29 @@ bool SignalBus::Remove(std::type_index type, SignalSubscription id) {
 
 bool SignalBus::Has(std::type_index type, SignalSubscription id) const {
     auto it = signals_.find(type);
-    if (it == signals_.end()) return false;
+    if (it == signals_.end())
+        return false;
     for (auto& s : it->second.subscribers)
-        if (s->id == id) return !s->owner || s->owner->alive;
+        if (s->id == id)
+            return !s->owner || s->owner->alive;
     return false;
 }
 
 std::size_t SignalBus::Count(std::type_index type) const {
     auto it = signals_.find(type);
-    if (it == signals_.end()) return 0;
+    if (it == signals_.end())
+        return 0;
     std::size_t n = 0;
-    for (auto& s : it->second.subscribers) n += (!s->owner || s->owner->alive) ? 1 : 0;
+    for (auto& s : it->second.subscribers)
+        n += (!s->owner || s->owner->alive) ? 1 : 0;
     return n;
 }
 
 bool SignalBus::Raise(std::type_index type, const void* signal, bool required) {
     auto it = signals_.find(type);
     if (it == signals_.end()) {
-        if (required) DeclaredOrThrow(type, "Firing");
+        if (required)
+            DeclaredOrThrow(type, "Firing");
         return false;
     }
     auto& subs = it->second.subscribers;

@@ -28,12 +28,12 @@ using SignalSubscription = std::uint64_t;  // 0 is never handed out
 
 // Firing or subscribing to a signal that was never declared.
 class UndeclaredSignalException : public std::logic_error {
-public:
+  public:
     explicit UndeclaredSignalException(const std::string& message) : std::logic_error(message) {}
 };
 
 class SignalBus {
-public:
+  public:
     // A second declaration of the same signal does nothing.
     template <class S>
     void DeclareSignal() {
@@ -77,7 +77,7 @@ public:
         return Raise(typeid(S), &signal, false);
     }
 
-private:
+  private:
     using Handler = std::function<void(const void*)>;
     struct Subscriber {
         SignalSubscription id;
@@ -92,7 +92,8 @@ private:
     template <class S, class F>
     static Handler Wrap(F handler) {
         if constexpr (std::is_invocable_v<F&, const S&>) {
-            return [h = std::move(handler)](const void* s) mutable { h(*static_cast<const S*>(s)); };
+            return
+                [h = std::move(handler)](const void* s) mutable { h(*static_cast<const S*>(s)); };
         } else {
             static_assert(std::is_invocable_v<F&>, "a signal handler takes const S& or nothing");
             return [h = std::move(handler)](const void*) mutable { h(); };

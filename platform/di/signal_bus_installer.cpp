@@ -2,10 +2,13 @@
 
 namespace platform {
 
-void SignalBusInstaller::Install(Container& container) { container.Bind<SignalBus>().AsSingle(); }
+void SignalBusInstaller::Install(Container& container) {
+    container.Bind<SignalBus>().AsSingle();
+}
 
 void SignalBusInstaller::InstallIfMissing(Container& container) {
-    if (!container.HasBinding<SignalBus>()) Install(container);
+    if (!container.HasBinding<SignalBus>())
+        Install(container);
 }
 
 }  // namespace platform

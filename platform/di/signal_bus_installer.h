@@ -8,7 +8,7 @@
 namespace platform {
 
 class SignalBusInstaller final : public IInstaller {
-public:
+  public:
     void InstallBindings(Container& container) override { Install(container); }
 
     static void Install(Container& container);

@@ -19,16 +19,18 @@ struct FeverStarted {};
 struct NeverDeclared {};
 
 class SignalBusTest : public testing::WorldTest {
-protected:
+  protected:
     void SetUp() override { bus.DeclareSignal<ScoreChanged>(); }
     SignalBus bus;
     std::vector<std::string> calls;
 };
 
 TEST_F(SignalBusTest, FiresInSubscriptionOrderWithThePayload) {
-    bus.Subscribe<ScoreChanged>([this](const ScoreChanged& s) { calls.push_back("a" + std::to_string(s.score)); });
+    bus.Subscribe<ScoreChanged>(
+        [this](const ScoreChanged& s) { calls.push_back("a" + std::to_string(s.score)); });
     bus.Subscribe<ScoreChanged>([this] { calls.push_back("b"); });
-    bus.Subscribe<ScoreChanged>([this](const ScoreChanged& s) { calls.push_back("c" + std::to_string(s.score)); });
+    bus.Subscribe<ScoreChanged>(
+        [this](const ScoreChanged& s) { calls.push_back("c" + std::to_string(s.score)); });
     bus.Fire(ScoreChanged{5});
     EXPECT_EQ(calls, (std::vector<std::string>{"a5", "b", "c5"}));
 }

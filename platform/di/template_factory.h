@@ -15,7 +15,7 @@ class Container;
 
 template <class T>
 class TemplateFactory {
-public:
+  public:
     TemplateFactory(std::weak_ptr<Container> container, Template tmpl)
         : container_(std::move(container)), template_(std::move(tmpl)) {}
 
@@ -24,7 +24,7 @@ public:
     T* Create(Transform* parent = nullptr);
     const Template& GetTemplate() const { return template_; }
 
-private:
+  private:
     std::weak_ptr<Container> container_;
     Template template_;
 };

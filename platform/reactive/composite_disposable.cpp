@@ -9,7 +9,8 @@ void CompositeDisposable::Add(Subscription subscription) {
 }
 
 void CompositeDisposable::Add(std::shared_ptr<IDisposable> disposable) {
-    if (!disposable) return;
+    if (!disposable)
+        return;
     if (disposed_) {
         disposable->Dispose();
         return;
@@ -21,11 +22,13 @@ void CompositeDisposable::Clear() {
     // Disposing may add to the collection: take the list first.
     std::vector<std::shared_ptr<IDisposable>> now = std::move(items_);
     items_.clear();
-    for (auto& d : now) d->Dispose();
+    for (auto& d : now)
+        d->Dispose();
 }
 
 void CompositeDisposable::Dispose() {
-    if (disposed_) return;
+    if (disposed_)
+        return;
     disposed_ = true;
     Clear();
 }

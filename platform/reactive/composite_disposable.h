@@ -11,7 +11,7 @@
 namespace platform {
 
 class CompositeDisposable final : public IDisposable {
-public:
+  public:
     CompositeDisposable() = default;
     CompositeDisposable(const CompositeDisposable&) = delete;
     CompositeDisposable& operator=(const CompositeDisposable&) = delete;
@@ -25,7 +25,7 @@ public:
     bool IsDisposed() const { return disposed_; }
     std::size_t Count() const { return items_.size(); }
 
-private:
+  private:
     std::vector<std::shared_ptr<IDisposable>> items_;
     bool disposed_ = false;
 };

@@ -9,7 +9,7 @@ namespace platform {
 
 template <class T>
 class IReadOnlyReactiveProperty {
-public:
+  public:
     virtual ~IReadOnlyReactiveProperty() = default;
     virtual const T& Value() const = 0;
     // Calls back with the current value at once, then with every notified value.

@@ -19,7 +19,7 @@ namespace platform {
 
 template <class T>
 class ReactiveProperty final : public IReadOnlyReactiveProperty<T> {
-public:
+  public:
     ReactiveProperty() : state_(std::make_shared<State>()) {}
     explicit ReactiveProperty(T initial) : state_(std::make_shared<State>()) {
         state_->value = std::move(initial);
@@ -32,7 +32,8 @@ public:
     // Notifies only when the value differs (always for types without ==).
     void SetValue(T value) {
         if constexpr (std::equality_comparable<T>) {
-            if (state_->value == value) return;
+            if (state_->value == value)
+                return;
         }
         SetValueAndForceNotify(std::move(value));
     }
@@ -40,7 +41,7 @@ public:
     void SetValueAndForceNotify(T value) {
         state_->value = std::move(value);
         std::shared_ptr<State> keep = state_;  // a subscriber may destroy the property
-        T sent = keep->value;                   // a subscriber may set it again
+        T sent = keep->value;                  // a subscriber may set it again
         keep->changed.Invoke(sent);
     }
 
@@ -54,12 +55,13 @@ public:
         EventToken token = state_->changed.Add(std::move(onValue));
         std::weak_ptr<State> weak = state_;
         return Subscription([weak, token] {
-            if (auto s = weak.lock()) s->changed.Remove(token);
+            if (auto s = weak.lock())
+                s->changed.Remove(token);
         });
     }
     bool HasObservers() const { return state_->changed.HasSubscribers(); }
 
-private:
+  private:
     struct State {
         T value{};
         Event<const T&> changed;

@@ -14,7 +14,7 @@ namespace platform {
 namespace {
 
 class ReactiveTest : public testing::WorldTest {
-protected:
+  protected:
     ReactiveProperty<int> value{1};
     std::vector<int> seen;
     std::function<void(const int&)> Record() {
@@ -94,7 +94,8 @@ TEST_F(ReactiveTest, ACompositeDisposableEndsEverythingItHolds) {
 TEST_F(ReactiveTest, EveryValueChangedReactsAtStartAndOnChangeUntilTheOwnerIsDestroyed) {
     auto* owner = GameObject::Create("owner");
     int source = 10;
-    auto s = ValueObservers::EveryValueChanged<int>(owner, [&source] { return source; }, Record());
+    auto s = ValueObservers::EveryValueChanged<int>(
+        owner, [&source] { return source; }, Record());
     EXPECT_EQ(seen, (std::vector<int>{10}));
     Step();
     source = 11;
@@ -114,7 +115,8 @@ TEST_F(ReactiveTest, EveryValueChangedReactsAtStartAndOnChangeUntilTheOwnerIsDes
 TEST_F(ReactiveTest, EveryValueChangedEndsWhenDisposedOrWhenTheReadFails) {
     auto* owner = GameObject::Create("owner");
     int source = 0;
-    auto s = ValueObservers::EveryValueChanged<int>(owner, [&source] { return source; }, Record());
+    auto s = ValueObservers::EveryValueChanged<int>(
+        owner, [&source] { return source; }, Record());
     s.Dispose();
     source = 1;
     Step();

@@ -11,23 +11,25 @@
 namespace platform {
 
 class Subscription final : public IDisposable {
-public:
+  public:
     Subscription() = default;
     explicit Subscription(std::function<void()> end) : end_(std::move(end)) {}
     Subscription(Subscription&& o) noexcept : end_(std::exchange(o.end_, nullptr)) {}
     Subscription& operator=(Subscription&& o) noexcept {
-        if (this != &o) end_ = std::exchange(o.end_, nullptr);
+        if (this != &o)
+            end_ = std::exchange(o.end_, nullptr);
         return *this;
     }
     Subscription(const Subscription&) = delete;
     Subscription& operator=(const Subscription&) = delete;
 
     void Dispose() override {
-        if (auto end = std::exchange(end_, nullptr)) end();
+        if (auto end = std::exchange(end_, nullptr))
+            end();
     }
     bool IsDisposed() const { return !end_; }
 
-private:
+  private:
     std::function<void()> end_;
 };
 

@@ -6,7 +6,9 @@
 
 namespace platform {
 
-ValueObservers& ValueObservers::Current() { return World::Current().Service<ValueObservers>(); }
+ValueObservers& ValueObservers::Current() {
+    return World::Current().Service<ValueObservers>();
+}
 
 bool ValueObservers::OwnerAlive(const Object* owner) {
     return owner && owner->IsAlive() && !owner->IsDestroyRequested();
@@ -19,7 +21,8 @@ Subscription ValueObservers::Add(const Object* owner, std::function<void()> poll
     entries_.push_back(e);
     std::weak_ptr<Entry> weak = e;
     return Subscription([weak] {
-        if (auto entry = weak.lock()) entry->live = false;
+        if (auto entry = weak.lock())
+            entry->live = false;
     });
 }
 

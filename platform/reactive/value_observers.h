@@ -20,7 +20,7 @@
 namespace platform {
 
 class ValueObservers final : public WorldService {
-public:
+  public:
     template <class T>
     static Subscription EveryValueChanged(const Object* owner, std::function<T()> read,
                                           std::function<void(const T&)> onChange);
@@ -28,7 +28,7 @@ public:
     void OnLateTick() override;
     std::size_t Count() const { return entries_.size(); }
 
-private:
+  private:
     struct Entry {
         std::shared_ptr<LifeState> owner;
         std::function<void()> poll;  // reads, compares, calls back
@@ -44,15 +44,19 @@ private:
 template <class T>
 Subscription ValueObservers::EveryValueChanged(const Object* owner, std::function<T()> read,
                                                std::function<void(const T&)> onChange) {
-    if (!OwnerAlive(owner) || !read || !onChange) return {};
+    if (!OwnerAlive(owner) || !read || !onChange)
+        return {};
     auto last = std::make_shared<T>(read());
     onChange(*last);
-    if (!OwnerAlive(owner)) return {};  // the callback destroyed it
+    if (!OwnerAlive(owner))
+        return {};  // the callback destroyed it
     return Current().Add(owner, [last, read = std::move(read), onChange = std::move(onChange)] {
         T now = read();
         bool same = false;
-        if constexpr (std::equality_comparable<T>) same = (now == *last);
-        if (same) return;
+        if constexpr (std::equality_comparable<T>)
+            same = (now == *last);
+        if (same)
+            return;
         *last = now;
         onChange(*last);
     });
