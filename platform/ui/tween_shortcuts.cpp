@@ -39,6 +39,13 @@ Tween TweenAlpha(SpriteRenderer* r, float to, float duration) {
         .SetTarget(r);
 }
 
+Tween TweenFillAmount(Image* image, float to, float duration) {
+    if (Missing(image, "TweenFillAmount")) return {};
+    return Tweens::To([image] { return image->fillAmount(); },
+                      [image](float f) { image->SetFillAmount(f); }, to, duration)
+        .SetTarget(image);
+}
+
 Tween TweenCharacterSpacing(Text* text, float to, float duration) {
     if (Missing(text, "TweenCharacterSpacing")) return {};
     return Tweens::To([text] { return text->characterSpacing(); },

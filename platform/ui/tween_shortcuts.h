@@ -1,6 +1,6 @@
-// Tween shortcuts for render and UI things: colours and alphas of graphics, sprites and
-// canvas groups, anchored position and size of rectangles (optionally snapped to whole
-// numbers), camera zoom and material floats. Each has the thing as its target, so it ends
+// Tween shortcuts for render and UI things: colours and alphas of graphics, sprites, texts
+// and canvas groups, image fill, text spacing, anchored position and size of rectangles
+// (optionally snapped to whole numbers), camera zoom and material floats. Each has the thing as its target, so it ends
 // untouched when the thing is destroyed.
 #pragma once
 
@@ -14,6 +14,7 @@
 #include "platform/tween/tweens.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/graphic.h"
+#include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 
@@ -26,6 +27,7 @@ Tween TweenAlpha(Graphic* g, float to, float duration);
 Tween TweenColor(SpriteRenderer* r, Color to, float duration);
 Tween TweenAlpha(SpriteRenderer* r, float to, float duration);
 
+Tween TweenFillAmount(Image* image, float to, float duration);
 Tween TweenCharacterSpacing(Text* text, float to, float duration);
 
 // Texts drawn in the world.

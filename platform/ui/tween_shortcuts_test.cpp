@@ -18,14 +18,18 @@ protected:
 TEST_F(TweenShortcutsTest, FadesAndColoursReachTheirEnds) {
     Canvas* canvas = MakeCanvas();
     auto* group = canvas->gameObject()->AddComponent<CanvasGroup>();
-    Graphic* icon = MakeGraphic("icon", canvas->transform(), {0, 0}, {100, 100});
+    Image* icon = MakeGraphic<Image>("icon", canvas->transform(), {0, 0}, {100, 100});
+    icon->SetFillAmount(0);
     TweenAlpha(group, 0, 0.5f).SetEase(Ease::Linear);
     TweenColor(icon, Color{1, 0, 0, 0.5f}, 1).SetEase(Ease::Linear);
+    TweenFillAmount(icon, 0.8f, 1).SetEase(Ease::Linear);
     Step(5);
     EXPECT_FLOAT_EQ(group->alpha(), 0);
     EXPECT_NEAR(icon->color().g, 0.5f, 1e-4f);
+    EXPECT_NEAR(icon->fillAmount(), 0.4f, 1e-4f);
     Step(5);
     EXPECT_EQ(icon->color(), (Color{1, 0, 0, 0.5f}));
+    EXPECT_FLOAT_EQ(icon->fillAmount(), 0.8f);
 }
 
 TEST_F(TweenShortcutsTest, RectSizeSnapsToWholeNumbersWhenAsked) {
