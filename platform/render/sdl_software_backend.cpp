@@ -3,6 +3,9 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <cstring>
+
+#include "platform/core/log.h"
 
 namespace platform {
 
@@ -14,21 +17,45 @@ std::unique_ptr<SdlSoftwareBackend> SdlSoftwareBackend::Create(int width, int he
         if (error) *error = std::string("cannot make a surface: ") + SDL_GetError();
         return nullptr;
     }
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-    if (!renderer) {
-        if (error) *error = std::string("cannot make the software renderer: ") + SDL_GetError();
-        SDL_FreeSurface(surface);
-        return nullptr;
-    }
     auto backend = std::unique_ptr<SdlSoftwareBackend>(new SdlSoftwareBackend());
     backend->surface_ = surface;
-    backend->Init(renderer, width, height);
+    backend->width_ = width;
+    backend->height_ = height;
+    SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 0, 0, 0, 255));
     return backend;
 }
 
 SdlSoftwareBackend::~SdlSoftwareBackend() {
-    DestroyRenderer();
     if (surface_) SDL_FreeSurface(surface_);
+}
+
+void SdlSoftwareBackend::Submit(const RenderList& list) {
+    raster_->SetTarget(static_cast<std::uint8_t*>(surface_->pixels), width_, height_, surface_->pitch);
+    raster_->Draw(list);
+}
+
+std::optional<PixelImage> SdlSoftwareBackend::ReadPixels(std::string* error) const {
+    if (!surface_) {
+        if (error) *error = "no surface";
+        return std::nullopt;
+    }
+    std::vector<Color32> px(static_cast<std::size_t>(width_) * height_);
+    for (int y = 0; y < height_; ++y)
+        std::memcpy(&px[static_cast<std::size_t>(y) * width_],
+                    static_cast<const std::uint8_t*>(surface_->pixels) + static_cast<std::size_t>(y) * surface_->pitch,
+                    static_cast<std::size_t>(width_) * 4);
+    return PixelImage(width_, height_, std::move(px));
+}
+
+bool SdlSoftwareBackend::SaveScreenshot(const std::string& path) {
+    std::string error;
+    auto img = ReadPixels(&error);
+    if (!img || !img->SavePng(path, &error)) {
+        Log::Errorf("Screenshot not written to '{}': {}", path, error);
+        return false;
+    }
+    Log::Infof("Screenshot written to '{}' ({} x {})", path, img->width(), img->height());
+    return true;
 }
 
 }  // namespace platform
