@@ -1,0 +1,18 @@
+#include "game/foundation/service_injection.h"
+
+#include "framework/config/kesto_standard_setup_configs.h"
+#include "game/foundation/endless_level_configs.h"
+#include "game/foundation/game_configs.h"
+#include "platform/di/container.h"
+
+namespace game {
+
+ServiceDependencies ServiceInjection::Resolve(platform::Container& container) {
+    ServiceDependencies d;
+    d.standardSetupConfigs = container.TryResolve<framework::KestoStandardSetupConfigs>();
+    d.gameConfigs = container.TryResolve<GameConfigs>();
+    d.endlessLevelConfigs = container.TryResolve<EndlessLevelConfigs>();
+    return d;
+}
+
+}  // namespace game
