@@ -30,6 +30,7 @@
 #include "framework/config/vantix_config.h"
 #include "platform/core/log.h"
 #include "platform/di/deps.h"
+#include "platform/reactive/reactive_property.h"
 
 namespace framework {
 
@@ -85,7 +86,7 @@ public:
     void Dispose() override {
         Unsubscribe();
         isInit_ = false;
-        appConfigLoaded_ = false;
+        appConfigLoaded_.SetValue(false);
     }
 
     const IConfigurable& Configurable() const override { return data; }
@@ -103,7 +104,10 @@ public:
     }
 
     // True after each load attempt, false again after Dispose.
-    bool AppConfigLoaded() const { return appConfigLoaded_; }
+    bool AppConfigLoaded() const { return appConfigLoaded_.Value(); }
+    const platform::IReadOnlyReactiveProperty<bool>& AppConfigLoadedProperty() const {
+        return appConfigLoaded_;
+    }
     bool IsInit() const { return isInit_; }
 
     // The current record. Readers read it at each use, so a replacement shows at once.
@@ -127,12 +131,12 @@ private:
         } else {
             platform::Log::Warning("Vantix data doesn't contain GameParameterData.");
         }
-        appConfigLoaded_ = true;
+        appConfigLoaded_.SetValue(true);
     }
 
     std::shared_ptr<IAppConfigurationProvider> appConfiguration_;
     platform::EventToken subscription_ = 0;
-    bool appConfigLoaded_ = false;
+    platform::ReactiveProperty<bool> appConfigLoaded_{false};
     bool isInit_ = false;
 };
 

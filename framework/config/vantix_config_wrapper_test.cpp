@@ -138,8 +138,12 @@ TEST_F(ConfigRecordTest, AutoShowBannerTruthTable) {
 TEST_F(ConfigRecordTest, LoadsAtInitWhenAlreadyFetchedAndFollowsLaterSets) {
     remote->SetConfigText(R"({"KestoStandardSetupConfigData": {"activeGameSetup": "b"}})");
     KestoStandardSetupConfigs setup(remote);
+    std::vector<bool> loaded;
+    platform::Subscription watch =
+        setup.AppConfigLoadedProperty().SubscribeToChanges([&](bool v) { loaded.push_back(v); });
     EXPECT_FALSE(setup.AppConfigLoaded());
     setup.Init();
+    EXPECT_EQ(loaded, std::vector<bool>{true});
     EXPECT_EQ(setup.Data().ActiveGameSetup(), "b");
     EXPECT_TRUE(setup.AppConfigLoaded());
 
