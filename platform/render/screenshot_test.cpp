@@ -138,3 +138,34 @@ TEST(MaterialPixelsTest, GreyTintAndShineShowOnScreen) {
 
 }  // namespace
 }  // namespace platform
+
+namespace platform {
+namespace {
+
+// The window path (SDL's renderer): with the dummy video driver SDL falls back to its
+// own software renderer, which is enough to check what reaches the window.
+TEST(WindowScreenshotTest, WindowFrameHoldsTheDemoScene) {
+    testing::TestWorld tw;
+    testing::TempDir dir;
+    std::string error;
+    auto display = Display::Create({DisplayMode::Window}, &error);
+    if (!display) GTEST_SKIP() << "no window here: " << error;
+    display->Attach(tw.world());
+    EXPECT_TRUE(tw.world().App().hasDisplay);
+    EXPECT_EQ(tw.world().App().screenWidth, 540);
+    EXPECT_EQ(tw.world().App().screenHeight, 960);
+    DemoScene demo;
+    demo.BuildWorld();
+    display->PollEvents(tw.world());
+    tw.Step(2);
+    std::string path = dir.File("window.png");
+    ASSERT_TRUE(display->SaveScreenshot(path));
+    auto image = PixelImage::LoadPng(path, &error);
+    ASSERT_TRUE(image) << error;
+    EXPECT_EQ(image->width(), 540);
+    for (const auto& f : demo.Check(*image)) ADD_FAILURE() << f;
+    display->Detach(tw.world());
+}
+
+}  // namespace
+}  // namespace platform
