@@ -123,6 +123,12 @@ void Canvas::DrawCanvas(RenderList& list, const RenderContext& ctx) {
     World::Current().Service<UiSystem>().DrawUnit(this, list, ctx);
 }
 
+void Canvas::Awake() { World::Current().Service<UiSystem>().Track(this); }
+
+void Canvas::OnDestroy() {
+    if (auto* ui = World::Current().FindService<UiSystem>()) ui->Untrack(this);
+}
+
 void Canvas::OnEnable() {
     World& w = World::Current();
     w.Service<UiSystem>().Register(this);

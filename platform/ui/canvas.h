@@ -73,8 +73,10 @@ public:
     static Vector2 ScreenSize();
 
 protected:
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
 private:
     RenderMode renderMode_ = RenderMode::ScreenSpaceOverlay;

@@ -25,6 +25,10 @@ public:
     static bool AllowsInteraction(const GameObject* go);
     static bool AllowsRaycasts(const GameObject* go);
 
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
 private:
     float alpha_ = 1;
     bool interactable_ = true;

@@ -1,10 +1,20 @@
 #include "platform/ui/content_size_fitter.h"
 
 #include "platform/core/game_object.h"
+#include "platform/core/world.h"
 #include "platform/ui/layout_utility.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_system.h"
 
 namespace platform {
+
+void ContentSizeFitter::OnEnable() {
+    World::Current().Service<UiSystem>().AddLayout(this, nullptr, this, true);
+}
+
+void ContentSizeFitter::OnDisable() {
+    if (auto* ui = World::Current().FindService<UiSystem>()) ui->RemoveLayout(this);
+}
 
 void ContentSizeFitter::Fit(int axis) {
     FitMode mode = axis == 0 ? horizontal_ : vertical_;

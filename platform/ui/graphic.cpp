@@ -1,17 +1,31 @@
 #include "platform/ui/graphic.h"
 
+#include <cmath>
 #include <vector>
 
 #include "platform/core/game_object.h"
+#include "platform/core/world.h"
 #include "platform/render/material.h"
 #include "platform/render/render_list.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_system.h"
 
 namespace platform {
 
-void Graphic::Awake() { RectTransform::Of(gameObject()); }
+void Graphic::Awake() {
+    rect_ = RectTransform::Of(gameObject());
+    World::Current().Service<UiSystem>().Track(this);
+}
 
-RectTransform* Graphic::rectTransform() const { return RectTransform::Of(gameObject()); }
+void Graphic::OnDestroy() {
+    if (auto* ui = World::Current().FindService<UiSystem>()) ui->Untrack(this);
+}
+
+RectTransform* Graphic::rectTransform() const {
+    if (RectTransform* r = rect_.Get()) return r;
+    rect_ = RectTransform::Of(gameObject());
+    return rect_.Get();
+}
 
 Canvas* Graphic::canvas() const { return rectTransform()->canvas(); }
 
@@ -51,11 +65,16 @@ void Graphic::Draw(RenderList& list, const Affine2D& localToScreen, float alpha)
     vertices.clear();
     indices.clear();
     bool visible = false;
+    // Unrotated elements land on whole pixels: pieces that share an edge (the nine parts
+    // of a sliced image) then leave no seam between them.
+    bool snap = std::fabs(localToScreen.b) < 1e-6f && std::fabs(localToScreen.c) < 1e-6f;
     for (const auto& v : scratch_.vertices) {
         Color c = v.color;
         c.a *= alpha;
         visible = visible || c.a > 0;
-        vertices.push_back({localToScreen.Apply(v.position), v.uv, Color32::FromColor(c)});
+        Vector2 p = localToScreen.Apply(v.position);
+        if (snap) p = {std::round(p.x), std::round(p.y)};
+        vertices.push_back({p, v.uv, Color32::FromColor(c)});
     }
     if (!visible) return;
     for (int i : scratch_.indices) indices.push_back(static_cast<std::uint32_t>(i));

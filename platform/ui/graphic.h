@@ -6,6 +6,7 @@
 
 #include "platform/core/component.h"
 #include "platform/core/math.h"
+#include "platform/core/object.h"
 #include "platform/render/affine2d.h"
 #include "platform/ui/ui_mesh.h"
 
@@ -63,6 +64,7 @@ public:
 
 protected:
     void Awake() override;
+    void OnDestroy() override;
     // The default material of the kind when nothing is shared (text has its own).
     virtual std::shared_ptr<Material> DefaultMaterial() const;
 
@@ -72,6 +74,7 @@ private:
     bool raycastTarget_ = true;
     std::shared_ptr<Material> sharedMaterial_;
     std::shared_ptr<Material> instanceMaterial_;
+    mutable Ref<RectTransform> rect_;
     UiMesh scratch_;
 };
 

@@ -17,7 +17,9 @@ Rect SpriteUv(const Sprite* s) {
 }
 }  // namespace
 
-void Image::SetSprite(std::string_view atlasName) { sprite_ = SpriteAtlas::Get(atlasName); }
+void Image::SetSprite(std::string_view atlasName) {
+    if (const Sprite* s = SpriteAtlas::Get(atlasName)) sprite_ = s;
+}
 
 Vector2 Image::NativeSize() const {
     if (!sprite_) return {};

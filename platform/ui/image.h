@@ -18,7 +18,7 @@ public:
 
     const Sprite* sprite() const { return sprite_; }
     void SetSprite(const Sprite* s) { sprite_ = s; }
-    // By its name in the shape atlas; an unknown name logs an error and clears it.
+    // By its name in the shape atlas; an unknown name logs an error and keeps the sprite.
     void SetSprite(std::string_view atlasName);
 
     Type type() const { return type_; }

@@ -1,12 +1,20 @@
 #include "platform/ui/layout_group.h"
 
 #include "platform/core/game_object.h"
+#include "platform/core/world.h"
 #include "platform/ui/layout_utility.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_system.h"
 
 namespace platform {
 
 void LayoutGroup::Awake() { RectTransform::Of(gameObject()); }
+
+void LayoutGroup::OnEnable() { World::Current().Service<UiSystem>().AddLayout(this, this, this, false); }
+
+void LayoutGroup::OnDisable() {
+    if (auto* ui = World::Current().FindService<UiSystem>()) ui->RemoveLayout(this);
+}
 
 RectTransform* LayoutGroup::rectTransform() const { return RectTransform::Of(gameObject()); }
 

@@ -38,6 +38,8 @@ public:
 
 protected:
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
     RectTransform* rectTransform() const;
     void SetLayoutInputForAxis(float min, float preferred, float flexible, int axis);
     float GetTotalMinSize(int axis) const { return totalMin_[axis]; }

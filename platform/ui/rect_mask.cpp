@@ -3,12 +3,21 @@
 #include <algorithm>
 
 #include "platform/core/game_object.h"
+#include "platform/core/world.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_system.h"
 
 namespace platform {
 
-void RectMask::Awake() { RectTransform::Of(gameObject()); }
+void RectMask::Awake() {
+    RectTransform::Of(gameObject());
+    World::Current().Service<UiSystem>().Track(this);
+}
+
+void RectMask::OnDestroy() {
+    if (auto* ui = World::Current().FindService<UiSystem>()) ui->Untrack(this);
+}
 
 Rect RectMask::ScreenRect() const {
     RectTransform* rt = RectTransform::Of(gameObject());

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "platform/core/game_object.h"
+#include "platform/core/world.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/ui_system.h"
 
 namespace platform {
 
@@ -11,6 +13,12 @@ RectTransform* RectTransform::Of(GameObject* go) {
     if (!go) return nullptr;
     if (auto* rt = go->GetComponent<RectTransform>()) return rt;
     return go->AddComponent<RectTransform>();
+}
+
+void RectTransform::Awake() { World::Current().Service<UiSystem>().Track(this); }
+
+void RectTransform::OnDestroy() {
+    if (auto* ui = World::Current().FindService<UiSystem>()) ui->Untrack(this);
 }
 
 RectTransform* RectTransform::parentRect() const {

@@ -71,6 +71,10 @@ public:
     // Brings this element and its whole subtree up to date.
     void SyncTree() const;
 
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
 private:
     Vector2 ParentSize() const;
     Vector2 ParentRectMin() const;

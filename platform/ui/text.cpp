@@ -5,6 +5,7 @@
 
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
+#include "platform/core/world.h"
 #include "platform/render/material.h"
 #include "platform/render/text_geometry.h"
 #include "platform/render/text_layout_cache.h"
@@ -12,6 +13,7 @@
 #include "platform/ui/rich_text.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text_sprite_sheet.h"
+#include "platform/ui/ui_system.h"
 
 namespace platform {
 namespace {
@@ -32,6 +34,12 @@ float RoundedRaster(float size, float scale) {
 }  // namespace
 
 std::shared_ptr<Material> Text::DefaultMaterial() const { return Material::DefaultText(); }
+
+void Text::OnEnable() { World::Current().Service<UiSystem>().AddLayout(this, this, nullptr, false); }
+
+void Text::OnDisable() {
+    if (auto* ui = World::Current().FindService<UiSystem>()) ui->RemoveLayout(this);
+}
 
 Color Text::outlineColor() const {
     const Material* m = materialForRendering();
@@ -120,9 +128,26 @@ std::shared_ptr<const TextLayoutResult> Text::LayoutAt(const Key& k, float size,
     return TextLayoutCache::Shared().Get(Runs(k, size), Settings(k, size, boxed));
 }
 
+bool Text::KeyIsCurrent(float rasterScale) const {
+    if (!haveKey_ || !layout_) return false;
+    const Key& k = key_;
+    Color c = DrawColor();
+    bool tags = HasColourTags();
+    Color base = tags ? Color{c.r, c.g, c.b, 1} : Color::White();
+    const TextSpriteSheet* sheet = sheet_ ? sheet_.get() : TextSpriteSheet::Default().get();
+    return k.rasterScale == rasterScale && k.fontSize == fontSize_ &&
+           k.fontSizeMin == std::min(fontSizeMin_, fontSizeMax_) && k.fontSizeMax == fontSizeMax_ &&
+           k.autoSize == autoSize_ && k.style == style_ && k.base == base &&
+           k.box == rectTransform()->rect().size() && k.horizontal == horizontal_ &&
+           k.vertical == vertical_ && k.characterSpacing == characterSpacing_ &&
+           k.lineSpacing == lineSpacing_ && k.outlineWidth == outlineWidth_ && k.wrap == wrap_ &&
+           k.richText == richText_ && k.sheet == sheet && k.text == text_;
+}
+
 void Text::Refresh(float rasterScale) {
+    // A label that does not change is compared, not copied.
+    if (KeyIsCurrent(rasterScale)) return;
     Key k = MakeKey(rasterScale);
-    if (haveKey_ && k == key_ && layout_) return;
     float size = k.fontSize;
     if (k.autoSize) {
         auto fits = [&](float s) {
@@ -149,6 +174,7 @@ void Text::Refresh(float rasterScale) {
     }
     usedSize_ = size;
     layout_ = LayoutAt(k, size, true);
+    unboxed_ = LayoutAt(k, size, false);
     key_ = std::move(k);
     haveKey_ = true;
 }
@@ -170,12 +196,12 @@ bool Text::isTextOverflowing() {
 
 Vector2 Text::GetPreferredValues() {
     Refresh(CurrentRasterScale());
-    return LayoutAt(key_, usedSize_, false)->size;
+    return unboxed_->size;
 }
 
 void Text::CalculateLayoutInputHorizontal() {
     Refresh(CurrentRasterScale());
-    preferred_.x = LayoutAt(key_, usedSize_, false)->size.x;
+    preferred_.x = unboxed_->size.x;
 }
 
 void Text::CalculateLayoutInputVertical() {

@@ -79,6 +79,8 @@ public:
     void Draw(RenderList& list, const Affine2D& localToScreen, float alpha) override;
 
 protected:
+    void OnEnable() override;
+    void OnDisable() override;
     std::shared_ptr<Material> DefaultMaterial() const override;
 
 private:
@@ -98,6 +100,7 @@ private:
         bool operator==(const Key&) const = default;
     };
     Key MakeKey(float rasterScale) const;
+    bool KeyIsCurrent(float rasterScale) const;
     std::vector<TextRun> Runs(const Key& k, float size) const;
     TextLayoutSettings Settings(const Key& k, float size, bool boxed) const;
     std::shared_ptr<const TextLayoutResult> LayoutAt(const Key& k, float size, bool boxed) const;
@@ -124,6 +127,8 @@ private:
     Key key_{};
     float usedSize_ = 0;
     std::shared_ptr<const TextLayoutResult> layout_;
+    std::shared_ptr<const TextLayoutResult> unboxed_;  // on one line per "\n"
+
     Vector2 preferred_;
     float lastRasterScale_ = 0;
     mutable bool warnedSprite_ = false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
 #include "platform/core/game_object.h"
 #include "platform/core/world.h"
@@ -96,31 +97,11 @@ void UiSystem::UpdateLayout(bool force) {
 void UiSystem::Walk(Transform* t, WalkState st, Canvas* unit, std::vector<UiDrawItem>& out) const {
     GameObject* go = t->gameObject();
     if (!go->activeSelf() || go->IsDestroyRequested()) return;
-    if (Canvas* c = go->GetComponent<Canvas>(); c && c != unit) {
-        // A switched-off canvas hides its subtree; one with its own sorting is its own unit.
-        if (!c->enabled() || c->overrideSorting()) return;
-    }
-    for (auto* g : go->GetComponents<CanvasGroup>()) {
-        if (!g->enabled()) continue;
-        if (g->ignoreParentGroups()) {
-            st.alpha = g->alpha();
-            st.raycasts = g->blocksRaycasts();
-        } else {
-            st.alpha *= g->alpha();
-            st.raycasts = st.raycasts && g->blocksRaycasts();
-        }
-    }
-    for (auto& comp : go->components()) {
-        if (comp->IsDestroyRequested() || !comp->enabled()) continue;
+    const UiNode* node = NodeOf(go);
+    auto add = [&](Graphic* g, ParticleSystem* ps) {
         UiDrawItem item;
-        if (auto* gr = dynamic_cast<Graphic*>(comp.get())) {
-            item.graphic = gr;
-        } else if (auto* ps = dynamic_cast<ParticleSystem*>(comp.get());
-                   ps && ps->settings().drawOnCanvas) {
-            item.particles = ps;
-        } else {
-            continue;
-        }
+        item.graphic = g;
+        item.particles = ps;
         item.rootCanvas = st.root;
         item.sortingCanvas = unit;
         item.alpha = st.alpha;
@@ -128,13 +109,70 @@ void UiSystem::Walk(Transform* t, WalkState st, Canvas* unit, std::vector<UiDraw
         item.clipped = st.clipped;
         item.clip = st.clip;
         out.push_back(item);
+    };
+    if (node) {
+        if (Canvas* c = node->canvas; c && c != unit) {
+            // A switched-off canvas hides its subtree; one with its own sorting is its own unit.
+            if (!c->enabled() || c->overrideSorting()) return;
+        }
+        for (auto* g : node->groups) {
+            if (!g->enabled() || g->IsDestroyRequested()) continue;
+            if (g->ignoreParentGroups()) {
+                st.alpha = g->alpha();
+                st.raycasts = g->blocksRaycasts();
+            } else {
+                st.alpha *= g->alpha();
+                st.raycasts = st.raycasts && g->blocksRaycasts();
+            }
+        }
+        for (auto* g : node->graphics)
+            if (g->enabled() && !g->IsDestroyRequested()) add(g, nullptr);
     }
-    if (auto* mask = go->GetComponent<RectMask>(); mask && mask->enabled()) {
+    // Particle systems are the render layer's; only the exact type is looked for, which
+    // keeps the walk cheap.
+    for (auto& comp : go->components())
+        if (typeid(*comp) == typeid(ParticleSystem) && comp->enabled() && !comp->IsDestroyRequested())
+            if (auto* ps = static_cast<ParticleSystem*>(comp.get()); ps->settings().drawOnCanvas)
+                add(nullptr, ps);
+    if (RectMask* mask = node ? node->mask : nullptr; mask && mask->enabled()) {
         Rect r = mask->ScreenRect();
         st.clip = st.clipped ? Intersect(st.clip, r) : r;
         st.clipped = true;
     }
     for (auto* child : t->children()) Walk(child, st, unit, out);
+}
+
+void UiSystem::Track(RectTransform* r) { nodes_[r->gameObject()].rect = r; }
+void UiSystem::Track(Canvas* c) { nodes_[c->gameObject()].canvas = c; }
+void UiSystem::Track(CanvasGroup* g) { nodes_[g->gameObject()].groups.push_back(g); }
+void UiSystem::Track(Graphic* g) { nodes_[g->gameObject()].graphics.push_back(g); }
+void UiSystem::Track(RectMask* m) { nodes_[m->gameObject()].mask = m; }
+
+void UiSystem::Untrack(const Component* c) {
+    auto it = nodes_.find(c->gameObject());
+    if (it == nodes_.end()) return;
+    UiNode& n = it->second;
+    if (n.rect == c) n.rect = nullptr;
+    if (n.canvas == c) n.canvas = nullptr;
+    if (n.mask == c) n.mask = nullptr;
+    std::erase_if(n.groups, [c](const CanvasGroup* g) { return static_cast<const Component*>(g) == c; });
+    std::erase_if(n.graphics, [c](const Graphic* g) { return static_cast<const Component*>(g) == c; });
+    if (!n.rect && !n.canvas && !n.mask && n.groups.empty() && n.graphics.empty()) nodes_.erase(it);
+}
+
+const UiSystem::UiNode* UiSystem::NodeOf(const GameObject* go) const {
+    auto it = nodes_.find(go);
+    return it == nodes_.end() ? nullptr : &it->second;
+}
+
+void UiSystem::AddLayout(Component* c, ILayoutElement* element, ILayoutController* controller,
+                         bool self) {
+    RemoveLayout(c);
+    layout_.push_back({c, element, controller, self, ++layoutSeq_});
+}
+
+void UiSystem::RemoveLayout(const Component* c) {
+    std::erase_if(layout_, [c](const LayoutEntry& e) { return e.component == c; });
 }
 
 void UiSystem::CollectUnit(Canvas* unit, std::vector<UiDrawItem>& out) const {
@@ -156,7 +194,7 @@ void UiSystem::CollectUnit(Canvas* unit, std::vector<UiDrawItem>& out) const {
 }
 
 const std::vector<UiDrawItem>& UiSystem::BuildDrawList() {
-    UpdateLayout(true);
+    UpdateLayout();
     struct Unit {
         Canvas* canvas;
         bool overlay;

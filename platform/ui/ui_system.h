@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/math.h"
@@ -19,7 +20,14 @@
 namespace platform {
 
 class Canvas;
+class CanvasGroup;
+class Component;
+class GameObject;
 class Graphic;
+class ILayoutController;
+class ILayoutElement;
+class RectMask;
+class RectTransform;
 class ParticleSystem;
 class RenderList;
 class Transform;
@@ -57,15 +65,46 @@ public:
 
     // The elements of one drawing unit in draw order, appended to `out`.
     void CollectUnit(Canvas* unit, std::vector<UiDrawItem>& out) const;
-    // Every visible element of every unit in draw order, bottom first (after a forced
-    // layout). The pointers are good until objects are next destroyed.
+    // Every visible element of every unit in draw order, bottom first (after this
+    // frame's layout). The pointers are good until objects are next destroyed.
     const std::vector<UiDrawItem>& BuildDrawList();
 
-    // The raycast targets under a screen point, top-most first.
+    // The raycast targets under a screen point, top-most first. The layout runs once a
+    // frame for raycasts; drawing lays each root canvas out again.
     std::vector<UiRaycastResult> Raycast(Vector2 screenPosition);
 
     // Draws one unit into the frame (called by the canvas for the render service).
     void DrawUnit(Canvas* unit, RenderList& list, const RenderContext& ctx);
+
+    // --- the UI parts of each object, kept by the components themselves (from Awake to
+    // OnDestroy) so that walks over the hierarchy need not search component lists ---
+    struct UiNode {
+        RectTransform* rect = nullptr;
+        Canvas* canvas = nullptr;
+        RectMask* mask = nullptr;
+        std::vector<CanvasGroup*> groups;
+        std::vector<Graphic*> graphics;
+    };
+    void Track(RectTransform* r);
+    void Track(Canvas* c);
+    void Track(CanvasGroup* g);
+    void Track(Graphic* g);
+    void Track(RectMask* m);
+    void Untrack(const Component* c);
+    const UiNode* NodeOf(const GameObject* go) const;
+
+    // --- the enabled layout components (from OnEnable to OnDisable) ---
+    struct LayoutEntry {
+        Component* component;
+        ILayoutElement* element;        // sizes it reports, or null
+        ILayoutController* controller;  // rectangles it sets, or null
+        bool self;                      // sets its own rectangle (a fitter)
+        std::uint64_t seq;
+    };
+    void AddLayout(Component* c, ILayoutElement* element, ILayoutController* controller,
+                   bool self);
+    void RemoveLayout(const Component* c);
+    const std::vector<LayoutEntry>& layoutEntries() const { return layout_; }
 
 private:
     struct WalkState {
@@ -87,6 +126,9 @@ private:
     std::int64_t layoutFrame_ = -1;
     std::vector<UiDrawItem> items_;
     std::vector<UiDrawItem> scratch_;
+    std::unordered_map<const GameObject*, UiNode> nodes_;
+    std::vector<LayoutEntry> layout_;
+    std::uint64_t layoutSeq_ = 0;
 };
 
 }  // namespace platform
