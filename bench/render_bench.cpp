@@ -39,7 +39,8 @@ struct SpriteScene {
         camGo->SetTag("MainCamera");
         camGo->transform()->SetPosition({0, 0, -10});
         camGo->AddComponent<Camera>()->SetOrthographicSize(9.6f);
-        const char* shapes[] = {"circle", "gem", "key", "star", "arc_30", "rounded_box", "glow", "ticket"};
+        const char* shapes[] = {"circle", "gem",         "key",  "star",
+                                "arc_30", "rounded_box", "glow", "ticket"};
         std::uint32_t seed = 12345;
         auto next = [&seed] {
             seed = seed * 1664525u + 1013904223u;
@@ -87,8 +88,9 @@ BENCHMARK(BM_BuildAndDraw500SpritesSoftware1080x1920)->Unit(benchmark::kMillisec
 std::vector<std::vector<TextRun>> Labels() {
     std::vector<std::vector<TextRun>> labels;
     for (int i = 0; i < 100; ++i)
-        labels.push_back({{fmt::format("Level {} - {} gems", i + 1, i * 37), i % 3 == 0 ? FontStyle::Bold : FontStyle::Normal,
-                           40.0f + (i % 4) * 8, Color::White(), nullptr}});
+        labels.push_back({{fmt::format("Level {} - {} gems", i + 1, i * 37),
+                           i % 3 == 0 ? FontStyle::Bold : FontStyle::Normal, 40.0f + (i % 4) * 8,
+                           Color::White(), nullptr}});
     return labels;
 }
 
@@ -98,9 +100,11 @@ void BM_CachedLayout100Labels(benchmark::State& state) {
     s.width = 600;
     s.horizontal = HorizontalAlignment::Center;
     auto& cache = TextLayoutCache::Shared();
-    for (const auto& l : labels) cache.Get(l, s);  // the first frame lays them out
+    for (const auto& l : labels)
+        cache.Get(l, s);  // the first frame lays them out
     for (auto _ : state)
-        for (const auto& l : labels) benchmark::DoNotOptimize(cache.Get(l, s).get());
+        for (const auto& l : labels)
+            benchmark::DoNotOptimize(cache.Get(l, s).get());
 }
 BENCHMARK(BM_CachedLayout100Labels)->Unit(benchmark::kMicrosecond);
 
@@ -114,7 +118,8 @@ void BM_CachedLayoutAndGeometry100Labels(benchmark::State& state) {
         list.Clear();
         for (std::size_t i = 0; i < labels.size(); ++i) {
             auto layout = cache.Get(labels[i], s);
-            TextGeometry::Append(list, *layout, Affine2D::Translation({240.0f, 1900.0f - 18.0f * i}));
+            TextGeometry::Append(list, *layout,
+                                 Affine2D::Translation({240.0f, 1900.0f - 18.0f * i}));
         }
         benchmark::DoNotOptimize(list.vertices().data());
     }

@@ -17,14 +17,15 @@ struct Affine2D {
     Vector2 ApplyVector(Vector2 v) const { return {a * v.x + c * v.y, b * v.x + d * v.y}; }
     // This map after `first`: Then(first)(p) == (*this)(first(p)).
     Affine2D Then(const Affine2D& first) const {
-        return {a * first.a + c * first.b,   b * first.a + d * first.b,
-                a * first.c + c * first.d,   b * first.c + d * first.d,
+        return {a * first.a + c * first.b,        b * first.a + d * first.b,
+                a * first.c + c * first.d,        b * first.c + d * first.d,
                 a * first.tx + c * first.ty + tx, b * first.tx + d * first.ty + ty};
     }
     float Determinant() const { return a * d - b * c; }
     Affine2D Inverse() const {
         float det = Determinant();
-        if (std::fabs(det) < 1e-12f) return {};
+        if (std::fabs(det) < 1e-12f)
+            return {};
         float ia = d / det, ib = -b / det, ic = -c / det, id = a / det;
         return {ia, ib, ic, id, -(ia * tx + ic * ty), -(ib * tx + id * ty)};
     }

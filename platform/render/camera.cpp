@@ -17,11 +17,13 @@ Vector2 RotateBy(Vector2 v, float degrees) {
 }  // namespace
 
 Camera::Camera() {
-    if (World* w = World::TryCurrent()) w->Service<RenderService>().Register(this);
+    if (World* w = World::TryCurrent())
+        w->Service<RenderService>().Register(this);
 }
 
 Camera::~Camera() {
-    if (service_) service_->Unregister(this);
+    if (service_)
+        service_->Unregister(this);
 }
 
 Rect Camera::pixelRect() const {
@@ -30,18 +32,24 @@ Rect Camera::pixelRect() const {
     return {rect_.x * w, rect_.y * h, rect_.width * w, rect_.height * h};
 }
 
-int Camera::pixelWidth() const { return static_cast<int>(std::lround(pixelRect().width)); }
-int Camera::pixelHeight() const { return static_cast<int>(std::lround(pixelRect().height)); }
+int Camera::pixelWidth() const {
+    return static_cast<int>(std::lround(pixelRect().width));
+}
+int Camera::pixelHeight() const {
+    return static_cast<int>(std::lround(pixelRect().height));
+}
 
 float Camera::aspect() const {
-    if (aspect_ > 0) return aspect_;
+    if (aspect_ > 0)
+        return aspect_;
     Rect r = pixelRect();
     return r.height > 0 ? r.width / r.height : 1.0f;
 }
 
 // Half the view's height in world units at distance z.
 static float HalfHeight(const Camera& c, float z) {
-    if (c.orthographic()) return c.orthographicSize();
+    if (c.orthographic())
+        return c.orthographicSize();
     return z * std::tan(c.fieldOfView() * 0.5f * kDeg2Rad);
 }
 
@@ -52,7 +60,8 @@ Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
     float z = world.z - cam.z;
     float halfH = HalfHeight(*this, z);
     float halfW = halfH * aspect();
-    if (std::fabs(halfH) < 1e-9f) return {0.5f, 0.5f, z};
+    if (std::fabs(halfH) < 1e-9f)
+        return {0.5f, 0.5f, z};
     return {local.x / (2 * halfW) + 0.5f, local.y / (2 * halfH) + 0.5f, z};
 }
 
@@ -73,7 +82,8 @@ Vector3 Camera::ViewportToScreenPoint(Vector3 vp) const {
 
 Vector3 Camera::ScreenToViewportPoint(Vector3 s) const {
     Rect r = pixelRect();
-    return {r.width > 0 ? (s.x - r.x) / r.width : 0, r.height > 0 ? (s.y - r.y) / r.height : 0, s.z};
+    return {r.width > 0 ? (s.x - r.x) / r.width : 0, r.height > 0 ? (s.y - r.y) / r.height : 0,
+            s.z};
 }
 
 Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
@@ -91,28 +101,35 @@ float Camera::WorldUnitsPerPixel(float z) const {
 
 Camera* Camera::main() {
     for (Camera* c : allCameras())
-        if (c->gameObject()->CompareTag("MainCamera")) return c;
+        if (c->gameObject()->CompareTag("MainCamera"))
+            return c;
     return nullptr;
 }
 
 std::vector<Camera*> Camera::allCameras() {
     std::vector<Camera*> out;
     World* w = World::TryCurrent();
-    if (!w) return out;
+    if (!w)
+        return out;
     for (Camera* c : w->Service<RenderService>().cameras())
-        if (c->isActiveAndEnabled() && !c->IsDestroyRequested()) out.push_back(c);
+        if (c->isActiveAndEnabled() && !c->IsDestroyRequested())
+            out.push_back(c);
     return out;
 }
 
 Camera* Camera::FindByTag(std::string_view tag, bool last) {
     Camera* found = nullptr;
     World* w = World::TryCurrent();
-    if (!w) return nullptr;
+    if (!w)
+        return nullptr;
     for (Camera* c : w->Service<RenderService>().cameras()) {
-        if (c->IsDestroyRequested() || !c->gameObject()->activeInHierarchy()) continue;
-        if (!c->gameObject()->CompareTag(tag)) continue;
+        if (c->IsDestroyRequested() || !c->gameObject()->activeInHierarchy())
+            continue;
+        if (!c->gameObject()->CompareTag(tag))
+            continue;
         found = c;
-        if (!last) break;
+        if (!last)
+            break;
     }
     return found;
 }

@@ -23,7 +23,7 @@ enum class CameraRenderType { Base, Overlay };
 enum class CameraClearFlags { SolidColor, Nothing };
 
 class Camera : public Component {
-public:
+  public:
     Camera();
     ~Camera() override;
 
@@ -85,7 +85,7 @@ public:
     // whether the camera component is enabled or not.
     static Camera* FindByTag(std::string_view tag, bool last = false);
 
-private:
+  private:
     friend class RenderService;
     bool orthographic_ = true;
     float orthographicSize_ = 5;

@@ -14,10 +14,12 @@ namespace platform {
 
 VirtualCamera* CameraBrain::FindLiveVirtualCamera() {
     World* w = World::TryCurrent();
-    if (!w) return nullptr;
+    if (!w)
+        return nullptr;
     VirtualCamera* best = nullptr;
     for (VirtualCamera* v : w->Service<RenderService>().virtualCameras()) {
-        if (v->IsDestroyRequested() || !v->isActiveAndEnabled()) continue;
+        if (v->IsDestroyRequested() || !v->isActiveAndEnabled())
+            continue;
         if (!best || v->priority() > best->priority() ||
             (v->priority() == best->priority() && v->activationStamp() > best->activationStamp()))
             best = v;
@@ -26,7 +28,8 @@ VirtualCamera* CameraBrain::FindLiveVirtualCamera() {
 }
 
 float CameraBrain::BlendProgress() const {
-    if (blendDuration_ <= 0) return 1;
+    if (blendDuration_ <= 0)
+        return 1;
     return std::clamp(blendElapsed_ / blendDuration_, 0.0f, 1.0f);
 }
 
@@ -35,7 +38,8 @@ CameraBrain::State CameraBrain::Current() const {
     Transform* t = transform();
     s.position = t->position();
     s.rotation = t->rotation();
-    if (auto* cam = GetComponent<Camera>()) s.orthographicSize = cam->orthographicSize();
+    if (auto* cam = GetComponent<Camera>())
+        s.orthographicSize = cam->orthographicSize();
     return s;
 }
 
@@ -43,7 +47,8 @@ void CameraBrain::Apply(const State& s) {
     Transform* t = transform();
     t->SetPosition(s.position);
     t->SetRotation(s.rotation);
-    if (auto* cam = GetComponent<Camera>()) cam->SetOrthographicSize(s.orthographicSize);
+    if (auto* cam = GetComponent<Camera>())
+        cam->SetOrthographicSize(s.orthographicSize);
 }
 
 void CameraBrain::LateUpdate() {
@@ -75,16 +80,19 @@ void CameraBrain::ManualUpdate(float dt) {
     target.orthographicSize = live->orthographicSize();
 
     CameraNoise* noise = live->noise();
-    if (noise && noise->isActiveAndEnabled()) noise->Advance(dt);
+    if (noise && noise->isActiveAndEnabled())
+        noise->Advance(dt);
 
     State out = target;
     if (blendElapsed_ < blendDuration_) {
         float t = BlendProgress();
-        if (blend_.style == CameraBlendStyle::EaseInOut) t = t * t * (3 - 2 * t);
+        if (blend_.style == CameraBlendStyle::EaseInOut)
+            t = t * t * (3 - 2 * t);
         out.position = Vector3::Lerp(from_.position, target.position, t);
         out.position.z = z;
         out.rotation = from_.rotation + (target.rotation - from_.rotation) * t;
-        out.orthographicSize = from_.orthographicSize + (target.orthographicSize - from_.orthographicSize) * t;
+        out.orthographicSize =
+            from_.orthographicSize + (target.orthographicSize - from_.orthographicSize) * t;
     }
     if (noise && noise->isActiveAndEnabled()) {
         out.position += noise->PositionOffset();

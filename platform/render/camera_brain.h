@@ -20,7 +20,7 @@ struct CameraBlendDefinition {
 };
 
 class CameraBrain : public Component {
-public:
+  public:
     const CameraBlendDefinition& defaultBlend() const { return blend_; }
     void SetDefaultBlend(CameraBlendDefinition b) { blend_ = b; }
     bool ignoreTimeScale() const { return ignoreTimeScale_; }
@@ -40,10 +40,10 @@ public:
 
     int ExecutionOrder() const override { return 10000; }
 
-protected:
+  protected:
     void LateUpdate() override;
 
-private:
+  private:
     struct State {
         Vector3 position;
         float rotation = 0;

@@ -14,7 +14,7 @@ namespace {
 
 // A main camera with a brain and two virtual cameras far apart.
 class CameraBrainTest : public testing::WorldTest {
-protected:
+  protected:
     void SetUp() override {
         GameObject* go = GameObject::Create("Main Camera");
         go->SetTag("MainCamera");
@@ -133,7 +133,8 @@ TEST_F(CameraBrainTest, FrequencyGainSpeedsTheNoiseUp) {
         for (int i = 0; i < 600; ++i) {
             Step();
             float x = CamPos().x;
-            if (i > 0 && (x > 0) != (prev > 0)) ++n;
+            if (i > 0 && (x > 0) != (prev > 0))
+                ++n;
             prev = x;
         }
         return n;

@@ -10,7 +10,7 @@
 namespace platform {
 
 class CameraNoise : public Component {
-public:
+  public:
     const std::shared_ptr<const NoiseProfile>& profile() const { return profile_; }
     void SetProfile(std::shared_ptr<const NoiseProfile> p) { profile_ = std::move(p); }
     float amplitudeGain() const { return amplitudeGain_; }
@@ -24,7 +24,7 @@ public:
     float RotationOffset() const;
     void Advance(float dt);
 
-private:
+  private:
     std::shared_ptr<const NoiseProfile> profile_;
     float amplitudeGain_ = 1;
     float frequencyGain_ = 1;

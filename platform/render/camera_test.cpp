@@ -23,7 +23,7 @@ struct CameraCase {
 };
 
 class CameraConversionTest : public ::testing::TestWithParam<CameraCase> {
-protected:
+  protected:
     testing::TestWorld tw;
 };
 
@@ -36,8 +36,10 @@ TEST_P(CameraConversionTest, WorldToScreenAndBack) {
     go->transform()->SetRotation(c.rotation);
     auto* cam = go->AddComponent<Camera>();
     cam->SetOrthographic(c.orthographic);
-    if (c.orthographic) cam->SetOrthographicSize(c.size);
-    else cam->SetFieldOfView(c.size);
+    if (c.orthographic)
+        cam->SetOrthographicSize(c.size);
+    else
+        cam->SetFieldOfView(c.size);
     cam->SetRect(c.viewport);
 
     Vector3 s = cam->WorldToScreenPoint(c.world);
@@ -62,24 +64,94 @@ INSTANTIATE_TEST_SUITE_P(
     Cameras, CameraConversionTest,
     ::testing::Values(
         // Portrait design screen, 100 px a unit: the centre and a point up-right.
-        CameraCase{"design_centre", 1080, 1920, true, 9.6f, {0, 0, -10}, 0, {0, 0, 1, 1}, {0, 0, 0}, {540, 960, 10}},
-        CameraCase{"design_offset", 1080, 1920, true, 9.6f, {0, 0, -10}, 0, {0, 0, 1, 1}, {2, 3, 0}, {740, 1260, 10}},
+        CameraCase{"design_centre",
+                   1080,
+                   1920,
+                   true,
+                   9.6f,
+                   {0, 0, -10},
+                   0,
+                   {0, 0, 1, 1},
+                   {0, 0, 0},
+                   {540, 960, 10}},
+        CameraCase{"design_offset",
+                   1080,
+                   1920,
+                   true,
+                   9.6f,
+                   {0, 0, -10},
+                   0,
+                   {0, 0, 1, 1},
+                   {2, 3, 0},
+                   {740, 1260, 10}},
         // The window at half size: the same world point lands at half the pixels.
-        CameraCase{"window", 540, 960, true, 9.6f, {0, 0, -10}, 0, {0, 0, 1, 1}, {2, 3, 0}, {370, 630, 10}},
+        CameraCase{"window",
+                   540,
+                   960,
+                   true,
+                   9.6f,
+                   {0, 0, -10},
+                   0,
+                   {0, 0, 1, 1},
+                   {2, 3, 0},
+                   {370, 630, 10}},
         // A gameplay-sized camera moved down, as the zoom to the play view leaves it.
-        CameraCase{"gameplay", 1080, 1920, true, 7.00625f, {0, -1.5f, -15}, 0, {0, 0, 1, 1}, {0, -1.5f, 0},
+        CameraCase{"gameplay",
+                   1080,
+                   1920,
+                   true,
+                   7.00625f,
+                   {0, -1.5f, -15},
+                   0,
+                   {0, 0, 1, 1},
+                   {0, -1.5f, 0},
                    {540, 960, 15}},
-        CameraCase{"gameplay_edge", 1080, 1920, true, 7.00625f, {0, -1.5f, -15}, 0, {0, 0, 1, 1},
-                   {0, 5.50625f, 0}, {540, 1920, 15}},
+        CameraCase{"gameplay_edge",
+                   1080,
+                   1920,
+                   true,
+                   7.00625f,
+                   {0, -1.5f, -15},
+                   0,
+                   {0, 0, 1, 1},
+                   {0, 5.50625f, 0},
+                   {540, 1920, 15}},
         // Landscape screen: aspect above 1.
-        CameraCase{"landscape", 1920, 1080, true, 5, {1, 1, -10}, 0, {0, 0, 1, 1}, {1 + 5 * 1920.0f / 1080, 1, 0},
+        CameraCase{"landscape",
+                   1920,
+                   1080,
+                   true,
+                   5,
+                   {1, 1, -10},
+                   0,
+                   {0, 0, 1, 1},
+                   {1 + 5 * 1920.0f / 1080, 1, 0},
                    {1920, 540, 10}},
         // Turned 90 degrees: world +x appears as screen -y... from the camera's view.
-        CameraCase{"rotated", 1000, 1000, true, 5, {0, 0, -10}, 90, {0, 0, 1, 1}, {5, 0, 0}, {500, 0, 10}},
+        CameraCase{
+            "rotated", 1000, 1000, true, 5, {0, 0, -10}, 90, {0, 0, 1, 1}, {5, 0, 0}, {500, 0, 10}},
         // Half-screen viewport on the right.
-        CameraCase{"viewport", 1000, 1000, true, 5, {0, 0, -10}, 0, {0.5f, 0, 0.5f, 1}, {0, 0, 0}, {750, 500, 10}},
+        CameraCase{"viewport",
+                   1000,
+                   1000,
+                   true,
+                   5,
+                   {0, 0, -10},
+                   0,
+                   {0.5f, 0, 0.5f, 1},
+                   {0, 0, 0},
+                   {750, 500, 10}},
         // Perspective: 90 degrees of view, 10 units in front: the top edge is 10 up.
-        CameraCase{"perspective", 1000, 1000, false, 90, {0, 0, -10}, 0, {0, 0, 1, 1}, {0, 10, 0}, {500, 1000, 10}}),
+        CameraCase{"perspective",
+                   1000,
+                   1000,
+                   false,
+                   90,
+                   {0, 0, -10},
+                   0,
+                   {0, 0, 1, 1},
+                   {0, 10, 0},
+                   {500, 1000, 10}}),
     [](const ::testing::TestParamInfo<CameraCase>& info) { return std::string(info.param.name); });
 
 class CameraLookupTest : public testing::WorldTest {};

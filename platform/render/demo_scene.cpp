@@ -66,11 +66,13 @@ void DemoScene::AddRingOfArcs() {
         for (float offset : {0.0f, -24.0f, 24.0f}) {
             float a = (90 + kArcRotations[i] + offset) * kDeg2Rad;
             ExpectWorld(fmt::format("arc {} at {} degrees", i, offset),
-                        kRingCenter + Vector3{std::cos(a) * mid, std::sin(a) * mid, 0}, kArcColors[i]);
+                        kRingCenter + Vector3{std::cos(a) * mid, std::sin(a) * mid, 0},
+                        kArcColors[i]);
         }
     }
     float gap = (90 + 45) * kDeg2Rad;
-    ExpectWorld("ring between arcs", kRingCenter + Vector3{std::cos(gap) * mid, std::sin(gap) * mid, 0}, roadColor);
+    ExpectWorld("ring between arcs",
+                kRingCenter + Vector3{std::cos(gap) * mid, std::sin(gap) * mid, 0}, roadColor);
     ExpectWorld("ring centre", kRingCenter, kBackground, 8);
 }
 
@@ -92,7 +94,8 @@ void DemoScene::AddWorldText() {
     t->SetFontSize(1.4f);
     t->SetFontStyle(FontStyle::Bold);
     t->SetColor(kTextColor.ToColor());
-    if (!main_) return;
+    if (!main_)
+        return;
     Bounds b = t->bounds();
     Vector3 lo = main_->WorldToScreenPoint(b.min()), hi = main_->WorldToScreenPoint(b.max());
     int x0 = static_cast<int>(lo.x), y0 = static_cast<int>(lo.y);
@@ -120,13 +123,14 @@ void DemoScene::Expect(std::string what, Vector2 p, Color32 color, int tolerance
 }
 
 void DemoScene::ExpectWorld(std::string what, Vector3 world, Color32 color, int tolerance) {
-    if (!main_) return;
+    if (!main_)
+        return;
     Vector3 s = main_->WorldToScreenPoint(world);
     Expect(std::move(what), {s.x, s.y}, color, tolerance);
 }
 
-void DemoScene::ExpectRegion(std::string what, int x, int y, int width, int height, Color32 color, int minCount,
-                             int tolerance) {
+void DemoScene::ExpectRegion(std::string what, int x, int y, int width, int height, Color32 color,
+                             int minCount, int tolerance) {
     ExpectedPixel e;
     e.what = std::move(what);
     e.x = x;
@@ -160,11 +164,13 @@ std::vector<std::string> DemoScene::Check(const PixelImage& image) const {
         int count = 0;
         for (int py = y; py < y + h; ++py)
             for (int px = x; px < x + w; ++px)
-                if (Color32::Distance(image.PixelAtScreen(px, py), e.color) <= e.tolerance) ++count;
+                if (Color32::Distance(image.PixelAtScreen(px, py), e.color) <= e.tolerance)
+                    ++count;
         int need = static_cast<int>(e.minCount * kx * ky);
         if (count < std::max(need, 1))
-            failures.push_back(fmt::format("{} in ({}, {}, {} x {}): {} pixels of #{}, expected at least {}",
-                                           e.what, x, y, w, h, count, e.color.ToHex(true), std::max(need, 1)));
+            failures.push_back(
+                fmt::format("{} in ({}, {}, {} x {}): {} pixels of #{}, expected at least {}",
+                            e.what, x, y, w, h, count, e.color.ToHex(true), std::max(need, 1)));
     }
     return failures;
 }

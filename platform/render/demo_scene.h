@@ -30,7 +30,7 @@ struct ExpectedPixel {
 };
 
 class DemoScene {
-public:
+  public:
     // Colours of the parts, also what the checks expect.
     static constexpr Color32 kBackground{24, 26, 33, 255};
     static constexpr Color32 kArcColors[4] = {
@@ -55,8 +55,8 @@ public:
     // Records a check at a screen point, or at a world point seen by the main camera.
     void Expect(std::string what, Vector2 screenPoint, Color32 color, int tolerance = 48);
     void ExpectWorld(std::string what, Vector3 worldPoint, Color32 color, int tolerance = 48);
-    void ExpectRegion(std::string what, int x, int y, int width, int height, Color32 color, int minCount,
-                      int tolerance = 48);
+    void ExpectRegion(std::string what, int x, int y, int width, int height, Color32 color,
+                      int minCount, int tolerance = 48);
     const std::vector<ExpectedPixel>& expectations() const { return expected_; }
 
     // Checks every recorded point against the picture (scaled when its size differs
@@ -66,7 +66,7 @@ public:
     // The scene for the build list ("RenderDemo").
     static SceneDef Definition();
 
-private:
+  private:
     GameObject* text_ = nullptr;
     Camera* main_ = nullptr;
     Camera* ui_ = nullptr;

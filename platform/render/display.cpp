@@ -37,7 +37,8 @@ int FingerId(SDL_FingerID f, bool release) {
         }
         ids[f] = id;
     }
-    if (release) ids.erase(f);
+    if (release)
+        ids.erase(f);
     return id;
 }
 }  // namespace
@@ -52,7 +53,8 @@ std::unique_ptr<Display> Display::Create(const DisplayOptions& options, std::str
     Uint32 subsystems = SDL_INIT_EVENTS | (window ? SDL_INIT_VIDEO : 0);
     if (SDL_InitSubSystem(subsystems) != 0) {
         if (window) {
-            if (error) *error = std::string("cannot start SDL video: ") + SDL_GetError();
+            if (error)
+                *error = std::string("cannot start SDL video: ") + SDL_GetError();
             return nullptr;
         }
         Log::Warningf("SDL events unavailable ({}); running without them", SDL_GetError());
@@ -64,14 +66,16 @@ std::unique_ptr<Display> Display::Create(const DisplayOptions& options, std::str
     switch (options.mode) {
         case DisplayMode::Window: {
             auto backend = SdlWindowBackend::Create(options.title, w, h, error);
-            if (!backend) return nullptr;
+            if (!backend)
+                return nullptr;
             display->window_ = backend.get();
             display->backend_ = std::move(backend);
             break;
         }
         case DisplayMode::Software: {
             auto backend = SdlSoftwareBackend::Create(w, h, error);
-            if (!backend) return nullptr;
+            if (!backend)
+                return nullptr;
             display->backend_ = std::move(backend);
             break;
         }
@@ -87,7 +91,8 @@ Display::~Display() {
     bool shared = backend_ && backend_.use_count() > 1;
     backend_.reset();
     // A world still holding the backend keeps the window; SDL then stays up until exit.
-    if (sdlEvents_ && !shared) SDL_QuitSubSystem(subsystems_);
+    if (sdlEvents_ && !shared)
+        SDL_QuitSubSystem(subsystems_);
 }
 
 void Display::Attach(World& world) {
@@ -97,11 +102,13 @@ void Display::Attach(World& world) {
 
 void Display::Detach(World& world) {
     auto& service = world.Service<RenderService>();
-    if (service.backend() == backend_.get()) service.SetBackend(nullptr);
+    if (service.backend() == backend_.get())
+        service.SetBackend(nullptr);
 }
 
 int Display::PollEvents(World& world) {
-    if (!sdlEvents_) return 0;
+    if (!sdlEvents_)
+        return 0;
     int handled = 0;
     SDL_Event e;
     auto& queue = world.Service<RawInputQueue>();
@@ -127,7 +134,8 @@ int Display::PollEvents(World& world) {
                 world.App().exitCode = 0;
                 break;
             case SDL_WINDOWEVENT:
-                if (!window_ || e.window.windowID != window_->windowId()) break;
+                if (!window_ || e.window.windowID != window_->windowId())
+                    break;
                 switch (e.window.event) {
                     case SDL_WINDOWEVENT_MINIMIZED:
                     case SDL_WINDOWEVENT_HIDDEN:
@@ -163,14 +171,17 @@ int Display::PollEvents(World& world) {
                 break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
-                if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+                if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT)
+                    break;
                 mouseDown_ = e.type == SDL_MOUSEBUTTONDOWN;
                 queue.Push({mouseDown_ ? RawInputType::PointerDown : RawInputType::PointerUp, 0,
                             mousePoint(e.button.x, e.button.y), 0, now});
                 break;
             case SDL_MOUSEMOTION:
-                if (e.motion.which == SDL_TOUCH_MOUSEID || !mouseDown_) break;
-                queue.Push({RawInputType::PointerMove, 0, mousePoint(e.motion.x, e.motion.y), 0, now});
+                if (e.motion.which == SDL_TOUCH_MOUSEID || !mouseDown_)
+                    break;
+                queue.Push(
+                    {RawInputType::PointerMove, 0, mousePoint(e.motion.x, e.motion.y), 0, now});
                 break;
             case SDL_FINGERDOWN:
             case SDL_FINGERUP:
@@ -185,9 +196,13 @@ int Display::PollEvents(World& world) {
             }
             case SDL_KEYDOWN:
             case SDL_KEYUP:
-                if (e.key.repeat) break;
-                queue.Push({e.type == SDL_KEYDOWN ? RawInputType::KeyDown : RawInputType::KeyUp, 0, {},
-                            static_cast<int>(e.key.keysym.sym), now});
+                if (e.key.repeat)
+                    break;
+                queue.Push({e.type == SDL_KEYDOWN ? RawInputType::KeyDown : RawInputType::KeyUp,
+                            0,
+                            {},
+                            static_cast<int>(e.key.keysym.sym),
+                            now});
                 break;
             default:
                 break;
@@ -196,6 +211,8 @@ int Display::PollEvents(World& world) {
     return handled;
 }
 
-bool Display::SaveScreenshot(const std::string& path) { return backend_->SaveScreenshot(path); }
+bool Display::SaveScreenshot(const std::string& path) {
+    return backend_->SaveScreenshot(path);
+}
 
 }  // namespace platform

@@ -33,7 +33,7 @@ struct DisplayOptions {
 };
 
 class Display {
-public:
+  public:
     // The design resolution layouts are made for (portrait).
     static constexpr int kDesignWidth = 1080;
     static constexpr int kDesignHeight = 1920;
@@ -60,7 +60,7 @@ public:
     // The last frame as PNG (window and software); false, with an error logged, else.
     bool SaveScreenshot(const std::string& path);
 
-private:
+  private:
     Display() = default;
     DisplayMode mode_ = DisplayMode::Null;
     std::shared_ptr<IRenderBackend> backend_;

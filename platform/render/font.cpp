@@ -19,7 +19,8 @@ AlphaBox TightBox(const SDL_Surface* s) {
     for (int y = 0; y < s->h; ++y) {
         const auto* row = static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch;
         for (int x = 0; x < s->w; ++x) {
-            if (row[x * 4 + 3] == 0) continue;
+            if (row[x * 4 + 3] == 0)
+                continue;
             b.x0 = std::min(b.x0, x);
             b.y0 = std::min(b.y0, y);
             b.x1 = std::max(b.x1, x + 1);
@@ -39,17 +40,23 @@ Font::Font(FontLibrary& library, _TTF_Font* face, FontStyle style, int pixelSize
 
 Font::~Font() {
     for (auto& [px, f] : outlineFaces_)
-        if (f) TTF_CloseFont(f);
-    if (face_) TTF_CloseFont(face_);
+        if (f)
+            TTF_CloseFont(f);
+    if (face_)
+        TTF_CloseFont(face_);
 }
 
-bool Font::HasGlyph(char32_t cp) const { return TTF_GlyphIsProvided32(face_, cp) != 0; }
+bool Font::HasGlyph(char32_t cp) const {
+    return TTF_GlyphIsProvided32(face_, cp) != 0;
+}
 
 float Font::Advance(char32_t cp) {
     auto it = advances_.find(cp);
-    if (it != advances_.end()) return it->second;
+    if (it != advances_.end())
+        return it->second;
     int minx, maxx, miny, maxy, advance = 0;
-    if (TTF_GlyphMetrics32(face_, cp, &minx, &maxx, &miny, &maxy, &advance) != 0) advance = 0;
+    if (TTF_GlyphMetrics32(face_, cp, &minx, &maxx, &miny, &maxy, &advance) != 0)
+        advance = 0;
     advances_[cp] = static_cast<float>(advance);
     return static_cast<float>(advance);
 }
@@ -60,31 +67,38 @@ float Font::Kerning(char32_t previous, char32_t cp) {
 
 const GlyphInfo& Font::Glyph(char32_t cp, int outlinePixels) {
     outlinePixels = std::clamp(outlinePixels, 0, 64);
-    std::uint64_t key = static_cast<std::uint64_t>(cp) | (static_cast<std::uint64_t>(outlinePixels) << 32);
+    std::uint64_t key =
+        static_cast<std::uint64_t>(cp) | (static_cast<std::uint64_t>(outlinePixels) << 32);
     auto it = glyphs_.find(key);
-    if (it != glyphs_.end()) return it->second;
+    if (it != glyphs_.end())
+        return it->second;
     return glyphs_.emplace(key, Rasterise(cp, outlinePixels)).first->second;
 }
 
 GlyphInfo Font::Rasterise(char32_t cp, int outlinePixels) {
     GlyphInfo info;
     info.advance = Advance(cp);
-    if (cp == U' ' || cp == U'\t' || cp == U'\n' || cp == U'\r') return info;
+    if (cp == U' ' || cp == U'\t' || cp == U'\n' || cp == U'\r')
+        return info;
     TTF_Font* face = face_;
     if (outlinePixels > 0) {
         auto& slot = outlineFaces_[outlinePixels];
         if (!slot) {
             slot = library_.OpenFace(style_, pixelSize_);
-            if (slot) TTF_SetFontOutline(slot, outlinePixels);
+            if (slot)
+                TTF_SetFontOutline(slot, outlinePixels);
         }
-        if (!slot) return info;
+        if (!slot)
+            return info;
         face = slot;
     }
     SDL_Surface* raw = TTF_RenderGlyph32_Blended(face, cp, SDL_Color{255, 255, 255, 255});
-    if (!raw) return info;
+    if (!raw)
+        return info;
     SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(raw);
-    if (!s) return info;
+    if (!s)
+        return info;
     AlphaBox box = TightBox(s);
     if (box.empty()) {
         SDL_FreeSurface(s);
@@ -107,12 +121,13 @@ GlyphInfo Font::Rasterise(char32_t cp, int outlinePixels) {
     for (int y = 0; y < h; ++y) {
         int sy = box.y0 + y;
         bool rowInside = sy >= 0 && sy < s->h;
-        const auto* row = static_cast<const std::uint8_t*>(s->pixels) + (rowInside ? sy : 0) * s->pitch;
+        const auto* row =
+            static_cast<const std::uint8_t*>(s->pixels) + (rowInside ? sy : 0) * s->pitch;
         for (int x = 0; x < w; ++x) {
             int sx = box.x0 + x;
             std::uint8_t a = (rowInside && sx >= 0 && sx < s->w) ? row[sx * 4 + 3] : 0;
-            px[static_cast<std::size_t>(r.y + y) * page->width() + static_cast<std::size_t>(r.x + x)] =
-                {255, 255, 255, a};
+            px[static_cast<std::size_t>(r.y + y) * page->width() +
+               static_cast<std::size_t>(r.x + x)] = {255, 255, 255, a};
         }
     }
     page->MarkChanged();

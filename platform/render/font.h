@@ -18,15 +18,15 @@ enum class FontStyle : std::uint8_t { Normal = 0, Bold = 1, Italic = 2, BoldItal
 
 struct GlyphInfo {
     const Texture2D* texture = nullptr;  // nullptr: nothing to draw (space, missing glyph)
-    Rect source;            // pixel rectangle in the texture (y from the top)
-    float offsetX = 0;      // from the pen to the bitmap's left edge, pixels
-    float offsetY = 0;      // from the baseline up to the bitmap's bottom edge, pixels
-    float width = 0, height = 0;  // bitmap size in pixels
-    float advance = 0;      // pen advance in pixels
+    Rect source;                         // pixel rectangle in the texture (y from the top)
+    float offsetX = 0;                   // from the pen to the bitmap's left edge, pixels
+    float offsetY = 0;                   // from the baseline up to the bitmap's bottom edge, pixels
+    float width = 0, height = 0;         // bitmap size in pixels
+    float advance = 0;                   // pen advance in pixels
 };
 
 class Font {
-public:
+  public:
     ~Font();
     Font(const Font&) = delete;
     Font& operator=(const Font&) = delete;
@@ -44,7 +44,7 @@ public:
     // The glyph, drawn with an outline of that many pixels when outlinePixels > 0.
     const GlyphInfo& Glyph(char32_t codepoint, int outlinePixels = 0);
 
-private:
+  private:
     friend class FontLibrary;
     Font(FontLibrary& library, _TTF_Font* face, FontStyle style, int pixelSize);
 

@@ -11,8 +11,8 @@ namespace platform {
 namespace {
 constexpr int kPageSize = 1024;
 
-const char* const kFileNames[4] = {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf", "DejaVuSans-Oblique.ttf",
-                                   "DejaVuSans-BoldOblique.ttf"};
+const char* const kFileNames[4] = {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf",
+                                   "DejaVuSans-Oblique.ttf", "DejaVuSans-BoldOblique.ttf"};
 
 std::vector<std::string> SearchFolders() {
     std::vector<std::string> dirs;
@@ -33,7 +33,8 @@ FontLibrary& FontLibrary::Shared() {
 
 FontLibrary::FontLibrary() {
     ttfReady_ = TTF_WasInit() > 0 || TTF_Init() == 0;
-    if (!ttfReady_) Log::Errorf("Fonts unavailable: TTF_Init failed: {}", TTF_GetError());
+    if (!ttfReady_)
+        Log::Errorf("Fonts unavailable: TTF_Init failed: {}", TTF_GetError());
     for (int s = 0; s < 4; ++s) {
         for (const auto& dir : SearchFolders()) {
             std::string path = dir + "/" + kFileNames[s];
@@ -51,7 +52,9 @@ FontLibrary::~FontLibrary() {
     // TTF stays initialised: other libraries in the process may use it too.
 }
 
-bool FontLibrary::IsAvailable() const { return ttfReady_ && !paths_[0].empty(); }
+bool FontLibrary::IsAvailable() const {
+    return ttfReady_ && !paths_[0].empty();
+}
 
 const std::string& FontLibrary::FontPath(FontStyle style) const {
     const std::string& own = paths_[static_cast<int>(style)];
@@ -59,7 +62,8 @@ const std::string& FontLibrary::FontPath(FontStyle style) const {
 }
 
 _TTF_Font* FontLibrary::OpenFace(FontStyle style, int pixelSize) {
-    if (!IsAvailable()) return nullptr;
+    if (!IsAvailable())
+        return nullptr;
     const std::string& path = FontPath(style);
     TTF_Font* face = TTF_OpenFont(path.c_str(), pixelSize);
     if (!face) {
@@ -70,8 +74,10 @@ _TTF_Font* FontLibrary::OpenFace(FontStyle style, int pixelSize) {
     if (paths_[static_cast<int>(style)].empty()) {
         // No file of its own: let the rasteriser embolden or slant the normal face.
         int ttfStyle = 0;
-        if (style == FontStyle::Bold || style == FontStyle::BoldItalic) ttfStyle |= TTF_STYLE_BOLD;
-        if (style == FontStyle::Italic || style == FontStyle::BoldItalic) ttfStyle |= TTF_STYLE_ITALIC;
+        if (style == FontStyle::Bold || style == FontStyle::BoldItalic)
+            ttfStyle |= TTF_STYLE_BOLD;
+        if (style == FontStyle::Italic || style == FontStyle::BoldItalic)
+            ttfStyle |= TTF_STYLE_ITALIC;
         TTF_SetFontStyle(face, ttfStyle);
     }
     return face;
@@ -81,7 +87,8 @@ Font* FontLibrary::Get(FontStyle style, int pixelSize) {
     pixelSize = std::clamp(pixelSize, 1, 512);
     auto key = std::make_pair(static_cast<int>(style), pixelSize);
     auto it = fonts_.find(key);
-    if (it != fonts_.end()) return it->second.get();
+    if (it != fonts_.end())
+        return it->second.get();
     if (!IsAvailable()) {
         if (!warned_) {
             Log::Error("No font found (DejaVu Sans): text is not drawn");
@@ -90,7 +97,8 @@ Font* FontLibrary::Get(FontStyle style, int pixelSize) {
         return nullptr;
     }
     TTF_Font* face = OpenFace(style, pixelSize);
-    if (!face) return nullptr;
+    if (!face)
+        return nullptr;
     auto font = std::unique_ptr<Font>(new Font(*this, face, style, pixelSize));
     Font* raw = font.get();
     fonts_.emplace(key, std::move(font));
@@ -106,8 +114,9 @@ Rect FontLibrary::Allocate(int w, int h, Texture2D*& page) {
         shelfHeight_ = 0;
     }
     if (pages_.empty() || shelfY_ + h + 1 > kPageSize) {
-        pages_.push_back(std::make_unique<Texture2D>(
-            "GlyphPage" + std::to_string(pages_.size()), kPageSize, kPageSize, Color32{255, 255, 255, 0}));
+        pages_.push_back(std::make_unique<Texture2D>("GlyphPage" + std::to_string(pages_.size()),
+                                                     kPageSize, kPageSize,
+                                                     Color32{255, 255, 255, 0}));
         shelfX_ = 1;
         shelfY_ = 1;
         shelfHeight_ = 0;

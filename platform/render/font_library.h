@@ -14,7 +14,7 @@
 namespace platform {
 
 class FontLibrary {
-public:
+  public:
     static FontLibrary& Shared();
     FontLibrary();
     ~FontLibrary();
@@ -36,7 +36,7 @@ public:
     // Reserves a w x h cell (1 pixel of padding around it) and returns its rectangle.
     Rect Allocate(int w, int h, Texture2D*& page);
 
-private:
+  private:
     std::string paths_[4];
     std::map<std::pair<int, int>, std::unique_ptr<Font>> fonts_;  // (style, size)
     std::vector<std::unique_ptr<Texture2D>> pages_;

@@ -10,7 +10,7 @@ class Camera;
 class RenderList;
 
 class ICanvasDrawer {
-public:
+  public:
     virtual ~ICanvasDrawer() = default;
     // The camera whose pass draws the canvas (after that camera's world content);
     // nullptr: a screen-space overlay, drawn after every camera.

@@ -8,7 +8,7 @@
 namespace platform {
 
 class IRenderBackend {
-public:
+  public:
     virtual ~IRenderBackend() = default;
     // The drawable size in pixels (cameras and canvases use it as the screen).
     virtual int width() const = 0;

@@ -8,7 +8,8 @@ namespace platform {
 int Material::PropertyToID(std::string_view name) {
     static std::unordered_map<std::string, int> ids;
     auto it = ids.find(std::string(name));
-    if (it != ids.end()) return it->second;
+    if (it != ids.end())
+        return it->second;
     int id = static_cast<int>(ids.size()) + 1;
     ids.emplace(std::string(name), id);
     return id;
@@ -39,10 +40,14 @@ void Material::SetFloat(int id, float value) {
 
 float Material::GetFloat(int id) const {
     for (const auto& p : floats_)
-        if (p.id == id) return p.value;
-    if (shader_ == ShaderKind::Shine && id == kShineWidth) return 0.15f;
-    if (shader_ == ShaderKind::Text && id == kUnderlayOffsetX) return 0.04f;
-    if (shader_ == ShaderKind::Text && id == kUnderlayOffsetY) return -0.04f;
+        if (p.id == id)
+            return p.value;
+    if (shader_ == ShaderKind::Shine && id == kShineWidth)
+        return 0.15f;
+    if (shader_ == ShaderKind::Text && id == kUnderlayOffsetX)
+        return 0.04f;
+    if (shader_ == ShaderKind::Text && id == kUnderlayOffsetY)
+        return -0.04f;
     return 0;
 }
 
@@ -57,18 +62,24 @@ void Material::SetColor(int id, Color value) {
 
 Color Material::GetColor(int id) const {
     for (const auto& p : colors_)
-        if (p.id == id) return p.value;
-    if (id == kShineColor) return {1, 1, 1, 0.6f};
-    if (id == kOutlineColor) return Color::Black();
-    if (id == kUnderlayColor) return Color::Clear();
+        if (p.id == id)
+            return p.value;
+    if (id == kShineColor)
+        return {1, 1, 1, 0.6f};
+    if (id == kOutlineColor)
+        return Color::Black();
+    if (id == kUnderlayColor)
+        return Color::Clear();
     return Color::White();
 }
 
 bool Material::HasProperty(int id) const {
     for (const auto& p : floats_)
-        if (p.id == id) return true;
+        if (p.id == id)
+            return true;
     for (const auto& p : colors_)
-        if (p.id == id) return true;
+        if (p.id == id)
+            return true;
     return false;
 }
 

@@ -27,7 +27,7 @@ namespace platform {
 enum class ShaderKind { Sprite, Shine, Text };
 
 class Material {
-public:
+  public:
     explicit Material(std::string name = "Sprites-Default", ShaderKind shader = ShaderKind::Sprite);
     Material(const Material& other) = default;
     Material& operator=(const Material& other) = default;
@@ -78,7 +78,7 @@ public:
     static const int kUnderlayOffsetX;
     static const int kUnderlayOffsetY;
 
-private:
+  private:
     struct FloatParam {
         int id;
         float value;

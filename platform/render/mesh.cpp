@@ -10,18 +10,24 @@ void Mesh::Clear() {
 }
 
 Bounds Mesh::bounds() const {
-    if (vertices.empty()) return {};
+    if (vertices.empty())
+        return {};
     Bounds b(vertices[0], {});
-    for (const auto& v : vertices) b.Encapsulate(v);
+    for (const auto& v : vertices)
+        b.Encapsulate(v);
     return b;
 }
 
 bool Mesh::IsValid() const {
-    if (!colors.empty() && colors.size() != vertices.size()) return false;
-    if (!uv.empty() && uv.size() != vertices.size()) return false;
-    if (triangles.size() % 3 != 0) return false;
+    if (!colors.empty() && colors.size() != vertices.size())
+        return false;
+    if (!uv.empty() && uv.size() != vertices.size())
+        return false;
+    if (triangles.size() % 3 != 0)
+        return false;
     for (auto i : triangles)
-        if (i >= vertices.size()) return false;
+        if (i >= vertices.size())
+            return false;
     return true;
 }
 

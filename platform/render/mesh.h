@@ -12,11 +12,11 @@
 namespace platform {
 
 class Mesh {
-public:
+  public:
     std::string name;
     std::vector<Vector3> vertices;
-    std::vector<Color> colors;    // empty: white; else one per vertex
-    std::vector<Vector2> uv;      // empty: (0, 0); else one per vertex
+    std::vector<Color> colors;  // empty: white; else one per vertex
+    std::vector<Vector2> uv;    // empty: (0, 0); else one per vertex
     std::vector<std::uint32_t> triangles;
 
     void Clear();

@@ -5,7 +5,8 @@ namespace platform {
 Mesh* MeshFilter::mesh() {
     if (!owns_) {
         shared_ = shared_ ? std::make_shared<Mesh>(*shared_) : std::make_shared<Mesh>();
-        if (!shared_->name.empty()) shared_->name += " (Instance)";
+        if (!shared_->name.empty())
+            shared_->name += " (Instance)";
         owns_ = true;
     }
     return shared_.get();

@@ -10,7 +10,7 @@
 namespace platform {
 
 class MeshFilter : public Component {
-public:
+  public:
     const std::shared_ptr<Mesh>& sharedMesh() const { return shared_; }
     void SetSharedMesh(std::shared_ptr<Mesh> m) {
         shared_ = std::move(m);
@@ -19,7 +19,7 @@ public:
     // This holder's own mesh (a copy of the shared one, or a new empty one).
     Mesh* mesh();
 
-private:
+  private:
     std::shared_ptr<Mesh> shared_;
     bool owns_ = false;
 };

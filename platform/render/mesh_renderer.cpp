@@ -11,7 +11,8 @@ Bounds MeshRenderer::bounds() const {
     Transform* t = transform();
     auto* filter = GetComponent<MeshFilter>();
     Vector3 pos = t->position();
-    if (!filter || !filter->sharedMesh() || filter->sharedMesh()->vertices.empty()) return {pos, {}};
+    if (!filter || !filter->sharedMesh() || filter->sharedMesh()->vertices.empty())
+        return {pos, {}};
     Affine2D m = Affine2D::TRS(pos, t->rotation(), t->lossyScale());
     const Mesh& mesh = *filter->sharedMesh();
     Vector2 first = m.Apply(mesh.vertices[0]);
@@ -25,15 +26,20 @@ Bounds MeshRenderer::bounds() const {
 
 void MeshRenderer::Draw(RenderList& list, const RenderContext& ctx) {
     auto* filter = GetComponent<MeshFilter>();
-    if (!filter || !filter->sharedMesh()) return;
+    if (!filter || !filter->sharedMesh())
+        return;
     const Mesh& mesh = *filter->sharedMesh();
-    if (mesh.vertices.empty() || mesh.triangles.empty()) return;
+    if (mesh.vertices.empty() || mesh.triangles.empty())
+        return;
     if (!mesh.IsValid()) {
-        // Bad geometry is skipped, not drawn out of bounds.
-        Log::Errorf("Mesh '{}' on '{}' has mismatched colours, uvs or indices; not drawn", mesh.name,
-                    gameObject()->name());
+        // Bad geometry is skipped, not drawn out of bounds; said once, not every frame.
+        if (!reportedInvalid_)
+            Log::Errorf("Mesh '{}' on '{}' has mismatched colours, uvs or indices; not drawn",
+                        mesh.name, gameObject()->name());
+        reportedInvalid_ = true;
         return;
     }
+    reportedInvalid_ = false;
     Transform* t = transform();
     Vector3 pos = t->position();
     Affine2D m = Affine2D::TRS(pos, t->rotation(), t->lossyScale());
@@ -46,8 +52,8 @@ void MeshRenderer::Draw(RenderList& list, const RenderContext& ctx) {
         scratch_[i].uv = mesh.uv.empty() ? Vector2{} : mesh.uv[i];
         scratch_[i].color = Color32::FromColor(c);
     }
-    list.AddMesh(texture_, scratch_.data(), scratch_.size(), mesh.triangles.data(), mesh.triangles.size(),
-                 sharedMaterial().get());
+    list.AddMesh(texture_, scratch_.data(), scratch_.size(), mesh.triangles.data(),
+                 mesh.triangles.size(), sharedMaterial().get());
 }
 
 }  // namespace platform

@@ -9,7 +9,7 @@ namespace platform {
 class Texture2D;
 
 class MeshRenderer : public Renderer {
-public:
+  public:
     Color color() const { return color_; }
     void SetColor(Color c) { color_ = c; }
     const Texture2D* texture() const { return texture_; }
@@ -18,10 +18,11 @@ public:
     Bounds bounds() const override;
     void Draw(RenderList& list, const RenderContext& ctx) override;
 
-private:
+  private:
     Color color_ = Color::White();
     const Texture2D* texture_ = nullptr;
     std::vector<Vertex> scratch_;
+    bool reportedInvalid_ = false;
 };
 
 }  // namespace platform

@@ -17,7 +17,7 @@ struct NoiseWave {
 };
 
 class NoiseProfile {
-public:
+  public:
     std::string name;
     std::vector<NoiseWave> x, y, rotation;
 

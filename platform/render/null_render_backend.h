@@ -6,7 +6,7 @@
 namespace platform {
 
 class NullRenderBackend final : public IRenderBackend {
-public:
+  public:
     NullRenderBackend(int width = 1080, int height = 1920) : width_(width), height_(height) {}
     int width() const override { return width_; }
     int height() const override { return height_; }
@@ -14,7 +14,7 @@ public:
     void Submit(const RenderList&) override {}
     bool SaveScreenshot(const std::string& path) override;
 
-private:
+  private:
     int width_, height_;
 };
 

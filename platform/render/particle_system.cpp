@@ -12,7 +12,8 @@
 namespace platform {
 
 Color Particle::CurrentColor(bool fadeOut) const {
-    if (!fadeOut || lifetime <= 0) return color;
+    if (!fadeOut || lifetime <= 0)
+        return color;
     float t = std::clamp(age / lifetime, 0.0f, 1.0f);
     return color.WithAlpha(color.a * (1 - t));
 }
@@ -20,11 +21,13 @@ Color Particle::CurrentColor(bool fadeOut) const {
 ParticleSystem::ParticleSystem() : sprite_(SpriteAtlas::Shared().Find("circle")) {}
 
 void ParticleSystem::Awake() {
-    if (settings_.playOnAwake) Play();
+    if (settings_.playOnAwake)
+        Play();
 }
 
 void ParticleSystem::Update() {
-    if (!playing_ && particles_.empty()) return;
+    if (!playing_ && particles_.empty())
+        return;
     Simulate(settings_.useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime());
 }
 
@@ -42,26 +45,31 @@ void ParticleSystem::Play() {
     cycleTime_ = 0;
     rateCarry_ = 0;
     nextBurst_ = 0;
-    std::stable_sort(settings_.bursts.begin(), settings_.bursts.end(),
-                     [](const ParticleBurst& a, const ParticleBurst& b) { return a.time < b.time; });
+    std::stable_sort(
+        settings_.bursts.begin(), settings_.bursts.end(),
+        [](const ParticleBurst& a, const ParticleBurst& b) { return a.time < b.time; });
     Simulate(0);  // bursts at time 0 leave at once
 }
 
 void ParticleSystem::Stop(bool clear) {
     emitting_ = false;
     playing_ = false;
-    if (clear) particles_.clear();
+    if (clear)
+        particles_.clear();
 }
 
 void ParticleSystem::Emit(int count) {
-    for (int i = 0; i < count; ++i) Spawn();
+    for (int i = 0; i < count; ++i)
+        Spawn();
 }
 
 void ParticleSystem::Spawn() {
     float budget = 1;
-    if (World* w = World::TryCurrent()) budget = w->Service<RenderSettings>().currentPipeline().particleBudget;
+    if (World* w = World::TryCurrent())
+        budget = w->Service<RenderSettings>().currentPipeline().particleBudget;
     int cap = std::max(1, static_cast<int>(settings_.maxParticles * budget));
-    if (static_cast<int>(particles_.size()) >= cap) return;
+    if (static_cast<int>(particles_.size()) >= cap)
+        return;
     Particle p;
     float angle = (90 + (NextFloat() - 0.5f) * settings_.spreadAngle) * kDeg2Rad;
     Vector3 dir{std::cos(angle), std::sin(angle), 0};
@@ -75,7 +83,8 @@ void ParticleSystem::Spawn() {
 }
 
 void ParticleSystem::Simulate(float dt) {
-    if (dt < 0) dt = 0;
+    if (dt < 0)
+        dt = 0;
     for (auto& p : particles_) {
         p.age += dt;
         p.velocity.y -= settings_.gravityModifier * 9.81f * dt;
@@ -86,11 +95,13 @@ void ParticleSystem::Simulate(float dt) {
     if (emitting_) {
         cycleTime_ += dt;
         while (true) {
-            while (nextBurst_ < settings_.bursts.size() && settings_.bursts[nextBurst_].time <= cycleTime_) {
+            while (nextBurst_ < settings_.bursts.size() &&
+                   settings_.bursts[nextBurst_].time <= cycleTime_) {
                 Emit(settings_.bursts[nextBurst_].count);
                 ++nextBurst_;
             }
-            if (cycleTime_ < settings_.duration) break;
+            if (cycleTime_ < settings_.duration)
+                break;
             if (!settings_.loop) {
                 emitting_ = false;
                 break;
@@ -105,13 +116,15 @@ void ParticleSystem::Simulate(float dt) {
             Emit(n);
         }
     }
-    if (!emitting_ && particles_.empty()) playing_ = false;
+    if (!emitting_ && particles_.empty())
+        playing_ = false;
 }
 
 Bounds ParticleSystem::bounds() const {
     Transform* t = transform();
     Vector3 pos = t->position();
-    if (particles_.empty()) return {pos, {}};
+    if (particles_.empty())
+        return {pos, {}};
     Affine2D m = Affine2D::TRS(pos, t->rotation(), t->lossyScale());
     Bounds b(pos, {});
     float scale = std::fabs(t->lossyScale().x);
@@ -125,14 +138,16 @@ Bounds ParticleSystem::bounds() const {
 }
 
 void ParticleSystem::Draw(RenderList& list, const RenderContext& ctx) {
-    if (!sprite_ || particles_.empty()) return;
+    if (!sprite_ || particles_.empty())
+        return;
     Transform* t = transform();
     Vector3 pos = t->position();
     float rot = t->rotation();
     Affine2D m = Affine2D::TRS(pos, rot, t->lossyScale());
     for (const auto& p : particles_) {
         Color c = p.CurrentColor(settings_.fadeOut);
-        if (c.a <= 0) continue;
+        if (c.a <= 0)
+            continue;
         Affine2D quad = m.Then(Affine2D::TRS(p.position, p.rotation, {p.size, p.size}));
         Vector2 corners[4];
         const Vector2 local[4] = {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};

@@ -25,28 +25,28 @@ struct Particle {
     float rotation = 0;  // degrees
     float age = 0;
     float lifetime = 1;
-    Color color;         // start colour, before the fade over life
+    Color color;  // start colour, before the fade over life
     Color CurrentColor(bool fadeOut) const;
 };
 
 class ParticleSystem : public Renderer {
-public:
+  public:
     struct Settings {
-        float duration = 1;        // seconds of one emission cycle
+        float duration = 1;  // seconds of one emission cycle
         bool loop = false;
         bool playOnAwake = false;
-        float startLifetime = 1;   // seconds
-        float startSpeed = 2;      // units per second, outward
-        float startSize = 0.2f;    // units
-        float startSizeRandom = 0; // +- fraction of startSize
+        float startLifetime = 1;    // seconds
+        float startSpeed = 2;       // units per second, outward
+        float startSize = 0.2f;     // units
+        float startSizeRandom = 0;  // +- fraction of startSize
         Color startColor = Color::White();
-        float gravityModifier = 0; // times 9.81 units/s^2 downward
-        float rateOverTime = 0;    // particles per second while emitting
+        float gravityModifier = 0;  // times 9.81 units/s^2 downward
+        float rateOverTime = 0;     // particles per second while emitting
         std::vector<ParticleBurst> bursts;
-        float spreadAngle = 360;   // degrees of the emission fan, centred on +y
-        float shapeRadius = 0;     // particles start on a circle of this radius
+        float spreadAngle = 360;  // degrees of the emission fan, centred on +y
+        float shapeRadius = 0;    // particles start on a circle of this radius
         int maxParticles = 200;
-        bool fadeOut = true;       // alpha falls to 0 over each particle's life
+        bool fadeOut = true;  // alpha falls to 0 over each particle's life
         bool useUnscaledTime = false;
         bool drawOnCanvas = false;
     };
@@ -81,11 +81,11 @@ public:
     void Draw(RenderList& list, const RenderContext& ctx) override;
     bool DrawsInWorld() const override { return !settings_.drawOnCanvas; }
 
-protected:
+  protected:
     void Awake() override;
     void Update() override;
 
-private:
+  private:
     float NextFloat();  // [0, 1)
     void Spawn();
 

@@ -12,7 +12,7 @@ namespace platform {
 namespace {
 
 class ParticleSystemTest : public testing::WorldTest {
-protected:
+  protected:
     ParticleSystem* Make(ParticleSystem::Settings s) {
         GameObject* go = GameObject::Create("fx");
         auto* ps = go->AddComponent<ParticleSystem>();

@@ -11,7 +11,7 @@
 namespace platform {
 
 class PixelImage {
-public:
+  public:
     PixelImage() = default;
     PixelImage(int width, int height, std::vector<Color32> pixels);
 
@@ -27,7 +27,7 @@ public:
     Color32 PixelAtScreen(int x, int y) const { return GetPixel(x, height_ - 1 - y); }
     const std::vector<Color32>& pixels() const { return pixels_; }
 
-private:
+  private:
     int width_ = 0;
     int height_ = 0;
     std::vector<Color32> pixels_;

@@ -15,14 +15,14 @@ enum class RawInputType : std::uint8_t { PointerDown, PointerMove, PointerUp, Ke
 
 struct RawInputEvent {
     RawInputType type = RawInputType::PointerDown;
-    int pointerId = 0;      // 0: the mouse; fingers from 1 on
-    Vector2 position;       // screen pixels, bottom-left origin (pointer events)
-    int key = 0;            // SDL key code (key events)
+    int pointerId = 0;  // 0: the mouse; fingers from 1 on
+    Vector2 position;   // screen pixels, bottom-left origin (pointer events)
+    int key = 0;        // SDL key code (key events)
     std::int64_t timestampNanoseconds = 0;
 };
 
 class RawInputQueue : public WorldService {
-public:
+  public:
     void Push(const RawInputEvent& e) { events_.push_back(e); }
     // Everything queued so far, oldest first; the queue is left empty.
     std::vector<RawInputEvent> Drain() {
@@ -33,7 +33,7 @@ public:
     bool empty() const { return events_.empty(); }
     std::size_t size() const { return events_.size(); }
 
-private:
+  private:
     std::vector<RawInputEvent> events_;
 };
 

@@ -13,8 +13,10 @@ Vector2 RenderContext::WorldToScreen(Vector3 world) const {
 }
 
 float RenderContext::PixelsPerUnit() const {
-    if (!camera) return 1;
-    if (!perspective) return std::hypot(worldToScreen.a, worldToScreen.b);
+    if (!camera)
+        return 1;
+    if (!perspective)
+        return std::hypot(worldToScreen.a, worldToScreen.b);
     float units = camera->WorldUnitsPerPixel(10);
     return units > 0 ? 1 / units : 1;
 }

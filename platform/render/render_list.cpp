@@ -11,7 +11,8 @@ namespace platform {
 PixelRect PixelRect::Intersect(const PixelRect& a, const PixelRect& b) {
     int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
     int x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
-    if (x1 <= x0 || y1 <= y0) return {x0, y0, 0, 0};
+    if (x1 <= x0 || y1 <= y0)
+        return {x0, y0, 0, 0};
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
@@ -50,8 +51,10 @@ DrawCommand& RenderList::BatchFor(const Texture2D* texture, BlendMode blend) {
 void RenderList::AddTriangles(const Texture2D* texture, const Vertex* vertices,
                               std::size_t vertexCount, const std::uint32_t* indices,
                               std::size_t indexCount, BlendMode blend) {
-    if (vertexCount == 0 || indexCount < 3) return;
-    if (clip_ && (clip_->width <= 0 || clip_->height <= 0)) return;  // clipped away
+    if (vertexCount == 0 || indexCount < 3)
+        return;
+    if (clip_ && (clip_->width <= 0 || clip_->height <= 0))
+        return;  // clipped away
     indexCount -= indexCount % 3;
     DrawCommand& batch = BatchFor(texture, blend);
     auto base = static_cast<std::uint32_t>(vertices_.size());
@@ -76,13 +79,14 @@ void RenderList::AddMesh(const Texture2D* texture, const Vertex* vertices, std::
         AddTriangles(texture, vertices, vertexCount, indices, indexCount, blend);
         return;
     }
-    bool plain = material->color() == Color::White() &&
-                 material->GetFloat(Material::kGreyscaleBlend) <= 0;
+    bool plain =
+        material->color() == Color::White() && material->GetFloat(Material::kGreyscaleBlend) <= 0;
     if (plain) {
         AddTriangles(texture, vertices, vertexCount, indices, indexCount, blend);
     } else {
         scratch_.assign(vertices, vertices + vertexCount);
-        for (auto& v : scratch_) v.color = Color32::FromColor(material->Apply(v.color.ToColor()));
+        for (auto& v : scratch_)
+            v.color = Color32::FromColor(material->Apply(v.color.ToColor()));
         AddTriangles(texture, scratch_.data(), scratch_.size(), indices, indexCount, blend);
     }
     if (material->shader() == ShaderKind::Shine)
@@ -93,8 +97,10 @@ void RenderList::AddSprite(const Sprite& sprite, const Vector2 (&corners)[4], Co
                            const Material* material, bool flipX, bool flipY) {
     Vector2 uv0 = sprite.uvMin(), uv1 = sprite.uvMax();  // top-left, bottom-right
     float u0 = uv0.x, u1 = uv1.x, vTop = uv0.y, vBottom = uv1.y;
-    if (flipX) std::swap(u0, u1);
-    if (flipY) std::swap(vTop, vBottom);
+    if (flipX)
+        std::swap(u0, u1);
+    if (flipY)
+        std::swap(vTop, vBottom);
     Color32 c = Color32::FromColor(color);
     Vertex quad[4] = {{corners[0], {u0, vBottom}, c},
                       {corners[1], {u1, vBottom}, c},
@@ -145,7 +151,8 @@ void RenderList::AddShineBand(const Texture2D* texture, const Vertex* vertices,
     // Location 0 and 1 put the band just off either side, so a sweep enters and leaves.
     float center = -halfWidth + material.GetFloat(Material::kShineLocation) * (1 + 2 * halfWidth);
     Color shine = material.GetColor(Material::kShineColor);
-    if (shine.a <= 0 || vertexCount == 0) return;
+    if (shine.a <= 0 || vertexCount == 0)
+        return;
 
     float minX = vertices[0].position.x, maxX = minX, minY = vertices[0].position.y, maxY = minY;
     for (std::size_t i = 1; i < vertexCount; ++i) {
@@ -170,18 +177,23 @@ void RenderList::AddShineBand(const Texture2D* texture, const Vertex* vertices,
             ts.clear();
             for (int k = 0; k < 3; ++k) {
                 std::uint32_t idx = indices[tri + k];
-                if (idx >= vertexCount) idx = 0;
+                if (idx >= vertexCount)
+                    idx = 0;
                 poly.push_back(vertices[idx]);
                 ts.push_back(param(vertices[idx].position));
             }
             ClipPolygon(poly, ts, lo, 1, tmp, tmpTs);
-            if (tmp.size() < 3) continue;
+            if (tmp.size() < 3)
+                continue;
             ClipPolygon(tmp, tmpTs, hi, -1, poly, ts);
-            if (poly.size() < 3) continue;
+            if (poly.size() < 3)
+                continue;
             float area = 0;
             for (std::size_t k = 0, j = poly.size() - 1; k < poly.size(); j = k++)
-                area += poly[j].position.x * poly[k].position.y - poly[k].position.x * poly[j].position.y;
-            if (std::fabs(area) < 1e-3f) continue;  // a sliver where the band only touches
+                area += poly[j].position.x * poly[k].position.y -
+                        poly[k].position.x * poly[j].position.y;
+            if (std::fabs(area) < 1e-3f)
+                continue;  // a sliver where the band only touches
             auto first = static_cast<std::uint32_t>(out.size());
             for (std::size_t k = 0; k < poly.size(); ++k) {
                 float intensity = std::clamp(1 - std::fabs(ts[k] - center) / halfWidth, 0.0f, 1.0f);

@@ -51,7 +51,7 @@ struct DrawCommand {
 };
 
 class RenderList {
-public:
+  public:
     void Clear();  // empties the list for the next frame, keeping its storage
 
     // Clears a rectangle (or the whole target) to a colour.
@@ -85,7 +85,7 @@ public:
     const std::vector<DrawCommand>& commands() const { return commands_; }
     std::size_t triangleCount() const { return indices_.size() / 3; }
 
-private:
+  private:
     void AddShineBand(const Texture2D* texture, const Vertex* vertices, std::size_t vertexCount,
                       const std::uint32_t* indices, std::size_t indexCount,
                       const Material& material);

@@ -9,7 +9,9 @@
 namespace platform {
 namespace {
 
-Vertex V(float x, float y, Color32 c = {}) { return {{x, y}, {0, 0}, c}; }
+Vertex V(float x, float y, Color32 c = {}) {
+    return {{x, y}, {0, 0}, c};
+}
 
 TEST(RenderListTest, BatchesRunsOfTheSameTextureBlendAndClip) {
     Texture2D a("a", 4, 4), b("b", 4, 4);
@@ -51,7 +53,8 @@ TEST(RenderListTest, BadIndicesAndEmptyClipsDrawNothingHarmful) {
     const std::uint32_t bad[4] = {0, 1, 99, 2};  // out of range, and not a whole triangle
     list.AddTriangles(nullptr, tri, 3, bad, 4);
     ASSERT_EQ(list.indices().size(), 3u);
-    for (auto i : list.indices()) EXPECT_LT(i, list.vertices().size());
+    for (auto i : list.indices())
+        EXPECT_LT(i, list.vertices().size());
     list.SetClip(PixelRect{5, 5, 0, 0});
     list.AddTriangles(nullptr, tri, 3, bad, 3);
     EXPECT_EQ(list.indices().size(), 3u);
@@ -95,11 +98,12 @@ TEST_P(MaterialApplyTest, TintAndGreyOut) {
 
 INSTANTIATE_TEST_SUITE_P(
     Materials, MaterialApplyTest,
-    ::testing::Values(ApplyCase{"plain", Color::White(), 0, {1, 0, 0, 1}, {1, 0, 0, 1}},
-                      ApplyCase{"tint", {0.5f, 1, 1, 0.5f}, 0, {1, 1, 1, 1}, {0.5f, 1, 1, 0.5f}},
-                      ApplyCase{"grey", Color::White(), 1, {1, 0, 0, 0.8f}, {0.299f, 0.299f, 0.299f, 0.8f}},
-                      ApplyCase{"half_grey", Color::White(), 0.5f, {0, 0, 1, 1}, {0.057f, 0.057f, 0.557f, 1}},
-                      ApplyCase{"grey_clamped", Color::White(), 3, {0, 1, 0, 1}, {0.587f, 0.587f, 0.587f, 1}}),
+    ::testing::Values(
+        ApplyCase{"plain", Color::White(), 0, {1, 0, 0, 1}, {1, 0, 0, 1}},
+        ApplyCase{"tint", {0.5f, 1, 1, 0.5f}, 0, {1, 1, 1, 1}, {0.5f, 1, 1, 0.5f}},
+        ApplyCase{"grey", Color::White(), 1, {1, 0, 0, 0.8f}, {0.299f, 0.299f, 0.299f, 0.8f}},
+        ApplyCase{"half_grey", Color::White(), 0.5f, {0, 0, 1, 1}, {0.057f, 0.057f, 0.557f, 1}},
+        ApplyCase{"grey_clamped", Color::White(), 3, {0, 1, 0, 1}, {0.587f, 0.587f, 0.587f, 1}}),
     [](const ::testing::TestParamInfo<ApplyCase>& i) { return std::string(i.param.name); });
 
 // The shine band: nothing at either end of the sweep, a bright additive band in the
@@ -112,7 +116,8 @@ TEST(RenderListTest, ShineBandFollowsItsLocation) {
     auto additive = [](const RenderList& l) {
         std::size_t n = 0;
         for (const auto& c : l.commands())
-            if (c.blend == BlendMode::Additive) n += c.indexCount;
+            if (c.blend == BlendMode::Additive)
+                n += c.indexCount;
         return n;
     };
     for (float loc : {0.0f, 1.0f}) {
@@ -133,7 +138,7 @@ TEST(RenderListTest, ShineBandFollowsItsLocation) {
         maxX = std::max(maxX, list.vertices()[i].position.x);
         brightest = std::max(brightest, list.vertices()[i].color.a);
     }
-    EXPECT_GT(minX, 5);    // the band does not reach the left edge...
+    EXPECT_GT(minX, 5);  // the band does not reach the left edge...
     EXPECT_LT(maxX, 100.001f);
     EXPECT_GT(brightest, 140);  // ...and is near full strength at its middle
 }

@@ -15,12 +15,16 @@ namespace platform {
 
 RenderService::RenderService(World& world) : world_(world) {}
 
-RenderService::~RenderService() { OnWorldShutdown(); }
+RenderService::~RenderService() {
+    OnWorldShutdown();
+}
 
 void RenderService::OnWorldShutdown() {
     // Objects are gone by now; anything still listed must not call back into us.
-    for (Renderer* r : renderers_) r->service_ = nullptr;
-    for (Camera* c : cameras_) c->service_ = nullptr;
+    for (Renderer* r : renderers_)
+        r->service_ = nullptr;
+    for (Camera* c : cameras_)
+        c->service_ = nullptr;
     renderers_.clear();
     cameras_.clear();
     virtualCameras_.clear();
@@ -64,12 +68,16 @@ void RenderService::Register(VirtualCamera* v) {
     if (std::find(virtualCameras_.begin(), virtualCameras_.end(), v) == virtualCameras_.end())
         virtualCameras_.push_back(v);
 }
-void RenderService::Unregister(VirtualCamera* v) { std::erase(virtualCameras_, v); }
+void RenderService::Unregister(VirtualCamera* v) {
+    std::erase(virtualCameras_, v);
+}
 
 void RenderService::AddCanvasDrawer(ICanvasDrawer* canvas) {
-    if (!canvas) return;
+    if (!canvas)
+        return;
     for (const auto& e : canvases_)
-        if (e.drawer == canvas) return;
+        if (e.drawer == canvas)
+            return;
     canvases_.push_back({canvas, NextStamp()});
 }
 void RenderService::RemoveCanvasDrawer(ICanvasDrawer* canvas) {
@@ -77,7 +85,8 @@ void RenderService::RemoveCanvasDrawer(ICanvasDrawer* canvas) {
 }
 
 void RenderService::OnRender() {
-    if (!backend_ || !backend_->DrawsFrames()) return;
+    if (!backend_ || !backend_->DrawsFrames())
+        return;
     bool smooth = world_.Service<RenderSettings>().antiAliasing() > 1;
     if (smooth != smooth_) {
         smooth_ = smooth;
@@ -90,7 +99,8 @@ void RenderService::OnRender() {
 void RenderService::BuildFrame(RenderList& list) {
     list.Clear();
     stats_ = {};
-    for (Renderer* r : renderers_) r->visible_ = false;
+    for (Renderer* r : renderers_)
+        r->visible_ = false;
 
     std::vector<Camera*> bases;
     for (Camera* c : cameras_)
@@ -99,7 +109,8 @@ void RenderService::BuildFrame(RenderList& list) {
             bases.push_back(c);
     std::stable_sort(bases.begin(), bases.end(),
                      [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
-    if (bases.empty()) list.AddClear({0, 0, 0, 255});
+    if (bases.empty())
+        list.AddClear({0, 0, 0, 255});
 
     for (Camera* base : bases) {
         DrawCameraPass(list, *base, base->clearFlags() == CameraClearFlags::SolidColor);
@@ -138,15 +149,19 @@ void RenderService::DrawCameraPass(RenderList& list, Camera& camera, bool clear)
     if (!ctx.perspective) {
         // world -> camera local (rotate back) -> viewport -> pixels, as one affine map.
         float halfH = camera.orthographicSize(), halfW = halfH * camera.aspect();
-        if (std::fabs(halfH) < 1e-9f || std::fabs(halfW) < 1e-9f) return;
-        Affine2D toLocal = Affine2D::Rotation(-ct->rotation()).Then(Affine2D::Translation(-Vector2(camPos)));
-        Affine2D toPixels = Affine2D::Translation({pr.x + pr.width * 0.5f, pr.y + pr.height * 0.5f})
-                                .Then(Affine2D::Scale({pr.width / (2 * halfW), pr.height / (2 * halfH)}));
+        if (std::fabs(halfH) < 1e-9f || std::fabs(halfW) < 1e-9f)
+            return;
+        Affine2D toLocal =
+            Affine2D::Rotation(-ct->rotation()).Then(Affine2D::Translation(-Vector2(camPos)));
+        Affine2D toPixels =
+            Affine2D::Translation({pr.x + pr.width * 0.5f, pr.y + pr.height * 0.5f})
+                .Then(Affine2D::Scale({pr.width / (2 * halfW), pr.height / (2 * halfH)}));
         ctx.worldToScreen = toPixels.Then(toLocal);
     }
     bool fullScreen = ctx.viewport == full;
-    if (clear) list.AddClear(Color32::FromColor(camera.backgroundColor()),
-                             fullScreen ? std::nullopt : std::optional<PixelRect>(ctx.viewport));
+    if (clear)
+        list.AddClear(Color32::FromColor(camera.backgroundColor()),
+                      fullScreen ? std::nullopt : std::optional<PixelRect>(ctx.viewport));
     list.SetClip(fullScreen ? std::nullopt : std::optional<PixelRect>(ctx.viewport));
 
     // What the camera sees, as a world box, for culling (orthographic only).
@@ -167,20 +182,26 @@ void RenderService::DrawCameraPass(RenderList& list, Camera& camera, bool clear)
     static thread_local std::vector<Item> items;
     items.clear();
     for (Renderer* r : renderers_) {
-        if (!r->DrawsInWorld() || r->IsDestroyRequested() || !r->isActiveAndEnabled()) continue;
+        if (!r->DrawsInWorld() || r->IsDestroyRequested() || !r->isActiveAndEnabled())
+            continue;
         GameObject* go = r->gameObject();
         int layer = go->layer();
-        if (layer >= 0 && layer < 32 && !(mask & (1 << layer))) continue;
+        if (layer >= 0 && layer < 32 && !(mask & (1 << layer)))
+            continue;
         float z = r->transform()->position().z;
-        if (z < nearZ || z > farZ) continue;
-        if (!ctx.perspective && !r->bounds().Intersects2D(view)) continue;
+        if (z < nearZ || z > farZ)
+            continue;
+        if (!ctx.perspective && !r->bounds().Intersects2D(view))
+            continue;
         items.push_back({r, z - camPos.z});
     }
     std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
         if (a.r->sortingLayerValue_ != b.r->sortingLayerValue_)
             return a.r->sortingLayerValue_ < b.r->sortingLayerValue_;
-        if (a.r->sortingOrder_ != b.r->sortingOrder_) return a.r->sortingOrder_ < b.r->sortingOrder_;
-        if (a.distance != b.distance) return a.distance > b.distance;  // farther first
+        if (a.r->sortingOrder_ != b.r->sortingOrder_)
+            return a.r->sortingOrder_ < b.r->sortingOrder_;
+        if (a.distance != b.distance)
+            return a.distance > b.distance;  // farther first
         return a.r->renderSeq_ < b.r->renderSeq_;
     });
     for (const Item& it : items) {
@@ -196,16 +217,21 @@ void RenderService::DrawCanvases(RenderList& list, Camera* camera, const RenderC
     sortedCanvases_.clear();
     for (const auto& e : canvases_) {
         Camera* target = e.drawer->CanvasCamera();
-        if (target != camera || !e.drawer->IsCanvasVisible()) continue;
+        if (target != camera || !e.drawer->IsCanvasVisible())
+            continue;
         sortedCanvases_.push_back(e);
     }
-    std::sort(sortedCanvases_.begin(), sortedCanvases_.end(), [](const CanvasEntry& a, const CanvasEntry& b) {
-        int la = a.drawer->CanvasSortingLayerValue(), lb = b.drawer->CanvasSortingLayerValue();
-        if (la != lb) return la < lb;
-        int oa = a.drawer->CanvasSortingOrder(), ob = b.drawer->CanvasSortingOrder();
-        if (oa != ob) return oa < ob;
-        return a.seq < b.seq;
-    });
+    std::sort(sortedCanvases_.begin(), sortedCanvases_.end(),
+              [](const CanvasEntry& a, const CanvasEntry& b) {
+                  int la = a.drawer->CanvasSortingLayerValue(),
+                      lb = b.drawer->CanvasSortingLayerValue();
+                  if (la != lb)
+                      return la < lb;
+                  int oa = a.drawer->CanvasSortingOrder(), ob = b.drawer->CanvasSortingOrder();
+                  if (oa != ob)
+                      return oa < ob;
+                  return a.seq < b.seq;
+              });
     std::optional<PixelRect> passClip = list.clip();
     // A canvas may add or remove canvases while drawing; work from the copy above.
     for (const auto& e : sortedCanvases_) {

@@ -29,7 +29,7 @@ struct RenderStats {
 };
 
 class RenderService : public WorldService {
-public:
+  public:
     explicit RenderService(World& world);
     ~RenderService() override;
 
@@ -62,7 +62,7 @@ public:
     void OnRender() override;
     void OnWorldShutdown() override;
 
-private:
+  private:
     void DrawCameraPass(RenderList& list, Camera& camera, bool clear);
     void DrawCanvases(RenderList& list, Camera* camera, const RenderContext& ctx);
 

@@ -16,22 +16,26 @@ namespace {
 
 // A canvas that draws one coloured square.
 class FakeCanvas : public ICanvasDrawer {
-public:
-    FakeCanvas(Camera* cam, int layer, int order, Color32 c) : cam_(cam), layer_(layer), order_(order), color_(c) {}
+  public:
+    FakeCanvas(Camera* cam, int layer, int order, Color32 c)
+        : cam_(cam), layer_(layer), order_(order), color_(c) {}
     Camera* CanvasCamera() const override { return cam_; }
     int CanvasSortingLayerValue() const override { return layer_; }
     int CanvasSortingOrder() const override { return order_; }
     bool IsCanvasVisible() const override { return visible; }
     void DrawCanvas(RenderList& list, const RenderContext& ctx) override {
         seenCamera = ctx.camera;
-        Vertex v[4] = {{{0, 0}, {}, color_}, {{10, 0}, {}, color_}, {{10, 10}, {}, color_}, {{0, 10}, {}, color_}};
+        Vertex v[4] = {{{0, 0}, {}, color_},
+                       {{10, 0}, {}, color_},
+                       {{10, 10}, {}, color_},
+                       {{0, 10}, {}, color_}};
         list.SetClip(PixelRect{0, 0, 5, 5});  // left set on purpose: the service restores it
         list.AddQuad(nullptr, v);
     }
     bool visible = true;
     const Camera* seenCamera = nullptr;
 
-private:
+  private:
     Camera* cam_;
     int layer_, order_;
     Color32 color_;
@@ -39,7 +43,7 @@ private:
 
 // A backend that counts frames.
 class CountingBackend : public IRenderBackend {
-public:
+  public:
     int width() const override { return 200; }
     int height() const override { return 100; }
     bool DrawsFrames() const override { return true; }
@@ -53,7 +57,7 @@ public:
 };
 
 class RenderServiceTest : public testing::WorldTest {
-protected:
+  protected:
     void SetUp() override {
         world().App().screenWidth = 1000;
         world().App().screenHeight = 1000;
@@ -66,8 +70,8 @@ protected:
         c->SetDepth(depth);
         return c;
     }
-    SpriteRenderer* Sprite(std::uint8_t id, const char* layer = "Default", int order = 0, float z = 0,
-                           Vector3 pos = {}) {
+    SpriteRenderer* Sprite(std::uint8_t id, const char* layer = "Default", int order = 0,
+                           float z = 0, Vector3 pos = {}) {
         GameObject* go = GameObject::Create("s");
         go->transform()->SetPosition({pos.x, pos.y, z});
         auto* sr = go->AddComponent<SpriteRenderer>();
@@ -82,7 +86,8 @@ protected:
         RenderList list;
         service().BuildFrame(list);
         std::vector<int> ids;
-        for (std::size_t i = 0; i < list.vertices().size(); i += 4) ids.push_back(list.vertices()[i].color.r);
+        for (std::size_t i = 0; i < list.vertices().size(); i += 4)
+            ids.push_back(list.vertices()[i].color.r);
         return ids;
     }
     RenderService& service() { return world().Service<RenderService>(); }
@@ -95,7 +100,7 @@ TEST_F(RenderServiceTest, SortsByLayerThenOrderThenDepthThenCreation) {
     Sprite(30, "Default", 1, 0);
     Sprite(40, "Default", 1, 5);  // farther from the camera: drawn first
     Sprite(50, "Background", 100);
-    Sprite(60, "Default", 3);    // same as 20, made later
+    Sprite(60, "Default", 3);  // same as 20, made later
     EXPECT_EQ(Drawn(), (std::vector<int>{50, 40, 30, 20, 60, 10}));
 }
 
@@ -114,8 +119,8 @@ TEST_F(RenderServiceTest, SkipsWhatIsOffHiddenMaskedOrOutOfView) {
     Sprite(2)->SetEnabled(false);
     Sprite(3)->gameObject()->SetActive(false);
     Sprite(4)->gameObject()->SetLayer(5);
-    Sprite(5, "Default", 0, 0, {50, 0, 0});   // far outside the view
-    Sprite(6, "Default", 0, -20);             // behind the camera
+    Sprite(5, "Default", 0, 0, {50, 0, 0});  // far outside the view
+    Sprite(6, "Default", 0, -20);            // behind the camera
     auto* clear = Sprite(7);
     clear->SetAlpha(0);
     camera->SetCullingMask(~(1 << 5));
@@ -135,7 +140,8 @@ TEST_F(RenderServiceTest, OverlayStackAndCanvasesDrawInTheirPasses) {
     FakeCanvas onUi(ui, 0, 0, {102, 0, 0, 255});
     FakeCanvas hidden(nullptr, 0, 0, {103, 0, 0, 255});
     hidden.visible = false;
-    for (auto* c : {&screenTop, &screenLow, &onUi, &hidden}) service().AddCanvasDrawer(c);
+    for (auto* c : {&screenTop, &screenLow, &onUi, &hidden})
+        service().AddCanvasDrawer(c);
     service().AddCanvasDrawer(&screenTop);  // twice: still one
 
     // Not on the stack: the overlay camera and its canvas are not drawn.
@@ -149,11 +155,13 @@ TEST_F(RenderServiceTest, OverlayStackAndCanvasesDrawInTheirPasses) {
     service().BuildFrame(list);
     // One clear for the base camera only; the canvas's clip does not leak onward.
     int clears = 0;
-    for (const auto& c : list.commands()) clears += c.kind == DrawCommand::Kind::Clear;
+    for (const auto& c : list.commands())
+        clears += c.kind == DrawCommand::Kind::Clear;
     EXPECT_EQ(clears, 1);
     EXPECT_EQ(service().stats().cameras, 2);
 
-    for (auto* c : {&screenTop, &screenLow, &onUi, &hidden}) service().RemoveCanvasDrawer(c);
+    for (auto* c : {&screenTop, &screenLow, &onUi, &hidden})
+        service().RemoveCanvasDrawer(c);
     EXPECT_EQ(Drawn(), (std::vector<int>{1, 2}));
 }
 
@@ -199,7 +207,8 @@ TEST(RenderSettingsTest, QualityStepsAndAntiAliasing) {
     EXPECT_EQ(s.qualityLevelName(), "Low");
     EXPECT_EQ(changes, 2);
     EXPECT_EQ(s.currentPipeline().name, "Pipeline-Low");
-    for (auto [in, out] : std::vector<std::pair<int, int>>{{4, 4}, {1, 1}, {0, 1}, {-3, 1}, {3, 2}, {16, 8}}) {
+    for (auto [in, out] :
+         std::vector<std::pair<int, int>>{{4, 4}, {1, 1}, {0, 1}, {-3, 1}, {3, 2}, {16, 8}}) {
         s.SetAntiAliasing(in);
         EXPECT_EQ(s.antiAliasing(), out) << in;
     }

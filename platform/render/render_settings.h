@@ -14,7 +14,7 @@ namespace platform {
 
 struct RenderPipelineSettings {
     std::string name;
-    int msaaSampleCount = 4;  // 1: off
+    int msaaSampleCount = 4;   // 1: off
     float particleBudget = 1;  // fraction of each particle system's maximum
 };
 
@@ -24,7 +24,7 @@ struct QualityLevel {
 };
 
 class RenderSettings : public WorldService {
-public:
+  public:
     RenderSettings();
 
     // Levels from lowest to highest: "Low", "Medium", "High"; current starts at "High".
@@ -47,7 +47,7 @@ public:
 
     Event<int>& qualityChanged() { return qualityChanged_; }
 
-private:
+  private:
     std::vector<QualityLevel> levels_;
     std::vector<std::string> names_;
     int current_;

@@ -13,11 +13,13 @@ Renderer::Renderer() : Renderer(Material::DefaultSprite()) {}
 Renderer::Renderer(std::shared_ptr<Material> defaultMaterial)
     : sortingLayerValue_(SortingLayer::GetLayerValueFromName("Default")),
       sharedMaterial_(std::move(defaultMaterial)) {
-    if (World* w = World::TryCurrent()) w->Service<RenderService>().Register(this);
+    if (World* w = World::TryCurrent())
+        w->Service<RenderService>().Register(this);
 }
 
 Renderer::~Renderer() {
-    if (service_) service_->Unregister(this);
+    if (service_)
+        service_->Unregister(this);
 }
 
 void Renderer::SetSortingLayerName(std::string name) {

@@ -18,7 +18,7 @@ namespace platform {
 class RenderService;
 
 class Renderer : public Component {
-public:
+  public:
     ~Renderer() override;
 
     const std::string& sortingLayerName() const { return sortingLayerName_; }
@@ -44,11 +44,11 @@ public:
     // False for renderers that draw elsewhere (a particle system on a canvas).
     virtual bool DrawsInWorld() const { return true; }
 
-protected:
+  protected:
     Renderer();
     explicit Renderer(std::shared_ptr<Material> defaultMaterial);
 
-private:
+  private:
     friend class RenderService;
     std::string sortingLayerName_ = "Default";
     int sortingLayerValue_;

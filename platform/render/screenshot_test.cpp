@@ -25,7 +25,7 @@ struct ScreenSize {
 };
 
 class DemoScreenshotTest : public ::testing::TestWithParam<ScreenSize> {
-protected:
+  protected:
     testing::TestWorld tw;
     testing::TempDir dir;
 };
@@ -47,7 +47,8 @@ TEST_P(DemoScreenshotTest, ColoursAppearWhereTheSceneDrewThem) {
     EXPECT_EQ(image->width(), w);
     EXPECT_EQ(image->height(), h);
     auto failures = demo.Check(*image);
-    for (const auto& f : failures) ADD_FAILURE() << f;
+    for (const auto& f : failures)
+        ADD_FAILURE() << f;
     EXPECT_GE(demo.expectations().size(), 8u);
 }
 
@@ -149,7 +150,8 @@ TEST(WindowScreenshotTest, WindowFrameHoldsTheDemoScene) {
     testing::TempDir dir;
     std::string error;
     auto display = Display::Create({DisplayMode::Window}, &error);
-    if (!display) GTEST_SKIP() << "no window here: " << error;
+    if (!display)
+        GTEST_SKIP() << "no window here: " << error;
     display->Attach(tw.world());
     EXPECT_TRUE(tw.world().App().hasDisplay);
     EXPECT_EQ(tw.world().App().screenWidth, 540);
@@ -163,7 +165,8 @@ TEST(WindowScreenshotTest, WindowFrameHoldsTheDemoScene) {
     auto image = PixelImage::LoadPng(path, &error);
     ASSERT_TRUE(image) << error;
     EXPECT_EQ(image->width(), 540);
-    for (const auto& f : demo.Check(*image)) ADD_FAILURE() << f;
+    for (const auto& f : demo.Check(*image))
+        ADD_FAILURE() << f;
     display->Detach(tw.world());
 }
 

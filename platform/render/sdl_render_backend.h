@@ -21,7 +21,7 @@ namespace platform {
 class Texture2D;
 
 class SdlRenderBackend : public IRenderBackend {
-public:
+  public:
     ~SdlRenderBackend() override;
 
     int width() const override { return width_; }
@@ -34,11 +34,14 @@ public:
     // The pixels of the last submitted frame.
     std::optional<PixelImage> ReadPixels(std::string* error = nullptr);
 
-protected:
+  protected:
     SdlRenderBackend() = default;
     // Takes ownership of the renderer.
     void Init(SDL_Renderer* renderer, int width, int height);
-    void Resize(int width, int height) { width_ = width; height_ = height; }
+    void Resize(int width, int height) {
+        width_ = width;
+        height_ = height;
+    }
     virtual void Present() {}
     // True where the frame shown is gone once presented (a window's back buffer).
     virtual bool RedrawBeforeRead() const { return false; }
@@ -46,14 +49,15 @@ protected:
     void DestroyRenderer();
     SDL_Renderer* renderer() const { return renderer_; }
 
-private:
+  private:
     struct Uploaded {
         SDL_Texture* texture = nullptr;
         std::uint64_t version = 0;
         bool smooth = true;
     };
     SDL_Texture* TextureFor(const Texture2D* t);
-    void AvoidRectShortcut(const std::vector<Vertex>& verts, const std::uint32_t* idx, std::uint32_t count);
+    void AvoidRectShortcut(const std::vector<Vertex>& verts, const std::uint32_t* idx,
+                           std::uint32_t count);
 
     SDL_Renderer* renderer_ = nullptr;
     int width_ = 0, height_ = 0;

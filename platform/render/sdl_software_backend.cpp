@@ -9,12 +9,15 @@
 
 namespace platform {
 
-std::unique_ptr<SdlSoftwareBackend> SdlSoftwareBackend::Create(int width, int height, std::string* error) {
+std::unique_ptr<SdlSoftwareBackend> SdlSoftwareBackend::Create(int width, int height,
+                                                               std::string* error) {
     width = std::clamp(width, 1, 8192);
     height = std::clamp(height, 1, 8192);
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
     if (!surface) {
-        if (error) *error = std::string("cannot make a surface: ") + SDL_GetError();
+        if (error)
+            *error = std::string("cannot make a surface: ") + SDL_GetError();
         return nullptr;
     }
     auto backend = std::unique_ptr<SdlSoftwareBackend>(new SdlSoftwareBackend());
@@ -26,23 +29,27 @@ std::unique_ptr<SdlSoftwareBackend> SdlSoftwareBackend::Create(int width, int he
 }
 
 SdlSoftwareBackend::~SdlSoftwareBackend() {
-    if (surface_) SDL_FreeSurface(surface_);
+    if (surface_)
+        SDL_FreeSurface(surface_);
 }
 
 void SdlSoftwareBackend::Submit(const RenderList& list) {
-    raster_->SetTarget(static_cast<std::uint8_t*>(surface_->pixels), width_, height_, surface_->pitch);
+    raster_->SetTarget(static_cast<std::uint8_t*>(surface_->pixels), width_, height_,
+                       surface_->pitch);
     raster_->Draw(list);
 }
 
 std::optional<PixelImage> SdlSoftwareBackend::ReadPixels(std::string* error) const {
     if (!surface_) {
-        if (error) *error = "no surface";
+        if (error)
+            *error = "no surface";
         return std::nullopt;
     }
     std::vector<Color32> px(static_cast<std::size_t>(width_) * height_);
     for (int y = 0; y < height_; ++y)
         std::memcpy(&px[static_cast<std::size_t>(y) * width_],
-                    static_cast<const std::uint8_t*>(surface_->pixels) + static_cast<std::size_t>(y) * surface_->pitch,
+                    static_cast<const std::uint8_t*>(surface_->pixels) +
+                        static_cast<std::size_t>(y) * surface_->pitch,
                     static_cast<std::size_t>(width_) * 4);
     return PixelImage(width_, height_, std::move(px));
 }

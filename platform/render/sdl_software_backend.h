@@ -16,7 +16,7 @@ struct SDL_Surface;
 namespace platform {
 
 class SdlSoftwareBackend final : public IRenderBackend {
-public:
+  public:
     // nullptr (and the reason in error) when the surface cannot be made.
     static std::unique_ptr<SdlSoftwareBackend> Create(int width = 1080, int height = 1920,
                                                       std::string* error = nullptr);
@@ -31,7 +31,7 @@ public:
     // The pixels of the last frame.
     std::optional<PixelImage> ReadPixels(std::string* error = nullptr) const;
 
-private:
+  private:
     SdlSoftwareBackend() = default;
     SDL_Surface* surface_ = nullptr;
     int width_ = 0, height_ = 0;

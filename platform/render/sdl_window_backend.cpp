@@ -8,20 +8,24 @@
 
 namespace platform {
 
-std::unique_ptr<SdlWindowBackend> SdlWindowBackend::Create(const std::string& title, int width, int height,
-                                                           std::string* error) {
+std::unique_ptr<SdlWindowBackend> SdlWindowBackend::Create(const std::string& title, int width,
+                                                           int height, std::string* error) {
     width = std::clamp(width, 64, 8192);
     height = std::clamp(height, 64, 8192);
-    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                                          height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Window* window =
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                         height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) {
-        if (error) *error = std::string("cannot open a window: ") + SDL_GetError();
+        if (error)
+            *error = std::string("cannot open a window: ") + SDL_GetError();
         return nullptr;
     }
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
-    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer)
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer) {
-        if (error) *error = std::string("cannot make a renderer for the window: ") + SDL_GetError();
+        if (error)
+            *error = std::string("cannot make a renderer for the window: ") + SDL_GetError();
         SDL_DestroyWindow(window);
         return nullptr;
     }
@@ -38,18 +42,23 @@ std::unique_ptr<SdlWindowBackend> SdlWindowBackend::Create(const std::string& ti
 
 SdlWindowBackend::~SdlWindowBackend() {
     DestroyRenderer();
-    if (window_) SDL_DestroyWindow(window_);
+    if (window_)
+        SDL_DestroyWindow(window_);
 }
 
-std::uint32_t SdlWindowBackend::windowId() const { return window_ ? SDL_GetWindowID(window_) : 0; }
+std::uint32_t SdlWindowBackend::windowId() const {
+    return window_ ? SDL_GetWindowID(window_) : 0;
+}
 
 void SdlWindowBackend::RefreshSize() {
     int w = width(), h = height();
-    if (renderer() && SDL_GetRendererOutputSize(renderer(), &w, &h) == 0 && w > 0 && h > 0) Resize(w, h);
+    if (renderer() && SDL_GetRendererOutputSize(renderer(), &w, &h) == 0 && w > 0 && h > 0)
+        Resize(w, h);
 }
 
 void SdlWindowBackend::Present() {
-    if (renderer()) SDL_RenderPresent(renderer());
+    if (renderer())
+        SDL_RenderPresent(renderer());
 }
 
 }  // namespace platform

@@ -12,10 +12,10 @@ struct SDL_Window;
 namespace platform {
 
 class SdlWindowBackend final : public SdlRenderBackend {
-public:
+  public:
     // Opens a resizable window of that size; nullptr (and the reason) on failure.
-    static std::unique_ptr<SdlWindowBackend> Create(const std::string& title, int width,
-                                                    int height, std::string* error = nullptr);
+    static std::unique_ptr<SdlWindowBackend> Create(const std::string& title, int width, int height,
+                                                    std::string* error = nullptr);
     ~SdlWindowBackend() override;
 
     SDL_Window* window() const { return window_; }
@@ -23,11 +23,11 @@ public:
     // Re-reads the drawable size after the window changed size.
     void RefreshSize();
 
-protected:
+  protected:
     void Present() override;
     bool RedrawBeforeRead() const override { return true; }
 
-private:
+  private:
     SdlWindowBackend() = default;
     SDL_Window* window_ = nullptr;
 };

@@ -55,7 +55,7 @@ struct SpanSetup {
 };
 
 struct SpanState {
-    std::int32_t u, v, du, dv;  // 16.16 texel coordinates
+    std::int32_t u, v, du, dv;               // 16.16 texel coordinates
     std::int32_t col[4] = {}, dcol[4] = {};  // 16.16 colour, when not flat
 };
 
@@ -66,14 +66,16 @@ void SpanLoop(const SpanSetup& s, SpanState st, std::uint32_t* out, int count) {
     // The colour premultiplied by its alpha: then one product a channel gives the
     // premultiplied source from a premultiplied texel.
     std::uint32_t ca = s.color.a;
-    std::uint32_t cr = Mul255(s.color.r, ca), cg = Mul255(s.color.g, ca), cb = Mul255(s.color.b, ca);
+    std::uint32_t cr = Mul255(s.color.r, ca), cg = Mul255(s.color.g, ca),
+                  cb = Mul255(s.color.b, ca);
     for (int i = 0; i < count; ++i, st.u += st.du, st.v += st.dv) {
         if constexpr (!Flat) {
             ca = static_cast<std::uint32_t>(std::clamp(st.col[3] >> 16, 0, 255));
             cr = Mul255(static_cast<std::uint32_t>(std::clamp(st.col[0] >> 16, 0, 255)), ca);
             cg = Mul255(static_cast<std::uint32_t>(std::clamp(st.col[1] >> 16, 0, 255)), ca);
             cb = Mul255(static_cast<std::uint32_t>(std::clamp(st.col[2] >> 16, 0, 255)), ca);
-            for (int k = 0; k < 4; ++k) st.col[k] += st.dcol[k];
+            for (int k = 0; k < 4; ++k)
+                st.col[k] += st.dcol[k];
         }
         std::uint32_t texel = 0xFFFFFFFFu;
         if constexpr (Textured) {
@@ -83,10 +85,12 @@ void SpanLoop(const SpanSetup& s, SpanState st, std::uint32_t* out, int count) {
                 tv = std::clamp(tv, 0, s.th - 1);
             }
             texel = s.texels[static_cast<std::size_t>(tv) * s.tw + tu];
-            if ((texel >> 24) == 0) continue;
+            if ((texel >> 24) == 0)
+                continue;
         }
         std::uint32_t a = Mul255(texel >> 24, ca);
-        if (a == 0) continue;
+        if (a == 0)
+            continue;
         std::uint32_t src = Pack(Mul255(texel & 0xFF, cr), Mul255((texel >> 8) & 0xFF, cg),
                                  Mul255((texel >> 16) & 0xFF, cb), a);
         if constexpr (Additive) {
@@ -124,8 +128,9 @@ void FlatOverSpan(const SpanSetup& s, SpanState st, std::uint32_t* out, int coun
     std::uint32_t ca = s.color.a;
     const __m128i colour = _mm_setr_epi16(
         static_cast<short>(Mul255(s.color.r, ca)), static_cast<short>(Mul255(s.color.g, ca)),
-        static_cast<short>(Mul255(s.color.b, ca)), static_cast<short>(ca), static_cast<short>(Mul255(s.color.r, ca)),
-        static_cast<short>(Mul255(s.color.g, ca)), static_cast<short>(Mul255(s.color.b, ca)), static_cast<short>(ca));
+        static_cast<short>(Mul255(s.color.b, ca)), static_cast<short>(ca),
+        static_cast<short>(Mul255(s.color.r, ca)), static_cast<short>(Mul255(s.color.g, ca)),
+        static_cast<short>(Mul255(s.color.b, ca)), static_cast<short>(ca));
     std::uint32_t t[4];
     int i = 0;
     for (; i + 4 <= count; i += 4) {
@@ -143,34 +148,41 @@ void FlatOverSpan(const SpanSetup& s, SpanState st, std::uint32_t* out, int coun
             }
             any |= t[k];
         }
-        if ((any >> 24) == 0) continue;
+        if ((any >> 24) == 0)
+            continue;
         __m128i dst = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + i));
         // Built from registers: storing four words and loading them as one stalls.
-        __m128i texels = _mm_setr_epi32(static_cast<int>(t[0]), static_cast<int>(t[1]), static_cast<int>(t[2]),
-                                        static_cast<int>(t[3]));
+        __m128i texels = _mm_setr_epi32(static_cast<int>(t[0]), static_cast<int>(t[1]),
+                                        static_cast<int>(t[2]), static_cast<int>(t[3]));
         __m128i res = TintOver4(texels, dst, colour);
         _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), res);
     }
-    if (i < count) SpanLoop<true, false, Clamp, Textured>(s, st, out + i, count - i);
+    if (i < count)
+        SpanLoop<true, false, Clamp, Textured>(s, st, out + i, count - i);
 }
 #endif
 
 void DrawSpan(const SpanSetup& s, const SpanState& st, std::uint32_t* out, int count) {
 #if defined(__SSE2__)
     if (s.flat && s.blend == BlendMode::Alpha) {
-        if (!s.texels) FlatOverSpan<false, false>(s, st, out, count);
-        else if (s.inside) FlatOverSpan<false, true>(s, st, out, count);
-        else FlatOverSpan<true, true>(s, st, out, count);
+        if (!s.texels)
+            FlatOverSpan<false, false>(s, st, out, count);
+        else if (s.inside)
+            FlatOverSpan<false, true>(s, st, out, count);
+        else
+            FlatOverSpan<true, true>(s, st, out, count);
         return;
     }
 #endif
     bool textured = s.texels != nullptr;
     bool add = s.blend == BlendMode::Additive;
     if (!textured) {
-        if (s.flat) add ? SpanLoop<true, true, false, false>(s, st, out, count)
-                        : SpanLoop<true, false, false, false>(s, st, out, count);
-        else add ? SpanLoop<false, true, false, false>(s, st, out, count)
-                 : SpanLoop<false, false, false, false>(s, st, out, count);
+        if (s.flat)
+            add ? SpanLoop<true, true, false, false>(s, st, out, count)
+                : SpanLoop<true, false, false, false>(s, st, out, count);
+        else
+            add ? SpanLoop<false, true, false, false>(s, st, out, count)
+                : SpanLoop<false, false, false, false>(s, st, out, count);
         return;
     }
     if (s.flat && !add) {
@@ -202,15 +214,19 @@ SoftwareRasterizer::ClipBox SoftwareRasterizer::ToBox(const std::optional<PixelR
 void SoftwareRasterizer::Fill(const ClipBox& box, Color32 c) {
     std::uint32_t v = Pack(c.r, c.g, c.b, c.a);
     for (int y = box.y0; y < box.y1; ++y) {
-        auto* row = reinterpret_cast<std::uint32_t*>(pixels_ + static_cast<std::size_t>(y) * pitch_);
+        auto* row =
+            reinterpret_cast<std::uint32_t*>(pixels_ + static_cast<std::size_t>(y) * pitch_);
         std::fill(row + box.x0, row + box.x1, v);
     }
 }
 
-const SoftwareRasterizer::PremultipliedTexture* SoftwareRasterizer::Premultiplied(const Texture2D* texture) {
-    if (!texture) return nullptr;
+const SoftwareRasterizer::PremultipliedTexture* SoftwareRasterizer::Premultiplied(
+    const Texture2D* texture) {
+    if (!texture)
+        return nullptr;
     PremultipliedTexture& t = textures_[texture->id()];
-    if (t.version == texture->version() && !t.texels.empty()) return &t;
+    if (t.version == texture->version() && !t.texels.empty())
+        return &t;
     t.width = texture->width();
     t.height = texture->height();
     t.texels.resize(static_cast<std::size_t>(t.width) * t.height);
@@ -224,7 +240,8 @@ const SoftwareRasterizer::PremultipliedTexture* SoftwareRasterizer::Premultiplie
 }
 
 SoftwareRasterizer::SoftwareRasterizer(int bands) {
-    if (bands <= 0) bands = static_cast<int>(std::thread::hardware_concurrency());
+    if (bands <= 0)
+        bands = static_cast<int>(std::thread::hardware_concurrency());
     bands_ = std::clamp(bands, 1, 8);
 }
 
@@ -234,7 +251,8 @@ SoftwareRasterizer::~SoftwareRasterizer() {
         stopping_ = true;
     }
     start_.notify_all();
-    for (auto& t : workers_) t.join();
+    for (auto& t : workers_)
+        t.join();
 }
 
 void SoftwareRasterizer::Worker(int band) {
@@ -243,23 +261,27 @@ void SoftwareRasterizer::Worker(int band) {
         {
             std::unique_lock<std::mutex> lock(mutex_);
             start_.wait(lock, [&] { return stopping_ || generation_ != seen; });
-            if (stopping_) return;
+            if (stopping_)
+                return;
             seen = generation_;
         }
         DrawBand(band);
         {
             std::lock_guard<std::mutex> lock(mutex_);
-            if (--pending_ == 0) done_.notify_one();
+            if (--pending_ == 0)
+                done_.notify_one();
         }
     }
 }
 
 void SoftwareRasterizer::Draw(const RenderList& list) {
-    if (!pixels_ || width_ <= 0 || height_ <= 0) return;
+    if (!pixels_ || width_ <= 0 || height_ <= 0)
+        return;
     // Texture copies are made here, on the calling thread, before any helper reads them.
     commandTextures_.clear();
     for (const DrawCommand& cmd : list.commands())
-        commandTextures_.push_back(cmd.kind == DrawCommand::Kind::Triangles ? Premultiplied(cmd.texture) : nullptr);
+        commandTextures_.push_back(
+            cmd.kind == DrawCommand::Kind::Triangles ? Premultiplied(cmd.texture) : nullptr);
     list_ = &list;
     // Small targets are not worth waking anyone for.
     int bands = height_ >= 256 ? bands_ : 1;
@@ -289,40 +311,48 @@ void SoftwareRasterizer::DrawBand(int band) {
     const auto& verts = list.vertices();
     const auto& idx = list.indices();
     int rowStart = band * bandRows_, rowEnd = std::min(height_, rowStart + bandRows_);
-    if (rowStart >= rowEnd) return;
+    if (rowStart >= rowEnd)
+        return;
     const auto& commands = list.commands();
     for (std::size_t c = 0; c < commands.size(); ++c) {
         const DrawCommand& cmd = commands[c];
         ClipBox box = ToBox(cmd.clip);
         box.y0 = std::max(box.y0, rowStart);
         box.y1 = std::min(box.y1, rowEnd);
-        if (box.x1 <= box.x0 || box.y1 <= box.y0) continue;
+        if (box.x1 <= box.x0 || box.y1 <= box.y0)
+            continue;
         if (cmd.kind == DrawCommand::Kind::Clear) {
             Fill(box, cmd.clearColor);
             continue;
         }
         const PremultipliedTexture* tex = commandTextures_[c];
-        std::size_t end = std::min<std::size_t>(std::size_t{cmd.firstIndex} + cmd.indexCount, idx.size());
+        std::size_t end =
+            std::min<std::size_t>(std::size_t{cmd.firstIndex} + cmd.indexCount, idx.size());
         for (std::size_t i = cmd.firstIndex; i + 2 < end; i += 3)
             Triangle(verts[idx[i]], verts[idx[i + 1]], verts[idx[i + 2]], tex, cmd.blend, box);
     }
 }
 
-void SoftwareRasterizer::Triangle(const Vertex& va, const Vertex& vb, const Vertex& vc, const PremultipliedTexture* texture,
-                                  BlendMode blend, const ClipBox& clip) {
+void SoftwareRasterizer::Triangle(const Vertex& va, const Vertex& vb, const Vertex& vc,
+                                  const PremultipliedTexture* texture, BlendMode blend,
+                                  const ClipBox& clip) {
     const float H = static_cast<float>(height_);
-    Vec p[3] = {{va.position.x, H - va.position.y}, {vb.position.x, H - vb.position.y},
+    Vec p[3] = {{va.position.x, H - va.position.y},
+                {vb.position.x, H - vb.position.y},
                 {vc.position.x, H - vc.position.y}};
     float area = (p[1].x - p[0].x) * (p[2].y - p[0].y) - (p[2].x - p[0].x) * (p[1].y - p[0].y);
-    if (!(std::fabs(area) > 1e-6f)) return;  // also drops NaN
+    if (!(std::fabs(area) > 1e-6f))
+        return;  // also drops NaN
 
     int ymin = static_cast<int>(std::floor(std::min({p[0].y, p[1].y, p[2].y}) - 0.5f)) + 1;
     int ymax = static_cast<int>(std::ceil(std::max({p[0].y, p[1].y, p[2].y}) - 0.5f));
     ymin = std::max(ymin, clip.y0);
     ymax = std::min(ymax, clip.y1);
-    if (ymin >= ymax) return;
+    if (ymin >= ymax)
+        return;
     float xminF = std::min({p[0].x, p[1].x, p[2].x}), xmaxF = std::max({p[0].x, p[1].x, p[2].x});
-    if (xmaxF < clip.x0 || xminF > clip.x1) return;
+    if (xmaxF < clip.x0 || xminF > clip.x1)
+        return;
 
     // Attribute planes: A(x, y) = A0 + dAdx (x - x0) + dAdy (y - y0).
     const float inv = 1.0f / area;
@@ -343,7 +373,8 @@ void SoftwareRasterizer::Triangle(const Vertex& va, const Vertex& vb, const Vert
     const std::uint8_t* cb = &vb.color.r;
     const std::uint8_t* cc = &vc.color.r;
     if (!flat)
-        for (int k = 0; k < 4; ++k) gradients(ca[k], cb[k], cc[k], dc[k][0], dc[k][1]);
+        for (int k = 0; k < 4; ++k)
+            gradients(ca[k], cb[k], cc[k], dc[k][0], dc[k][1]);
 
     // Edge functions a x + b y + c, turned so the inside is positive whatever the winding.
     struct Edge {
@@ -368,17 +399,23 @@ void SoftwareRasterizer::Triangle(const Vertex& va, const Vertex& vb, const Vert
         bool empty = false;
         for (const auto& e : edges) {
             float rest = e.b * yc + e.c;
-            if (e.a > 0) lo = std::max(lo, -rest / e.a);
-            else if (e.a < 0) hi = std::min(hi, -rest / e.a);
-            else if (rest < 0 || (rest == 0 && e.b < 0)) empty = true;
+            if (e.a > 0)
+                lo = std::max(lo, -rest / e.a);
+            else if (e.a < 0)
+                hi = std::min(hi, -rest / e.a);
+            else if (rest < 0 || (rest == 0 && e.b < 0))
+                empty = true;
         }
-        if (empty) continue;
+        if (empty)
+            continue;
         // Pixel centres in [lo, hi): shared edges are drawn once.
         int xs = std::max(clip.x0, static_cast<int>(std::ceil(lo - 0.5f)));
         int xe = std::min(clip.x1, static_cast<int>(std::ceil(hi - 0.5f)));
-        if (xs >= xe) continue;
+        if (xs >= xe)
+            continue;
         float fx = xs + 0.5f - p[0].x, fy = yc - p[0].y;
-        auto* row = reinterpret_cast<std::uint32_t*>(pixels_ + static_cast<std::size_t>(y) * pitch_);
+        auto* row =
+            reinterpret_cast<std::uint32_t*>(pixels_ + static_cast<std::size_t>(y) * pitch_);
         SpanState st;
         st.u = static_cast<std::int32_t>((u0 + dudx * fx + dudy * fy) * kFix);
         st.v = static_cast<std::int32_t>((v0 + dvdx * fx + dvdy * fy) * kFix);
@@ -386,7 +423,8 @@ void SoftwareRasterizer::Triangle(const Vertex& va, const Vertex& vb, const Vert
         st.dv = static_cast<std::int32_t>(dvdx * kFix);
         if (!flat) {
             for (int k = 0; k < 4; ++k) {
-                st.col[k] = static_cast<std::int32_t>((ca[k] + dc[k][0] * fx + dc[k][1] * fy) * kFix);
+                st.col[k] =
+                    static_cast<std::int32_t>((ca[k] + dc[k][0] * fx + dc[k][1] * fy) * kFix);
                 st.dcol[k] = static_cast<std::int32_t>(dc[k][0] * kFix);
             }
         }

@@ -18,7 +18,7 @@
 namespace platform {
 
 class SoftwareRasterizer {
-public:
+  public:
     // bands 0: one a hardware thread, at most 8.
     explicit SoftwareRasterizer(int bands = 0);
     ~SoftwareRasterizer();
@@ -42,7 +42,7 @@ public:
         std::vector<std::uint32_t> texels;
     };
 
-private:
+  private:
     const PremultipliedTexture* Premultiplied(const Texture2D* texture);
     void DrawBand(int band);
     void Worker(int band);
@@ -50,8 +50,8 @@ private:
         int x0, y0, x1, y1;  // rows from the top, [x0, x1) x [y0, y1)
     };
     void Fill(const ClipBox& box, Color32 c);
-    void Triangle(const Vertex& a, const Vertex& b, const Vertex& c, const PremultipliedTexture* texture, BlendMode blend,
-                  const ClipBox& clip);
+    void Triangle(const Vertex& a, const Vertex& b, const Vertex& c,
+                  const PremultipliedTexture* texture, BlendMode blend, const ClipBox& clip);
     ClipBox ToBox(const std::optional<PixelRect>& clip) const;
 
     std::uint8_t* pixels_ = nullptr;

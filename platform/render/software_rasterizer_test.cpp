@@ -11,15 +11,18 @@ namespace {
 
 // A small target, black and opaque, read back in screen coordinates.
 class RasterizerTest : public ::testing::TestWithParam<int> {
-protected:
+  protected:
     static constexpr int kW = 64, kH = 48;
     RasterizerTest() : raster(GetParam()), pixels(kW * kH, Color32{0, 0, 0, 255}) {
         raster.SetTarget(reinterpret_cast<std::uint8_t*>(pixels.data()), kW, kH, kW * 4);
     }
     Color32 At(int x, int y) const { return pixels[static_cast<std::size_t>(kH - 1 - y) * kW + x]; }
-    static void Quad(RenderList& list, float x0, float y0, float x1, float y1, Color32 c, const Texture2D* t = nullptr,
-                     BlendMode blend = BlendMode::Alpha) {
-        Vertex v[4] = {{{x0, y0}, {0, 1}, c}, {{x1, y0}, {1, 1}, c}, {{x1, y1}, {1, 0}, c}, {{x0, y1}, {0, 0}, c}};
+    static void Quad(RenderList& list, float x0, float y0, float x1, float y1, Color32 c,
+                     const Texture2D* t = nullptr, BlendMode blend = BlendMode::Alpha) {
+        Vertex v[4] = {{{x0, y0}, {0, 1}, c},
+                       {{x1, y0}, {1, 1}, c},
+                       {{x1, y1}, {1, 0}, c},
+                       {{x0, y1}, {0, 0}, c}};
         list.AddQuad(t, v, blend);
     }
     SoftwareRasterizer raster;
@@ -56,12 +59,12 @@ TEST_P(RasterizerTest, TexturesTintsClipsClearsAndAdditive) {
     Quad(list, 50, 0, 60, 10, {100, 100, 100, 255});
     Quad(list, 50, 0, 60, 10, {200, 200, 200, 255}, nullptr, BlendMode::Additive);
     raster.Draw(list);
-    EXPECT_EQ(At(4, 5), (Color32{0, 255, 0, 255}));      // the opaque texel, tinted
-    EXPECT_EQ(At(15, 5), (Color32{10, 20, 30, 255}));    // the clear texel leaves the clear colour
-    EXPECT_EQ(At(32, 2), (Color32{255, 0, 0, 255}));     // inside the clip
-    EXPECT_EQ(At(27, 2), (Color32{10, 20, 30, 255}));    // outside it
+    EXPECT_EQ(At(4, 5), (Color32{0, 255, 0, 255}));    // the opaque texel, tinted
+    EXPECT_EQ(At(15, 5), (Color32{10, 20, 30, 255}));  // the clear texel leaves the clear colour
+    EXPECT_EQ(At(32, 2), (Color32{255, 0, 0, 255}));   // inside the clip
+    EXPECT_EQ(At(27, 2), (Color32{10, 20, 30, 255}));  // outside it
     EXPECT_EQ(At(32, 7), (Color32{10, 20, 30, 255}));
-    EXPECT_EQ(At(55, 5).r, 255);                          // additive saturates
+    EXPECT_EQ(At(55, 5).r, 255);  // additive saturates
 }
 
 TEST_P(RasterizerTest, GeometryOffTheTargetIsClippedSafely) {
@@ -85,8 +88,12 @@ TEST(RasterizerBandsTest, BandsDrawTheSameAsOne) {
     list.AddClear({0, 0, 0, 255});
     for (int i = 0; i < 40; ++i) {
         float x = 7.3f * i, y = 9.1f * i;
-        Color32 c{static_cast<std::uint8_t>(i * 6), 90, static_cast<std::uint8_t>(255 - i * 5), 160};
-        Vertex v[4] = {{{x, y}, {}, c}, {{x + 60, y + 10}, {}, c}, {{x + 50, y + 80}, {}, c}, {{x - 10, y + 70}, {}, c}};
+        Color32 c{static_cast<std::uint8_t>(i * 6), 90, static_cast<std::uint8_t>(255 - i * 5),
+                  160};
+        Vertex v[4] = {{{x, y}, {}, c},
+                       {{x + 60, y + 10}, {}, c},
+                       {{x + 50, y + 80}, {}, c},
+                       {{x - 10, y + 70}, {}, c}};
         list.AddQuad(nullptr, v);
     }
     SoftwareRasterizer a(1), b(8);

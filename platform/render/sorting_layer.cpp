@@ -11,13 +11,15 @@ const std::vector<std::string>& SortingLayer::layers() {
 int SortingLayer::GetLayerValueFromName(std::string_view name) {
     const auto& l = layers();
     for (std::size_t i = 0; i < l.size(); ++i)
-        if (l[i] == name) return static_cast<int>(i);
+        if (l[i] == name)
+            return static_cast<int>(i);
     return 1;  // "Default"
 }
 
 bool SortingLayer::IsValid(std::string_view name) {
     for (const auto& n : layers())
-        if (n == name) return true;
+        if (n == name)
+            return true;
     return false;
 }
 

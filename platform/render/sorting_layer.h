@@ -9,7 +9,7 @@
 namespace platform {
 
 class SortingLayer {
-public:
+  public:
     // Back to front: "Background", "Default", "Foreground", "UI", "Popup", "Overlay".
     static const std::vector<std::string>& layers();
     // Position of the layer in the list; the value of "Default" for an unknown name.

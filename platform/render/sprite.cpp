@@ -20,13 +20,16 @@ Bounds Sprite::bounds() const {
 }
 
 Vector2 Sprite::uvMin() const {
-    if (!texture_) return {0, 0};
+    if (!texture_)
+        return {0, 0};
     return {rect_.x / texture_->width(), rect_.y / texture_->height()};
 }
 
 Vector2 Sprite::uvMax() const {
-    if (!texture_) return {1, 1};
-    return {(rect_.x + rect_.width) / texture_->width(), (rect_.y + rect_.height) / texture_->height()};
+    if (!texture_)
+        return {1, 1};
+    return {(rect_.x + rect_.width) / texture_->width(),
+            (rect_.y + rect_.height) / texture_->height()};
 }
 
 }  // namespace platform

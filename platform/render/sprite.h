@@ -19,7 +19,7 @@ struct SpriteBorder {
 };
 
 class Sprite {
-public:
+  public:
     Sprite(std::string name, const Texture2D* texture, Rect textureRect, float pixelsPerUnit,
            Vector2 pivot = {0.5f, 0.5f}, SpriteBorder border = {});
 
@@ -47,7 +47,7 @@ public:
     const std::vector<Vector2>& GetPhysicsShape(int index) const { return shapes_.at(index); }
     void SetPhysicsShapes(std::vector<std::vector<Vector2>> shapes) { shapes_ = std::move(shapes); }
 
-private:
+  private:
     std::string name_;
     const Texture2D* texture_;
     Rect rect_;

@@ -19,7 +19,9 @@ struct Paint {
 using Painter = std::function<Paint(float x, float y)>;
 using Polygon = std::vector<Vector2>;
 
-float Coverage(float d) { return std::clamp(0.5f - d, 0.0f, 1.0f); }
+float Coverage(float d) {
+    return std::clamp(0.5f - d, 0.0f, 1.0f);
+}
 
 float CircleD(float x, float y, float cx, float cy, float r) {
     return std::hypot(x - cx, y - cy) - r;
@@ -60,7 +62,8 @@ Painter Layers(std::vector<Layer> layers) {
         Paint p{0, 0};
         for (const auto& l : layers) {
             float c = Coverage(l.distance(x, y));
-            if (c <= 0) continue;
+            if (c <= 0)
+                continue;
             if (l.shade < 0) {
                 p.alpha *= (1 - c);
                 continue;
@@ -96,7 +99,8 @@ Polygon RegularPolygon(int sides, float r, float cx = 0, float cy = 0) {
 
 Polygon RoundedRectPolygon(float hw, float hh, float r, int stepsPerCorner = 4) {
     Polygon p;
-    const Vector2 centers[4] = {{hw - r, -hh + r}, {hw - r, hh - r}, {-hw + r, hh - r}, {-hw + r, -hh + r}};
+    const Vector2 centers[4] = {
+        {hw - r, -hh + r}, {hw - r, hh - r}, {-hw + r, hh - r}, {-hw + r, -hh + r}};
     for (int c = 0; c < 4; ++c) {
         for (int s = 0; s <= stepsPerCorner; ++s) {
             float a = (-90 + c * 90 + 90.0f * s / stepsPerCorner) * kDeg2Rad;
@@ -106,20 +110,26 @@ Polygon RoundedRectPolygon(float hw, float hh, float r, int stepsPerCorner = 4) 
     return p;
 }
 
-float Cross(Vector2 o, Vector2 a, Vector2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
+float Cross(Vector2 o, Vector2 a, Vector2 b) {
+    return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+}
 
 Polygon ConvexHull(std::vector<Vector2> pts) {
-    std::sort(pts.begin(), pts.end(), [](Vector2 a, Vector2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+    std::sort(pts.begin(), pts.end(),
+              [](Vector2 a, Vector2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
     pts.erase(std::unique(pts.begin(), pts.end()), pts.end());
-    if (pts.size() < 3) return pts;
+    if (pts.size() < 3)
+        return pts;
     Polygon hull(2 * pts.size());
     std::size_t k = 0;
     for (std::size_t i = 0; i < pts.size(); ++i) {
-        while (k >= 2 && Cross(hull[k - 2], hull[k - 1], pts[i]) <= 0) --k;
+        while (k >= 2 && Cross(hull[k - 2], hull[k - 1], pts[i]) <= 0)
+            --k;
         hull[k++] = pts[i];
     }
     for (std::size_t i = pts.size() - 1, t = k + 1; i > 0; --i) {
-        while (k >= t && Cross(hull[k - 2], hull[k - 1], pts[i - 1]) <= 0) --k;
+        while (k >= t && Cross(hull[k - 2], hull[k - 1], pts[i - 1]) <= 0)
+            --k;
         hull[k++] = pts[i - 1];
     }
     hull.resize(k - 1);
@@ -128,8 +138,10 @@ Polygon ConvexHull(std::vector<Vector2> pts) {
 
 // Douglas-Peucker on an open chain: keeps the points farther than epsilon from the
 // chord between the kept ones.
-void SimplifyChain(const Polygon& in, std::size_t lo, std::size_t hi, float epsilon, std::vector<bool>& keep) {
-    if (hi <= lo + 1) return;
+void SimplifyChain(const Polygon& in, std::size_t lo, std::size_t hi, float epsilon,
+                   std::vector<bool>& keep) {
+    if (hi <= lo + 1)
+        return;
     float best = -1;
     std::size_t at = lo;
     float len = std::max(Vector2::Distance(in[lo], in[hi]), 1e-6f);
@@ -140,7 +152,8 @@ void SimplifyChain(const Polygon& in, std::size_t lo, std::size_t hi, float epsi
             at = i;
         }
     }
-    if (best <= epsilon) return;
+    if (best <= epsilon)
+        return;
     keep[at] = true;
     SimplifyChain(in, lo, at, epsilon, keep);
     SimplifyChain(in, at, hi, epsilon, keep);
@@ -149,10 +162,12 @@ void SimplifyChain(const Polygon& in, std::size_t lo, std::size_t hi, float epsi
 // Fewer points on a convex outline, then pushed out by epsilon so the simpler
 // outline still holds every painted pixel.
 Polygon Simplify(const Polygon& hull, float epsilon) {
-    if (hull.size() < 8) return hull;
+    if (hull.size() < 8)
+        return hull;
     std::size_t far = 0;
     for (std::size_t i = 1; i < hull.size(); ++i)
-        if (Vector2::Distance(hull[i], hull[0]) > Vector2::Distance(hull[far], hull[0])) far = i;
+        if (Vector2::Distance(hull[i], hull[0]) > Vector2::Distance(hull[far], hull[0]))
+            far = i;
     Polygon ring = hull;
     ring.push_back(hull[0]);
     std::vector<bool> keep(ring.size(), false);
@@ -162,13 +177,16 @@ Polygon Simplify(const Polygon& hull, float epsilon) {
     Polygon out;
     Vector2 centre{};
     for (std::size_t i = 0; i + 1 < ring.size(); ++i)
-        if (keep[i]) out.push_back(ring[i]);
-    for (const auto& p : out) centre += p;
+        if (keep[i])
+            out.push_back(ring[i]);
+    for (const auto& p : out)
+        centre += p;
     centre = centre / static_cast<float>(out.size());
     for (auto& p : out) {
         Vector2 d = p - centre;
         float r = d.Magnitude();
-        if (r > 1e-3f) p = centre + d * ((r + epsilon) / r);
+        if (r > 1e-3f)
+            p = centre + d * ((r + epsilon) / r);
     }
     return out;
 }
@@ -178,8 +196,8 @@ struct ShapeSpec {
     int width, height;
     Vector2 pivotPixels;  // from the bottom-left corner of the sprite, pixels
     SpriteBorder border;
-    Painter paint;        // local pixel coordinates: origin at the pivot, y up
-    Polygon outline;      // local pixels; empty: the hull of the painted pixels
+    Painter paint;    // local pixel coordinates: origin at the pivot, y up
+    Polygon outline;  // local pixels; empty: the hull of the painted pixels
 };
 
 constexpr float kOuter = SpriteAtlas::kRingOuterRadius * SpriteAtlas::kPixelsPerUnit;  // 256
@@ -225,20 +243,49 @@ ShapeSpec Icon(std::string name, std::vector<Layer> layers) {
 
 std::vector<ShapeSpec> Shapes() {
     std::vector<ShapeSpec> s;
-    s.push_back({"square", 32, 32, {16, 16}, {8, 8, 8, 8},
-                 [](float, float) { return Paint{1, 1}; },
+    s.push_back({"square",
+                 32,
+                 32,
+                 {16, 16},
+                 {8, 8, 8, 8},
+                 [](float, float) {
+                     return Paint{1, 1};
+                 },
                  {{-16, -16}, {16, -16}, {16, 16}, {-16, 16}}});
-    s.push_back({"circle", 128, 128, {64, 64}, {},
-                 [](float x, float y) { return Paint{Coverage(CircleD(x, y, 0, 0, 63.5f)), 1}; },
+    s.push_back({"circle",
+                 128,
+                 128,
+                 {64, 64},
+                 {},
+                 [](float x, float y) {
+                     return Paint{Coverage(CircleD(x, y, 0, 0, 63.5f)), 1};
+                 },
                  RegularPolygon(32, 63.5f)});
-    s.push_back({"ring", 512, 512, {256, 256}, {},
-                 [](float x, float y) { return Paint{Coverage(RingD(x, y)), 1}; },
+    s.push_back({"ring",
+                 512,
+                 512,
+                 {256, 256},
+                 {},
+                 [](float x, float y) {
+                     return Paint{Coverage(RingD(x, y)), 1};
+                 },
                  RegularPolygon(64, kOuter - 0.5f)});
-    for (int deg : {15, 30, 45, 60, 90, 120, 180}) s.push_back(Arc(deg));
-    s.push_back({"rounded_box", 96, 96, {48, 48}, {32, 32, 32, 32},
-                 [](float x, float y) { return Paint{Coverage(BoxD(x, y, 0, 0, 47.5f, 47.5f, 32)), 1}; },
+    for (int deg : {15, 30, 45, 60, 90, 120, 180})
+        s.push_back(Arc(deg));
+    s.push_back({"rounded_box",
+                 96,
+                 96,
+                 {48, 48},
+                 {32, 32, 32, 32},
+                 [](float x, float y) {
+                     return Paint{Coverage(BoxD(x, y, 0, 0, 47.5f, 47.5f, 32)), 1};
+                 },
                  RoundedRectPolygon(47.5f, 47.5f, 32)});
-    s.push_back({"glow", 128, 128, {64, 64}, {},
+    s.push_back({"glow",
+                 128,
+                 128,
+                 {64, 64},
+                 {},
                  [](float x, float y) {
                      float t = std::clamp(1 - std::hypot(x, y) / 63.5f, 0.0f, 1.0f);
                      return Paint{t * t * (3 - 2 * t), 1};
@@ -251,7 +298,9 @@ std::vector<ShapeSpec> Shapes() {
     auto box = [](float cx, float cy, float hw, float hh, float rad = 0) {
         return [=](float x, float y) { return BoxD(x, y, cx, cy, hw, hh, rad); };
     };
-    auto poly = [](Polygon p) { return [p = std::move(p)](float x, float y) { return PolygonD(x, y, p); }; };
+    auto poly = [](Polygon p) {
+        return [p = std::move(p)](float x, float y) { return PolygonD(x, y, p); };
+    };
 
     s.push_back(Icon("gem", {{poly({{-50, 18}, {-26, 46}, {26, 46}, {50, 18}, {0, -52}}), 1.0f},
                              {poly({{-26, 18}, {26, 18}, {0, -52}}), 0.82f},
@@ -268,9 +317,11 @@ std::vector<ShapeSpec> Shapes() {
     s.push_back(Icon("shield", {{poly({{-46, 48}, {46, 48}, {46, 6}, {0, -56}, {-46, 6}}), 1.0f},
                                 {poly({{0, 48}, {46, 48}, {46, 6}, {0, -56}}), 0.85f}}));
     s.push_back(Icon("lock", {{[](float x, float y) {
-                                   float ring = std::max(std::fabs(std::hypot(x, y - 14) - 24) - 8, 14 - y);
+                                   float ring =
+                                       std::max(std::fabs(std::hypot(x, y - 14) - 24) - 8, 14 - y);
                                    return ring;
-                               }, 0.85f},
+                               },
+                               0.85f},
                               {box(0, -20, 44, 34, 8), 1.0f},
                               {circle(0, -14, 9), -1.0f},
                               {box(0, -28, 4, 12), -1.0f}}));
@@ -291,7 +342,8 @@ std::vector<ShapeSpec> Shapes() {
                                     float a = std::atan2(y, x) * kRad2Deg + 360;
                                     float inWedge = std::fmod(a, 45.0f) < 22.5f ? -1.0f : 1.0f;
                                     return std::max(r - 50, inWedge);
-                                }, 1.0f},
+                                },
+                                1.0f},
                                {circle(0, 0, 12), 0.6f}}));
     return s;
 }
@@ -305,19 +357,22 @@ const SpriteAtlas& SpriteAtlas::Shared() {
 
 const Sprite* SpriteAtlas::Get(std::string_view name) {
     const Sprite* s = Shared().Find(name);
-    if (!s) Log::Errorf("No sprite named '{}' in the shape atlas", name);
+    if (!s)
+        Log::Errorf("No sprite named '{}' in the shape atlas", name);
     return s;
 }
 
 const Sprite* SpriteAtlas::Find(std::string_view name) const {
     for (const auto& s : sprites_)
-        if (s->name() == name) return s.get();
+        if (s->name() == name)
+            return s.get();
     return nullptr;
 }
 
 std::vector<std::string> SpriteAtlas::Names() const {
     std::vector<std::string> out;
-    for (const auto& s : sprites_) out.push_back(s->name());
+    for (const auto& s : sprites_)
+        out.push_back(s->name());
     return out;
 }
 
@@ -326,9 +381,11 @@ SpriteAtlas::SpriteAtlas() {
     // Shelf packing, tallest first, 2 pixels apart so smoothing never bleeds.
     constexpr int kWidth = 2048, kPad = 2;
     std::vector<std::size_t> order(shapes.size());
-    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-    std::stable_sort(order.begin(), order.end(),
-                     [&](std::size_t a, std::size_t b) { return shapes[a].height > shapes[b].height; });
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return shapes[a].height > shapes[b].height;
+    });
     std::vector<Vector2> placed(shapes.size());
     int x = kPad, y = kPad, shelf = 0;
     for (std::size_t i : order) {
@@ -355,8 +412,10 @@ SpriteAtlas::SpriteAtlas() {
                 float ly = (spec.height - py - 0.5f) - spec.pivotPixels.y;
                 Paint p = spec.paint(lx, ly);
                 auto grey = static_cast<std::uint8_t>(std::clamp(p.shade, 0.0f, 1.0f) * 255 + 0.5f);
-                auto alpha = static_cast<std::uint8_t>(std::clamp(p.alpha, 0.0f, 1.0f) * 255 + 0.5f);
-                pixels[static_cast<std::size_t>(oy + py) * kWidth + ox + px] = {grey, grey, grey, alpha};
+                auto alpha =
+                    static_cast<std::uint8_t>(std::clamp(p.alpha, 0.0f, 1.0f) * 255 + 0.5f);
+                pixels[static_cast<std::size_t>(oy + py) * kWidth + ox + px] = {grey, grey, grey,
+                                                                                alpha};
                 if (spec.outline.empty() && p.alpha >= 0.5f) {
                     covered.push_back({lx - 0.5f, ly - 0.5f});
                     covered.push_back({lx + 0.5f, ly + 0.5f});
@@ -365,8 +424,10 @@ SpriteAtlas::SpriteAtlas() {
                 }
             }
         }
-        Polygon outline = spec.outline.empty() ? Simplify(ConvexHull(std::move(covered)), 1.5f) : spec.outline;
-        for (auto& v : outline) v = v / kPixelsPerUnit;
+        Polygon outline =
+            spec.outline.empty() ? Simplify(ConvexHull(std::move(covered)), 1.5f) : spec.outline;
+        for (auto& v : outline)
+            v = v / kPixelsPerUnit;
         Vector2 pivot{spec.pivotPixels.x / spec.width, spec.pivotPixels.y / spec.height};
         auto sprite = std::make_unique<Sprite>(
             spec.name, texture_.get(),

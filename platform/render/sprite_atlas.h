@@ -25,7 +25,7 @@
 namespace platform {
 
 class SpriteAtlas {
-public:
+  public:
     // The process-wide atlas of generated shapes (built once; it never changes after).
     static const SpriteAtlas& Shared();
     // Shared().Find(name), logging an error for an unknown name.
@@ -43,7 +43,7 @@ public:
 
     SpriteAtlas();  // builds the shapes; use Shared() unless a test wants its own
 
-private:
+  private:
     std::unique_ptr<Texture2D> texture_;
     std::vector<std::unique_ptr<Sprite>> sprites_;
 };

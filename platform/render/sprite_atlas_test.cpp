@@ -11,7 +11,8 @@ namespace {
 
 float SignedArea(const std::vector<Vector2>& p) {
     float a = 0;
-    for (std::size_t i = 0, j = p.size() - 1; i < p.size(); j = i++) a += p[j].x * p[i].y - p[i].x * p[j].y;
+    for (std::size_t i = 0, j = p.size() - 1; i < p.size(); j = i++)
+        a += p[j].x * p[i].y - p[i].x * p[j].y;
     return a / 2;
 }
 
@@ -19,7 +20,8 @@ bool Inside(const std::vector<Vector2>& poly, Vector2 q) {
     bool in = false;
     for (std::size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++) {
         Vector2 a = poly[j], b = poly[i];
-        if ((a.y > q.y) != (b.y > q.y) && q.x < (b.x - a.x) * (q.y - a.y) / (b.y - a.y) + a.x) in = !in;
+        if ((a.y > q.y) != (b.y > q.y) && q.x < (b.x - a.x) * (q.y - a.y) / (b.y - a.y) + a.x)
+            in = !in;
     }
     return in;
 }
@@ -28,7 +30,8 @@ bool Inside(const std::vector<Vector2>& poly, Vector2 q) {
 float AlphaAt(const Sprite& s, Vector2 local) {
     Vector2 px{local.x * s.pixelsPerUnit() + s.pivot().x * s.textureRect().width,
                local.y * s.pixelsPerUnit() + s.pivot().y * s.textureRect().height};
-    if (px.x < 0 || px.y < 0 || px.x >= s.textureRect().width || px.y >= s.textureRect().height) return 0;
+    if (px.x < 0 || px.y < 0 || px.x >= s.textureRect().width || px.y >= s.textureRect().height)
+        return 0;
     int tx = static_cast<int>(s.textureRect().x + px.x);
     int ty = static_cast<int>(s.textureRect().y + s.textureRect().height - px.y);
     return s.texture()->GetPixel(tx, ty).a / 255.0f;
@@ -51,17 +54,22 @@ TEST_P(SpriteAtlasShapeTest, OutlineMatchesThePicture) {
     int agree = 0, total = 0, opaqueOutside = 0;
     for (int iy = 0; iy < 40; ++iy) {
         for (int ix = 0; ix < 40; ++ix) {
-            Vector2 q{b.min().x + (ix + 0.5f) * b.size.x / 40, b.min().y + (iy + 0.5f) * b.size.y / 40};
+            Vector2 q{b.min().x + (ix + 0.5f) * b.size.x / 40,
+                      b.min().y + (iy + 0.5f) * b.size.y / 40};
             float a = AlphaAt(*s, q);
-            if (a > 0.25f && a < 0.75f) continue;  // edge pixels decide nothing
+            if (a > 0.25f && a < 0.75f)
+                continue;  // edge pixels decide nothing
             bool in = Inside(outline, q);
             ++total;
-            if (in == (a >= 0.5f)) ++agree;
-            if (!in && a >= 0.75f) ++opaqueOutside;
+            if (in == (a >= 0.5f))
+                ++agree;
+            if (!in && a >= 0.75f)
+                ++opaqueOutside;
         }
     }
     std::string name = GetParam();
-    bool convexHull = name != "ring" && name.rfind("arc_", 0) != 0 && name != "glow" && name != "star";
+    bool convexHull =
+        name != "ring" && name.rfind("arc_", 0) != 0 && name != "glow" && name != "star";
     if (name == "ring") {
         // The ring's collider is its outer disc: nothing opaque lies outside it.
         EXPECT_EQ(opaqueOutside, 0);
@@ -76,9 +84,10 @@ TEST_P(SpriteAtlasShapeTest, OutlineMatchesThePicture) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, SpriteAtlasShapeTest,
-                         ::testing::Values("square", "circle", "ring", "arc_15", "arc_30", "arc_45", "arc_60",
-                                           "arc_90", "arc_120", "arc_180", "rounded_box", "glow", "gem", "key",
-                                           "ticket", "shield", "lock", "star", "gift", "chest", "wheel"));
+                         ::testing::Values("square", "circle", "ring", "arc_15", "arc_30", "arc_45",
+                                           "arc_60", "arc_90", "arc_120", "arc_180", "rounded_box",
+                                           "glow", "gem", "key", "ticket", "shield", "lock", "star",
+                                           "gift", "chest", "wheel"));
 
 TEST(SpriteAtlasTest, ArcsSitOnTheRingAroundTheirPivot) {
     for (int degrees : {15, 30, 45, 60, 90, 120, 180}) {
@@ -89,8 +98,10 @@ TEST(SpriteAtlasTest, ArcsSitOnTheRingAroundTheirPivot) {
         // Opaque on the ring just inside both ends, clear just beyond them.
         for (float sign : {-1.0f, 1.0f}) {
             float inside = half - 2 * kDeg2Rad, outside = half + 2 * kDeg2Rad;
-            EXPECT_GT(AlphaAt(*s, {sign * mid * std::sin(inside), mid * std::cos(inside)}), 0.9f) << degrees;
-            EXPECT_LT(AlphaAt(*s, {sign * mid * std::sin(outside), mid * std::cos(outside)}), 0.1f) << degrees;
+            EXPECT_GT(AlphaAt(*s, {sign * mid * std::sin(inside), mid * std::cos(inside)}), 0.9f)
+                << degrees;
+            EXPECT_LT(AlphaAt(*s, {sign * mid * std::sin(outside), mid * std::cos(outside)}), 0.1f)
+                << degrees;
         }
         // Clear off the ring, at the centre of the arc's angle.
         EXPECT_LT(AlphaAt(*s, {0, SpriteAtlas::kRingInnerRadius - 0.05f}), 0.1f);
@@ -112,7 +123,8 @@ TEST(SpriteAtlasTest, NamesAreUniqueAndUnknownNamesGiveNothing) {
     const Sprite* box = atlas.Find("rounded_box");
     ASSERT_NE(box, nullptr);
     EXPECT_FALSE(box->border().IsZero());
-    for (const auto& n : names) EXPECT_EQ(atlas.Find(n)->texture(), &atlas.texture());
+    for (const auto& n : names)
+        EXPECT_EQ(atlas.Find(n)->texture(), &atlas.texture());
 }
 
 }  // namespace

@@ -17,12 +17,15 @@ void LocalCorners(const Sprite& s, Vector2 (&out)[4]) {
 }
 }  // namespace
 
-void SpriteRenderer::SetSprite(std::string_view atlasName) { sprite_ = SpriteAtlas::Get(atlasName); }
+void SpriteRenderer::SetSprite(std::string_view atlasName) {
+    sprite_ = SpriteAtlas::Get(atlasName);
+}
 
 Bounds SpriteRenderer::bounds() const {
     Transform* t = transform();
     Vector3 pos = t->position();
-    if (!sprite_) return {pos, {}};
+    if (!sprite_)
+        return {pos, {}};
     Affine2D m = Affine2D::TRS(pos, t->rotation(), t->lossyScale());
     Vector2 c[4];
     LocalCorners(*sprite_, c);
@@ -35,7 +38,8 @@ Bounds SpriteRenderer::bounds() const {
 }
 
 void SpriteRenderer::Draw(RenderList& list, const RenderContext& ctx) {
-    if (!sprite_ || color_.a <= 0) return;
+    if (!sprite_ || color_.a <= 0)
+        return;
     Transform* t = transform();
     Vector3 pos = t->position();
     Vector3 scale = t->lossyScale();

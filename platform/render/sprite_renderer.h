@@ -7,7 +7,7 @@
 namespace platform {
 
 class SpriteRenderer : public Renderer {
-public:
+  public:
     SpriteRenderer() = default;
 
     const Sprite* sprite() const { return sprite_; }
@@ -25,7 +25,7 @@ public:
     Bounds bounds() const override;
     void Draw(RenderList& list, const RenderContext& ctx) override;
 
-private:
+  private:
     const Sprite* sprite_ = nullptr;
     Color color_ = Color::White();
     bool flipX_ = false;

@@ -8,7 +8,8 @@ namespace platform {
 namespace {
 void AddGlyphQuad(RenderList& list, const Texture2D* texture, const Rect& quad, const Rect& source,
                   const Affine2D& m, Color32 color, Vector2 offset = {}) {
-    if (!texture) return;
+    if (!texture)
+        return;
     float tw = static_cast<float>(texture->width()), th = static_cast<float>(texture->height());
     float u0 = source.x / tw, u1 = (source.x + source.width) / tw;
     float v0 = source.y / th, v1 = (source.y + source.height) / th;  // v0: top row
@@ -21,12 +22,16 @@ void AddGlyphQuad(RenderList& list, const Texture2D* texture, const Rect& quad, 
     list.AddQuad(texture, v);
 }
 
-Color Scale(Color c, Color k, float alpha) { return {c.r * k.r, c.g * k.g, c.b * k.b, c.a * k.a * alpha}; }
+Color Scale(Color c, Color k, float alpha) {
+    return {c.r * k.r, c.g * k.g, c.b * k.b, c.a * k.a * alpha};
+}
 }  // namespace
 
-void TextGeometry::Append(RenderList& list, const TextLayoutResult& layout, const Affine2D& toScreen,
-                          float alpha, const Material* material, Color tint) {
-    if (alpha <= 0 || layout.glyphs.empty()) return;
+void TextGeometry::Append(RenderList& list, const TextLayoutResult& layout,
+                          const Affine2D& toScreen, float alpha, const Material* material,
+                          Color tint) {
+    if (alpha <= 0 || layout.glyphs.empty())
+        return;
     const Material& mat = material ? *material : *Material::DefaultText();
     Color face = mat.GetColor(Material::kFaceColor);
     Color outline = mat.GetColor(Material::kOutlineColor);
@@ -34,17 +39,21 @@ void TextGeometry::Append(RenderList& list, const TextLayoutResult& layout, cons
 
     // Outlines under every face, so one letter's outline never covers its neighbour.
     for (const auto& g : layout.glyphs) {
-        if (!g.outlineTexture || g.sprite) continue;
+        if (!g.outlineTexture || g.sprite)
+            continue;
         Color c = mat.Apply(Scale(outline, Color::White(), g.color.a * tint.a * alpha));
-        AddGlyphQuad(list, g.outlineTexture, g.outlineQuad, g.outlineSource, toScreen, Color32::FromColor(c));
+        AddGlyphQuad(list, g.outlineTexture, g.outlineQuad, g.outlineSource, toScreen,
+                     Color32::FromColor(c));
     }
     if (underlay.a > 0) {
         for (const auto& g : layout.glyphs) {
-            if (g.sprite) continue;
+            if (g.sprite)
+                continue;
             Vector2 offset{mat.GetFloat(Material::kUnderlayOffsetX) * g.size,
                            mat.GetFloat(Material::kUnderlayOffsetY) * g.size};
             Color c = mat.Apply(Scale(underlay, Color::White(), g.color.a * tint.a * alpha));
-            AddGlyphQuad(list, g.texture, g.quad, g.source, toScreen, Color32::FromColor(c), offset);
+            AddGlyphQuad(list, g.texture, g.quad, g.source, toScreen, Color32::FromColor(c),
+                         offset);
         }
     }
     for (const auto& g : layout.glyphs) {

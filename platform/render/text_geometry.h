@@ -11,7 +11,7 @@ namespace platform {
 class Material;
 
 class TextGeometry {
-public:
+  public:
     // `toScreen` maps text units (box top-left origin, y up) to screen pixels; `alpha`
     // multiplies every glyph (a canvas group's alpha, a fade) and `tint` every glyph's
     // colour (lay out in white and tint here, so a colour tween reuses one layout).

@@ -35,8 +35,8 @@ std::vector<Item> Itemise(const std::vector<TextRun>& runs, const TextLayoutSett
         if (run.sprite) {
             Vector2 px = run.sprite->pixelSize();
             float w = px.y > 0 ? size * px.x / px.y : size;
-            items.push_back({Item::Kind::Sprite, 0, w + spacing, size * 0.8f, size * 0.2f, size * 1.2f, r, 0,
-                             nullptr, 1});
+            items.push_back({Item::Kind::Sprite, 0, w + spacing, size * 0.8f, size * 0.2f,
+                             size * 1.2f, r, 0, nullptr, 1});
             continue;
         }
         Font* font = lib.Get(run.style, RasterSize(size, s.rasterScale));
@@ -49,17 +49,21 @@ std::vector<Item> Itemise(const std::vector<TextRun>& runs, const TextLayoutSett
         for (int i = 0; i < static_cast<int>(text.size()); ++i) {
             char32_t cp = text[i];
             Item it{Item::Kind::Glyph, cp, 0, ascent, descent, lineHeight, r, i, font, scale};
-            if (cp == U'\r') continue;
+            if (cp == U'\r')
+                continue;
             if (cp == U'\n') {
                 it.kind = Item::Kind::Break;
                 items.push_back(it);
                 prev = 0;
                 continue;
             }
-            if (cp == U'\t') cp = U' ';
-            if (cp == U' ' || cp == 0x3000) it.kind = Item::Kind::Space;
+            if (cp == U'\t')
+                cp = U' ';
+            if (cp == U' ' || cp == 0x3000)
+                it.kind = Item::Kind::Space;
             float advance = font ? font->Advance(cp) * scale : size * 0.5f;
-            if (font && prev) advance += font->Kerning(prev, cp) * scale;
+            if (font && prev)
+                advance += font->Kerning(prev, cp) * scale;
             it.advance = advance + spacing;
             prev = cp;
             items.push_back(it);
@@ -82,8 +86,10 @@ std::vector<LineSpan> BreakLines(const std::vector<Item>& items, const TextLayou
     auto widthOf = [&](int b, int e) {
         float w = 0;
         int last = e;
-        while (last > b && items[last - 1].kind == Item::Kind::Space) --last;
-        for (int i = b; i < last; ++i) w += items[i].advance;
+        while (last > b && items[last - 1].kind == Item::Kind::Space)
+            --last;
+        for (int i = b; i < last; ++i)
+            w += items[i].advance;
         return w;
     };
     for (int i = 0; i < static_cast<int>(items.size()); ++i) {
@@ -97,7 +103,8 @@ std::vector<LineSpan> BreakLines(const std::vector<Item>& items, const TextLayou
             lastSpace = -1;
             continue;
         }
-        if (wrap && it.kind != Item::Kind::Space && penX + it.advance > s.width + 1e-4f && i > cur.begin) {
+        if (wrap && it.kind != Item::Kind::Space && penX + it.advance > s.width + 1e-4f &&
+            i > cur.begin) {
             if (lastSpace >= cur.begin) {
                 cur.end = lastSpace;
                 cur.width = widthOf(cur.begin, cur.end);
@@ -105,7 +112,8 @@ std::vector<LineSpan> BreakLines(const std::vector<Item>& items, const TextLayou
                 int next = lastSpace + 1;
                 cur = {next, next, 0};
                 penX = 0;
-                for (int k = next; k < i; ++k) penX += items[k].advance;
+                for (int k = next; k < i; ++k)
+                    penX += items[k].advance;
             } else {
                 // A word longer than the box: break it where it overflows.
                 cur.end = i;
@@ -116,7 +124,8 @@ std::vector<LineSpan> BreakLines(const std::vector<Item>& items, const TextLayou
             }
             lastSpace = -1;
         }
-        if (it.kind == Item::Kind::Space) lastSpace = i;
+        if (it.kind == Item::Kind::Space)
+            lastSpace = i;
         penX += it.advance;
     }
     cur.end = static_cast<int>(items.size());
@@ -168,7 +177,8 @@ std::u32string TextLayout::DecodeUtf8(const std::string& text) {
         }
         // Overlong forms, surrogates and values past Unicode are not characters.
         static const char32_t kMin[4] = {0, 0x80, 0x800, 0x10000};
-        if (cp < kMin[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) cp = 0xFFFD;
+        if (cp < kMin[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+            cp = 0xFFFD;
         out.push_back(cp);
         i += extra + 1;
     }
@@ -183,8 +193,10 @@ TextLayoutResult TextLayout::Build(const std::vector<TextRun>& runs, const TextL
     // Line metrics: a line with no items takes the metrics of the run it sits in.
     auto defaultMetrics = [&](int itemIndex, float& asc, float& desc, float& lh) {
         const Item* near = nullptr;
-        if (itemIndex < static_cast<int>(items.size())) near = &items[itemIndex];
-        else if (!items.empty()) near = &items.back();
+        if (itemIndex < static_cast<int>(items.size()))
+            near = &items[itemIndex];
+        else if (!items.empty())
+            near = &items.back();
         if (near) {
             asc = near->ascent;
             desc = near->descent;
@@ -213,8 +225,10 @@ TextLayoutResult TextLayout::Build(const std::vector<TextRun>& runs, const TextL
             defaultMetrics(span.begin, asc, desc, lh);
             em = lh / 1.2f;
         }
-        if (li == 0) baseline = -asc;
-        else baseline -= std::max(lh, asc + lastDescent) + s.lineSpacing / 100.0f * em;
+        if (li == 0)
+            baseline = -asc;
+        else
+            baseline -= std::max(lh, asc + lastDescent) + s.lineSpacing / 100.0f * em;
         lastDescent = desc;
         TextLine line;
         line.baseline = baseline;
@@ -229,21 +243,24 @@ TextLayoutResult TextLayout::Build(const std::vector<TextRun>& runs, const TextL
                 const GlyphInfo& g = it.font->Glyph(it.cp);
                 if (g.texture) {
                     LaidOutGlyph out;
-                    out.quad = {penX + g.offsetX * it.scale, baseline + g.offsetY * it.scale, g.width * it.scale,
-                                g.height * it.scale};
+                    out.quad = {penX + g.offsetX * it.scale, baseline + g.offsetY * it.scale,
+                                g.width * it.scale, g.height * it.scale};
                     out.source = g.source;
                     out.texture = g.texture;
                     out.color = runs[it.run].color;
                     out.size = runs[it.run].size;
                     out.runIndex = it.run;
                     out.charIndex = it.charIndex;
-                    int outlinePx = static_cast<int>(std::lround(s.outlineWidth * it.font->pixelSize()));
-                    if (s.outlineWidth > 0 && outlinePx < 1) outlinePx = 1;
+                    int outlinePx =
+                        static_cast<int>(std::lround(s.outlineWidth * it.font->pixelSize()));
+                    if (s.outlineWidth > 0 && outlinePx < 1)
+                        outlinePx = 1;
                     if (outlinePx > 0) {
                         const GlyphInfo& o = it.font->Glyph(it.cp, outlinePx);
                         if (o.texture) {
                             // Centred on the face glyph, however the rasteriser placed it.
-                            float cx = out.quad.x + out.quad.width / 2, cy = out.quad.y + out.quad.height / 2;
+                            float cx = out.quad.x + out.quad.width / 2,
+                                  cy = out.quad.y + out.quad.height / 2;
                             float w = o.width * it.scale, h = o.height * it.scale;
                             out.outlineQuad = {cx - w / 2, cy - h / 2, w, h};
                             out.outlineSource = o.source;
@@ -273,20 +290,26 @@ TextLayoutResult TextLayout::Build(const std::vector<TextRun>& runs, const TextL
     }
     float totalHeight = result.lines.empty() ? 0 : -result.lines.back().baseline + lastDescent;
     result.size = {maxWidth, totalHeight};
-    if (s.width > 0 && maxWidth > s.width + 1e-3f) result.overflowX = true;
-    if (s.height > 0 && totalHeight > s.height + 1e-3f) result.overflowY = true;
+    if (s.width > 0 && maxWidth > s.width + 1e-3f)
+        result.overflowX = true;
+    if (s.height > 0 && totalHeight > s.height + 1e-3f)
+        result.overflowY = true;
 
     // Alignment moves whole lines inside the box.
     float boxW = s.width > 0 ? s.width : maxWidth;
     float dy = 0;
     if (s.height > 0) {
-        if (s.vertical == VerticalAlignment::Middle) dy = -(s.height - totalHeight) / 2;
-        if (s.vertical == VerticalAlignment::Bottom) dy = -(s.height - totalHeight);
+        if (s.vertical == VerticalAlignment::Middle)
+            dy = -(s.height - totalHeight) / 2;
+        if (s.vertical == VerticalAlignment::Bottom)
+            dy = -(s.height - totalHeight);
     }
     for (auto& line : result.lines) {
         float dx = 0;
-        if (s.horizontal == HorizontalAlignment::Center) dx = (boxW - line.width) / 2;
-        if (s.horizontal == HorizontalAlignment::Right) dx = boxW - line.width;
+        if (s.horizontal == HorizontalAlignment::Center)
+            dx = (boxW - line.width) / 2;
+        if (s.horizontal == HorizontalAlignment::Right)
+            dx = boxW - line.width;
         line.baseline += dy;
         for (int g = line.firstGlyph; g < line.firstGlyph + line.glyphCount; ++g) {
             auto& glyph = result.glyphs[g];

@@ -24,7 +24,7 @@ enum class VerticalAlignment : std::uint8_t { Top, Middle, Bottom };
 struct TextRun {
     std::string text;  // UTF-8
     FontStyle style = FontStyle::Normal;
-    float size = 36;   // font size in text units (the em height)
+    float size = 36;  // font size in text units (the em height)
     Color color = Color::White();
     const Sprite* sprite = nullptr;  // inline sprite: drawn one em high, keeps its aspect
     bool operator==(const TextRun&) const = default;
@@ -45,17 +45,17 @@ struct TextLayoutSettings {
 };
 
 struct LaidOutGlyph {
-    Rect quad;                    // text units, y up; the glyph's box
-    Rect source;                  // pixel rectangle in `texture`
+    Rect quad;    // text units, y up; the glyph's box
+    Rect source;  // pixel rectangle in `texture`
     const Texture2D* texture = nullptr;
     Color color;
     const Sprite* sprite = nullptr;  // set for inline sprites (then texture/source are its)
-    Rect outlineQuad;             // outline glyph box, when an outline was asked for
+    Rect outlineQuad;                // outline glyph box, when an outline was asked for
     Rect outlineSource;
     const Texture2D* outlineTexture = nullptr;
-    float size = 0;               // the run's font size
+    float size = 0;  // the run's font size
     int runIndex = 0;
-    int charIndex = 0;            // index of the codepoint in its run
+    int charIndex = 0;  // index of the codepoint in its run
 };
 
 struct TextLine {
@@ -68,13 +68,13 @@ struct TextLine {
 struct TextLayoutResult {
     std::vector<LaidOutGlyph> glyphs;
     std::vector<TextLine> lines;
-    Vector2 size;          // width of the widest line, total height
+    Vector2 size;            // width of the widest line, total height
     bool overflowX = false;  // a word wider than the box, or lines beyond its height
     bool overflowY = false;
 };
 
 class TextLayout {
-public:
+  public:
     static TextLayoutResult Build(const std::vector<TextRun>& runs,
                                   const TextLayoutSettings& settings);
     // The size the text would take (same rules as Build).

@@ -6,7 +6,9 @@
 
 namespace platform {
 namespace {
-void Mix(std::size_t& h, std::size_t v) { h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2); }
+void Mix(std::size_t& h, std::size_t v) {
+    h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
+}
 std::size_t FloatBits(float f) {
     std::uint32_t u;
     static_assert(sizeof u == sizeof f);
@@ -20,7 +22,8 @@ TextLayoutCache& TextLayoutCache::Shared() {
     return cache;
 }
 
-TextLayoutCache::TextLayoutCache(std::size_t capacity) : capacity_(std::max<std::size_t>(capacity, 8)) {}
+TextLayoutCache::TextLayoutCache(std::size_t capacity)
+    : capacity_(std::max<std::size_t>(capacity, 8)) {}
 
 std::size_t TextLayoutCache::Hash(const std::vector<TextRun>& runs, const TextLayoutSettings& s) {
     std::size_t h = runs.size();
@@ -56,7 +59,8 @@ std::shared_ptr<const TextLayoutResult> TextLayoutCache::Get(const std::vector<T
         }
     }
     ++misses_;
-    if (entries_.size() >= capacity_) Evict();
+    if (entries_.size() >= capacity_)
+        Evict();
     auto result = std::make_shared<const TextLayoutResult>(TextLayout::Build(runs, settings));
     entries_.emplace(h, Entry{runs, settings, result, clock_});
     return result;
@@ -66,16 +70,21 @@ void TextLayoutCache::Evict() {
     // Drops the least recently used quarter in one sweep, so eviction stays rare.
     std::vector<std::uint64_t> uses;
     uses.reserve(entries_.size());
-    for (const auto& [h, e] : entries_) uses.push_back(e.lastUse);
+    for (const auto& [h, e] : entries_)
+        uses.push_back(e.lastUse);
     auto nth = uses.begin() + static_cast<long>(uses.size() / 4);
     std::nth_element(uses.begin(), nth, uses.end());
     std::uint64_t cutoff = *nth;
     for (auto it = entries_.begin(); it != entries_.end();) {
-        if (it->second.lastUse <= cutoff) it = entries_.erase(it);
-        else ++it;
+        if (it->second.lastUse <= cutoff)
+            it = entries_.erase(it);
+        else
+            ++it;
     }
 }
 
-void TextLayoutCache::Clear() { entries_.clear(); }
+void TextLayoutCache::Clear() {
+    entries_.clear();
+}
 
 }  // namespace platform

@@ -13,7 +13,7 @@
 namespace platform {
 
 class TextLayoutCache {
-public:
+  public:
     static TextLayoutCache& Shared();
     explicit TextLayoutCache(std::size_t capacity = 2048);
 
@@ -24,7 +24,7 @@ public:
     std::uint64_t misses() const { return misses_; }
     void Clear();
 
-private:
+  private:
     struct Entry {
         std::vector<TextRun> runs;
         TextLayoutSettings settings;

@@ -10,14 +10,18 @@ namespace platform {
 namespace {
 
 class TextLayoutTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
-        if (!FontLibrary::Shared().IsAvailable()) GTEST_SKIP() << "no DejaVu font on this machine";
+        if (!FontLibrary::Shared().IsAvailable())
+            GTEST_SKIP() << "no DejaVu font on this machine";
     }
-    static std::vector<TextRun> Runs(std::string text, float size = 40, FontStyle style = FontStyle::Normal) {
+    static std::vector<TextRun> Runs(std::string text, float size = 40,
+                                     FontStyle style = FontStyle::Normal) {
         return {{std::move(text), style, size, Color::White(), nullptr}};
     }
-    static float Width(const std::string& text, float size = 40) { return TextLayout::Measure(Runs(text, size), {}).x; }
+    static float Width(const std::string& text, float size = 40) {
+        return TextLayout::Measure(Runs(text, size), {}).x;
+    }
 };
 
 TEST_F(TextLayoutTest, WrapsAtSpacesAndKeepsLinesInTheBox) {
@@ -26,7 +30,8 @@ TEST_F(TextLayoutTest, WrapsAtSpacesAndKeepsLinesInTheBox) {
     auto r = TextLayout::Build(Runs("wwww wwww wwww wwww wwww"), s);
     ASSERT_EQ(r.lines.size(), 3u);
     EXPECT_EQ(r.glyphs.size(), 20u);  // spaces draw nothing
-    for (const auto& line : r.lines) EXPECT_LE(line.width, s.width + 1e-3f);
+    for (const auto& line : r.lines)
+        EXPECT_LE(line.width, s.width + 1e-3f);
     EXPECT_EQ(r.lines[0].glyphCount, 8);
     EXPECT_EQ(r.lines[2].glyphCount, 4);
     EXPECT_FALSE(r.overflowX);
@@ -45,7 +50,8 @@ TEST_F(TextLayoutTest, BreaksKeepEmptyLinesAndLongWordsOverflowTheBox) {
     narrow.width = Width("ww");
     auto longWord = TextLayout::Build(Runs("wwwwwwww"), narrow);
     EXPECT_GE(longWord.lines.size(), 4u);
-    for (const auto& line : longWord.lines) EXPECT_LE(line.width, narrow.width + 1e-3f);
+    for (const auto& line : longWord.lines)
+        EXPECT_LE(line.width, narrow.width + 1e-3f);
 
     TextLayoutSettings tiny;
     tiny.width = 1;  // not even one letter fits: it stays, and the box overflows
@@ -77,10 +83,11 @@ TEST_P(TextAlignmentTest, PlacesTheLineInTheBox) {
     EXPECT_NEAR(left.glyphs[0].quad.y - r.glyphs[0].quad.y, freeH * c.yFraction, 0.01f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Alignments, TextAlignmentTest,
-                         ::testing::Values(AlignCase{HorizontalAlignment::Left, VerticalAlignment::Top, 0, 0},
-                                           AlignCase{HorizontalAlignment::Center, VerticalAlignment::Middle, 0.5f, 0.5f},
-                                           AlignCase{HorizontalAlignment::Right, VerticalAlignment::Bottom, 1, 1}));
+INSTANTIATE_TEST_SUITE_P(
+    Alignments, TextAlignmentTest,
+    ::testing::Values(AlignCase{HorizontalAlignment::Left, VerticalAlignment::Top, 0, 0},
+                      AlignCase{HorizontalAlignment::Center, VerticalAlignment::Middle, 0.5f, 0.5f},
+                      AlignCase{HorizontalAlignment::Right, VerticalAlignment::Bottom, 1, 1}));
 
 TEST_F(TextLayoutTest, SpacingStylesSpritesAndOutlines) {
     float plain = Width("abcd");
@@ -122,7 +129,7 @@ TEST_F(TextLayoutTest, GlyphsSitOnTheBaseline) {
     ASSERT_EQ(r.glyphs.size(), 2u);
     float baseline = r.lines[0].baseline;
     EXPECT_NEAR(r.glyphs[0].quad.y, baseline, 2.0f);  // x rests on it
-    EXPECT_LT(r.glyphs[1].quad.y, baseline - 5);       // g hangs below
+    EXPECT_LT(r.glyphs[1].quad.y, baseline - 5);      // g hangs below
     EXPECT_NEAR(baseline, -r.lines[0].ascent, 1e-4f);
 }
 
@@ -134,17 +141,21 @@ struct Utf8Case {
 
 class Utf8Test : public ::testing::TestWithParam<Utf8Case> {};
 
-TEST_P(Utf8Test, Decodes) { EXPECT_EQ(TextLayout::DecodeUtf8(GetParam().bytes), GetParam().expected); }
+TEST_P(Utf8Test, Decodes) {
+    EXPECT_EQ(TextLayout::DecodeUtf8(GetParam().bytes), GetParam().expected);
+}
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, Utf8Test,
-    ::testing::Values(Utf8Case{"ascii", "Ab", U"Ab"}, Utf8Case{"two_byte", "\xC3\xA9", U"\u00E9"},
-                      Utf8Case{"emoji", "\xF0\x9F\x98\x80", U"\U0001F600"},
-                      Utf8Case{"truncated", "a\xE2\x82", U"a\uFFFD\uFFFD"},
-                      Utf8Case{"stray_continuation", "\x80z", U"\uFFFDz"},
-                      Utf8Case{"overlong", "\xC0\xAF", U"\uFFFD"},
-                      Utf8Case{"surrogate", "\xED\xA0\x80", U"\uFFFD"}),
-    [](const ::testing::TestParamInfo<Utf8Case>& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Texts, Utf8Test,
+                         ::testing::Values(Utf8Case{"ascii", "Ab", U"Ab"},
+                                           Utf8Case{"two_byte", "\xC3\xA9", U"\u00E9"},
+                                           Utf8Case{"emoji", "\xF0\x9F\x98\x80", U"\U0001F600"},
+                                           Utf8Case{"truncated", "a\xE2\x82", U"a\uFFFD\uFFFD"},
+                                           Utf8Case{"stray_continuation", "\x80z", U"\uFFFDz"},
+                                           Utf8Case{"overlong", "\xC0\xAF", U"\uFFFD"},
+                                           Utf8Case{"surrogate", "\xED\xA0\x80", U"\uFFFD"}),
+                         [](const ::testing::TestParamInfo<Utf8Case>& i) {
+                             return std::string(i.param.name);
+                         });
 
 TEST_F(TextLayoutTest, CacheReturnsTheSameLayoutUntilTheInputChanges) {
     TextLayoutCache cache(16);
@@ -158,7 +169,8 @@ TEST_F(TextLayoutTest, CacheReturnsTheSameLayoutUntilTheInputChanges) {
     TextLayoutSettings wide;
     wide.width = 500;
     EXPECT_NE(cache.Get(Runs("Score"), wide).get(), a.get());
-    for (int i = 0; i < 100; ++i) cache.Get(Runs(std::to_string(i)), {});
+    for (int i = 0; i < 100; ++i)
+        cache.Get(Runs(std::to_string(i)), {});
     EXPECT_LE(cache.size(), 16u);
     // A result handed out stays valid after its entry is dropped.
     EXPECT_EQ(a->glyphs.size(), 5u);

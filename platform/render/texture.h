@@ -13,7 +13,7 @@ namespace platform {
 enum class TextureFilter { Point, Bilinear };
 
 class Texture2D {
-public:
+  public:
     Texture2D(std::string name, int width, int height, Color32 fill = {0, 0, 0, 0});
     Texture2D(const Texture2D&) = delete;
     Texture2D& operator=(const Texture2D&) = delete;
@@ -35,7 +35,7 @@ public:
     std::vector<Color32>& MutablePixels() { return pixels_; }
     void MarkChanged() { ++version_; }
 
-private:
+  private:
     std::string name_;
     int width_;
     int height_;

@@ -9,10 +9,13 @@ namespace platform {
 
 VirtualCamera::~VirtualCamera() {
     if (World* w = World::TryCurrent())
-        if (auto* s = w->FindService<RenderService>()) s->Unregister(this);
+        if (auto* s = w->FindService<RenderService>())
+            s->Unregister(this);
 }
 
-void VirtualCamera::SetPriority(int p) { priority_ = p; }
+void VirtualCamera::SetPriority(int p) {
+    priority_ = p;
+}
 
 void VirtualCamera::OnEnable() {
     auto& service = World::Current().Service<RenderService>();
@@ -21,13 +24,17 @@ void VirtualCamera::OnEnable() {
 }
 
 void VirtualCamera::OnDisable() {
-    if (auto* s = World::Current().FindService<RenderService>()) s->Unregister(this);
+    if (auto* s = World::Current().FindService<RenderService>())
+        s->Unregister(this);
 }
 
-CameraNoise* VirtualCamera::noise() const { return GetComponent<CameraNoise>(); }
+CameraNoise* VirtualCamera::noise() const {
+    return GetComponent<CameraNoise>();
+}
 
 CameraNoise* VirtualCamera::GetOrAddNoise() {
-    if (CameraNoise* n = noise()) return n;
+    if (CameraNoise* n = noise())
+        return n;
     return gameObject()->AddComponent<CameraNoise>();
 }
 

@@ -13,7 +13,7 @@ namespace platform {
 class CameraNoise;
 
 class VirtualCamera : public Component {
-public:
+  public:
     ~VirtualCamera() override;
 
     int priority() const { return priority_; }
@@ -29,11 +29,11 @@ public:
     // When it last became active and enabled, for ties of priority.
     std::uint64_t activationStamp() const { return activationStamp_; }
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     int priority_ = 10;
     float orthographicSize_ = 5;
     std::uint64_t activationStamp_ = 0;

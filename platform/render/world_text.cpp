@@ -19,18 +19,22 @@ std::shared_ptr<const TextLayoutResult> WorldText::Layout(float rasterScale) con
     s.vertical = vertical_;
     s.characterSpacing = characterSpacing_;
     // Raster sizes in whole pixels of the em: nearby scales share one layout.
-    s.rasterScale = fontSize_ > 0 ? std::max(1.0f, std::round(fontSize_ * rasterScale)) / fontSize_ : 1;
+    s.rasterScale =
+        fontSize_ > 0 ? std::max(1.0f, std::round(fontSize_ * rasterScale)) / fontSize_ : 1;
     return TextLayoutCache::Shared().Get(runs, s);
 }
 
-Vector2 WorldText::preferredSize() const { return Layout(100)->size; }
+Vector2 WorldText::preferredSize() const {
+    return Layout(100)->size;
+}
 
 Affine2D WorldText::TextToWorld(const TextLayoutResult& layout) const {
     Transform* t = transform();
     float w = box_.x > 0 ? box_.x : layout.size.x;
     float h = box_.y > 0 ? box_.y : layout.size.y;
     Vector2 topLeft{-pivot_.x * w, (1 - pivot_.y) * h};
-    return Affine2D::TRS(t->position(), t->rotation(), t->lossyScale()).Then(Affine2D::Translation(topLeft));
+    return Affine2D::TRS(t->position(), t->rotation(), t->lossyScale())
+        .Then(Affine2D::Translation(topLeft));
 }
 
 Bounds WorldText::bounds() const {
@@ -41,12 +45,14 @@ Bounds WorldText::bounds() const {
     float z = transform()->position().z;
     Vector2 c[4] = {m.Apply({0, 0}), m.Apply({w, 0}), m.Apply({w, -h}), m.Apply({0, -h})};
     Bounds b({c[0].x, c[0].y, z}, {});
-    for (int i = 1; i < 4; ++i) b.Encapsulate(Vector3{c[i].x, c[i].y, z});
+    for (int i = 1; i < 4; ++i)
+        b.Encapsulate(Vector3{c[i].x, c[i].y, z});
     return b;
 }
 
 void WorldText::Draw(RenderList& list, const RenderContext& ctx) {
-    if (text_.empty() || color_.a <= 0 || fontSize_ <= 0) return;
+    if (text_.empty() || color_.a <= 0 || fontSize_ <= 0)
+        return;
     float scale = std::fabs(transform()->lossyScale().y);
     auto layout = Layout(ctx.PixelsPerUnit() * scale);
     Affine2D toWorld = TextToWorld(*layout);

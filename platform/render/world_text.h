@@ -11,7 +11,7 @@
 namespace platform {
 
 class WorldText : public Renderer {
-public:
+  public:
     WorldText();
 
     const std::string& text() const { return text_; }
@@ -43,7 +43,7 @@ public:
     Bounds bounds() const override;
     void Draw(RenderList& list, const RenderContext& ctx) override;
 
-private:
+  private:
     std::shared_ptr<const TextLayoutResult> Layout(float rasterScale) const;
     Affine2D TextToWorld(const TextLayoutResult& layout) const;
 
