@@ -49,6 +49,12 @@ void Application::OpenURL(const std::string& url) {
     }
 }
 const std::string& Application::lastOpenedUrl() { return A().lastOpenedUrl; }
+const std::string& Application::absoluteURL() { return A().absoluteURL; }
+void Application::ActivateDeepLink(const std::string& url) {
+    A().absoluteURL = url;
+    A().deepLinkActivated.Invoke(url);
+}
+Event<std::string>& Application::deepLinkActivated() { return A().deepLinkActivated; }
 
 std::string Application::clipboard() { return A().clipboard; }
 void Application::SetClipboard(const std::string& text) { A().clipboard = text; }

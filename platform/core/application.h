@@ -32,6 +32,8 @@ struct ApplicationState {
     float dpi = 420;
     bool hasDisplay = false;  // a real window; URLs then open in the system browser
     std::string lastOpenedUrl;
+    std::string absoluteURL;  // the deep link the application was opened with, else the last one
+    Event<std::string> deepLinkActivated;
 };
 
 class Application {
@@ -52,6 +54,13 @@ public:
     static bool quitRequested();
     static void OpenURL(const std::string& url);
     static const std::string& lastOpenedUrl();
+    // The deep link the application was opened with (empty without one), later the last
+    // link activated while it runs.
+    static const std::string& absoluteURL();
+    // A deep link handed to the running application: it becomes absoluteURL and
+    // deepLinkActivated is raised with it.
+    static void ActivateDeepLink(const std::string& url);
+    static Event<std::string>& deepLinkActivated();
     static std::string clipboard();
     static void SetClipboard(const std::string& text);
     static const std::string& cultureName();

@@ -1,0 +1,54 @@
+// PLACEHOLDER for the ad service until the ads layer provides it: starts at once, never
+// has an ad and completes every show with false.
+#pragma once
+
+#include "framework/common/i_ad_provider.h"
+#include "framework/common/i_kesto_framework_addon_initializable.h"
+#include "framework/common/i_kesto_framework_disposable.h"
+#include "platform/async/tasks.h"
+#include "platform/core/event.h"
+#include "platform/di/deps.h"
+
+namespace framework {
+
+class PlaceholderAdService final : public IAdProvider,
+                                   public IKestoFrameworkAddonInitializable,
+                                   public IKestoFrameworkDisposable {
+public:
+    using Interfaces = platform::TypeList<IAdProvider, IKestoFrameworkAddonInitializable, IKestoFrameworkDisposable>;
+
+    bool IsReady() const override { return isReady_; }
+    platform::Task<void> InitAsync() override {
+        isReady_ = true;
+        return platform::Tasks::CompletedTask();
+    }
+    void Dispose() override {}
+
+    void OnApplicationPaused(bool /*paused*/) override {}
+    bool WillShowAppOpen(AppOpenPlacement /*placement*/) override { return false; }
+    bool CanShowAppOpen(AppOpenPlacement /*placement*/, std::string_view /*adUnitPlacement*/) override {
+        return false;
+    }
+    platform::Task<bool> ShowAppOpen(AppOpenPlacement /*placement*/, std::string_view /*adUnitPlacement*/,
+                                     const EventParameters& /*extras*/) override {
+        return platform::Tasks::FromResult(false);
+    }
+    platform::Task<bool> ShowInterstitial(std::string_view /*placement*/, bool /*shouldCheckRating*/,
+                                          const EventParameters& /*extras*/) override {
+        return platform::Tasks::FromResult(false);
+    }
+    void StopAutoRefresh() override {}
+    bool HasRewardedVideo(std::string_view /*placement*/) override { return false; }
+    platform::EventToken AddOnRewardedAvailabilityChanged(std::function<void(bool)> handler) override {
+        return onRewardedAvailabilityChanged_.Add(std::move(handler));
+    }
+    void RemoveOnRewardedAvailabilityChanged(platform::EventToken token) override {
+        onRewardedAvailabilityChanged_.Remove(token);
+    }
+
+private:
+    bool isReady_ = false;
+    platform::Event<bool> onRewardedAvailabilityChanged_;
+};
+
+}  // namespace framework

@@ -1,0 +1,29 @@
+// PLACEHOLDER for the live-operations event calendar until the backend layer provides it: starts at once with no events.
+#pragma once
+
+#include "framework/common/i_live_ops_calendar_provider.h"
+#include "framework/common/i_kesto_framework_addon_initializable.h"
+#include "framework/common/i_kesto_framework_disposable.h"
+#include "platform/async/tasks.h"
+#include "platform/di/deps.h"
+
+namespace framework {
+
+class PlaceholderLiveOpsCalendar final : public ILiveOpsCalendarProvider,
+                 public IKestoFrameworkAddonInitializable,
+                 public IKestoFrameworkDisposable {
+public:
+    using Interfaces = platform::TypeList<ILiveOpsCalendarProvider, IKestoFrameworkAddonInitializable, IKestoFrameworkDisposable>;
+
+    bool IsReady() const override { return isReady_; }
+    platform::Task<void> InitAsync() override {
+        isReady_ = true;
+        return platform::Tasks::CompletedTask();
+    }
+    void Dispose() override {}
+
+private:
+    bool isReady_ = false;
+};
+
+}  // namespace framework

@@ -1,0 +1,41 @@
+// PLACEHOLDER for the backend SDK's life cycle until the backend layer provides it:
+// starts at once; a restart request is passed on to its subscribers.
+#pragma once
+
+#include "framework/common/i_kesto_framework_disposable.h"
+#include "framework/common/i_vantix_handler_initializer.h"
+#include "framework/common/i_vantix_handler_provider.h"
+#include "platform/async/tasks.h"
+#include "platform/core/event.h"
+#include "platform/di/deps.h"
+
+namespace framework {
+
+class PlaceholderVantixHandler final : public IVantixHandlerProvider,
+                                       public IVantixHandlerInitializer,
+                                       public IKestoFrameworkDisposable {
+public:
+    using Interfaces = platform::TypeList<IVantixHandlerProvider, IVantixHandlerInitializer, IKestoFrameworkDisposable>;
+
+    bool IsReady() const override { return isReady_; }
+    platform::Task<void> InitAsync() override {
+        isReady_ = true;
+        return platform::Tasks::CompletedTask();
+    }
+    void Dispose() override {}
+
+    void OnApplicationPaused(bool /*paused*/) override {}
+    void RestartFromSplashScreen() override { restartFromSplashScreenAction_.Invoke(); }
+    platform::EventToken AddRestartFromSplashScreenAction(std::function<void()> handler) override {
+        return restartFromSplashScreenAction_.Add(std::move(handler));
+    }
+    void RemoveRestartFromSplashScreenAction(platform::EventToken token) override {
+        restartFromSplashScreenAction_.Remove(token);
+    }
+
+private:
+    bool isReady_ = false;
+    platform::Event<> restartFromSplashScreenAction_;
+};
+
+}  // namespace framework
