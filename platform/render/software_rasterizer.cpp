@@ -131,10 +131,11 @@ void FlatOverSpan(const SpanSetup& s, SpanState st, std::uint32_t* out, int coun
         static_cast<short>(Mul255(s.color.b, ca)), static_cast<short>(ca),
         static_cast<short>(Mul255(s.color.r, ca)), static_cast<short>(Mul255(s.color.g, ca)),
         static_cast<short>(Mul255(s.color.b, ca)), static_cast<short>(ca));
+    const bool opaque = ca == 255;
     std::uint32_t t[4];
     int i = 0;
     for (; i + 4 <= count; i += 4) {
-        std::uint32_t any = 0;
+        std::uint32_t any = 0, all = 0xFFFFFFFFu;
         for (int k = 0; k < 4; ++k, st.u += st.du, st.v += st.dv) {
             if constexpr (Textured) {
                 int tu = st.u >> 16, tv = st.v >> 16;
@@ -147,14 +148,23 @@ void FlatOverSpan(const SpanSetup& s, SpanState st, std::uint32_t* out, int coun
                 t[k] = 0xFFFFFFFFu;
             }
             any |= t[k];
+            all &= t[k];
         }
         if ((any >> 24) == 0)
             continue;
-        __m128i dst = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + i));
         // Built from registers: storing four words and loading them as one stalls.
         __m128i texels = _mm_setr_epi32(static_cast<int>(t[0]), static_cast<int>(t[1]),
                                         static_cast<int>(t[2]), static_cast<int>(t[3]));
-        __m128i res = TintOver4(texels, dst, colour);
+        __m128i res;
+        if (opaque && (all >> 24) == 255) {
+            // Covers what is behind it: no need to read the target.
+            const __m128i zero = _mm_setzero_si128();
+            res = _mm_packus_epi16(Mul255x8(_mm_unpacklo_epi8(texels, zero), colour),
+                                   Mul255x8(_mm_unpackhi_epi8(texels, zero), colour));
+        } else {
+            __m128i dst = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + i));
+            res = TintOver4(texels, dst, colour);
+        }
         _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), res);
     }
     if (i < count)
