@@ -13,15 +13,14 @@
 #include "framework/config/app_config_status.h"
 #include "framework/config/json_record.h"
 #include "platform/core/event.h"
+#include "platform/core/i_disposable.h"
 #include "platform/core/log.h"
 #include "platform/json/json_field.h"
 
 namespace framework {
 
-class IAppConfigurationProvider {
+class IAppConfigurationProvider : public platform::IDisposable {
 public:
-    virtual ~IAppConfigurationProvider() = default;
-
     virtual AppConfigStatus CurrentAppConfigStatus() const = 0;
     // The top-level value of that name in the loaded configuration; null when nothing is
     // loaded or the name is absent. Valid until the configuration next changes.
@@ -31,8 +30,6 @@ public:
 
     virtual platform::EventToken AddOnConfigSet(std::function<void()> handler) = 0;
     virtual void RemoveOnConfigSet(platform::EventToken token) = 0;
-
-    virtual void Dispose() = 0;
 
     // A new record read from the section: coded defaults for the keys it lacks. Nothing
     // when no configuration is loaded, the section is absent, or a value in it has the
