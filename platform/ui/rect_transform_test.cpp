@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/render/camera.h"
 #include "platform/ui/ui_test_fixture.h"
 
 namespace platform {
@@ -13,6 +14,7 @@ struct RectCase {
     CanvasScaler::ScaleMode mode;
     float match;      // or the constant factor
     bool nested;      // under a 400 x 400 parent pivoted at its lower-left, centred
+    bool camera;      // drawn through a camera (orthographic size 5, looking at (3, 1))
     Vector2 anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta;
     Rect expected;    // screen pixels
 };
@@ -25,6 +27,15 @@ TEST_P(RectTransformCases, MapsToTheExpectedScreenRect) {
     const RectCase& c = GetParam();
     SetScreen(c.screenW, c.screenH);
     Canvas* canvas = MakeCanvas();
+    Camera* cam = nullptr;
+    if (c.camera) {
+        auto* camGo = GameObject::Create("UI Camera");
+        camGo->transform()->SetPosition({3, 1, -10});
+        cam = camGo->AddComponent<Camera>();
+        cam->SetOrthographicSize(5);
+        canvas->SetRenderMode(RenderMode::ScreenSpaceCamera);
+        canvas->SetWorldCamera(cam);
+    }
     auto* scaler = canvas->GetComponent<CanvasScaler>();
     scaler->SetScaleMode(c.mode);
     if (c.mode == CanvasScaler::ScaleMode::ConstantPixelSize)
@@ -61,36 +72,50 @@ TEST_P(RectTransformCases, MapsToTheExpectedScreenRect) {
     EXPECT_NEAR(back.x, centre.x, 1e-3);
     EXPECT_NEAR(back.y, centre.y, 1e-3);
     EXPECT_FALSE(rt->ContainsScreenPoint({r.xMax() + 2, centre.y}));
+
+    // Through a camera the element lives in the camera's world, where the camera sees it.
+    if (cam) {
+        Vector3 corner = rt->WorldCorners()[0];
+        Vector3 seen = cam->WorldToScreenPoint(corner);
+        EXPECT_NEAR(seen.x, c.expected.x, 1e-2);
+        EXPECT_NEAR(seen.y, c.expected.y, 1e-2);
+    }
 }
 
 using M = CanvasScaler::ScaleMode;
 INSTANTIATE_TEST_SUITE_P(
     Ui, RectTransformCases,
     ::testing::Values(
-        RectCase{"CentredAtDesignSize", 1080, 1920, M::ScaleWithScreenSize, 0, false,
+        RectCase{"CentredAtDesignSize", 1080, 1920, M::ScaleWithScreenSize, 0, false, false,
                  {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 100},
                  {440, 910, 200, 100}},
-        RectCase{"HalfScreenMatchWidth", 540, 960, M::ScaleWithScreenSize, 0, false,
+        RectCase{"HalfScreenMatchWidth", 540, 960, M::ScaleWithScreenSize, 0, false, false,
                  {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 100},
                  {220, 455, 100, 50}},
-        RectCase{"SquareMatchHeightTopLeft", 1080, 1080, M::ScaleWithScreenSize, 1, false,
+        RectCase{"SquareMatchHeightTopLeft", 1080, 1080, M::ScaleWithScreenSize, 1, false, false,
                  {0, 1}, {0, 1}, {0, 1}, {10, -20}, {100, 50},
                  {5.625f, 1040.625f, 56.25f, 28.125f}},
-        RectCase{"SquareMatchWidthStretched", 1080, 1080, M::ScaleWithScreenSize, 0, false,
+        RectCase{"SquareMatchWidthStretched", 1080, 1080, M::ScaleWithScreenSize, 0, false, false,
                  {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-100, -100},
                  {50, 50, 980, 980}},
-        RectCase{"BlendedMatchBottomStrip", 720, 1280, M::ScaleWithScreenSize, 0.5f, false,
+        RectCase{"BlendedMatchBottomStrip", 720, 1280, M::ScaleWithScreenSize, 0.5f, false, false,
                  {0, 0}, {1, 0}, {0.5f, 0}, {0, 30}, {0, 60},
                  {0, 20, 720, 40}},
-        RectCase{"PivotTopRightOnLowerRightAnchor", 1080, 1920, M::ScaleWithScreenSize, 0, false,
+        RectCase{"PivotTopRightOnLowerRightAnchor", 1080, 1920, M::ScaleWithScreenSize, 0, false, false,
                  {1, 0}, {1, 0}, {1, 1}, {-10, 10}, {100, 100},
                  {970, -90, 100, 100}},
-        RectCase{"ConstantPixelSizeTwice", 1080, 1920, M::ConstantPixelSize, 2, false,
+        RectCase{"ConstantPixelSizeTwice", 1080, 1920, M::ConstantPixelSize, 2, false, false,
                  {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 100},
                  {440, 860, 200, 200}},
-        RectCase{"NestedOnParentCorner", 1080, 1920, M::ScaleWithScreenSize, 0, true,
+        RectCase{"NestedOnParentCorner", 1080, 1920, M::ScaleWithScreenSize, 0, true, false,
                  {1, 1}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {100, 100},
-                 {890, 1310, 100, 100}}),
+                 {890, 1310, 100, 100}},
+        RectCase{"CameraCanvasMatchHeight", 1080, 1080, M::ScaleWithScreenSize, 1, false, true,
+                 {0, 1}, {0, 1}, {0, 1}, {10, -20}, {100, 50},
+                 {5.625f, 1040.625f, 56.25f, 28.125f}},
+        RectCase{"CameraCanvasNested", 540, 960, M::ScaleWithScreenSize, 0, true, true,
+                 {1, 1}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {100, 100},
+                 {445, 655, 50, 50}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class RectTransformTest : public testing::UiTest {};
