@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "framework/startup/application_container_boot.h"
 #include "platform/core/application.h"
 #include "platform/core/clock.h"
 #include "platform/core/log.h"
@@ -72,6 +73,8 @@ int Run(const CommandLine& options) {
     std::signal(SIGTERM, OnSignal);
 
     world.Scenes().SetBuildList(BuildSceneList());
+    world.App().absoluteURL = options.deepLink;  // the link the application was opened with
+    framework::BootApplicationContainer(world);
     world.Scenes().LoadScene(0);
 
     const bool fixed = options.fixedFps > 0;

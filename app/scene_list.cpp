@@ -7,6 +7,8 @@ namespace app {
 std::vector<platform::SceneDef> BuildSceneList() {
     return {
         {"Loading", "Scenes/Loading", [] { platform::GameObject::Create("Boot"); }},
+        // The main scene stays loaded for the whole run; the game's services live in it.
+        {"Main", "Scenes/Main", [] {}},
     };
 }
 

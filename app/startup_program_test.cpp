@@ -1,0 +1,130 @@
+// Runs the kesto program through its framework start-up and reads what it left in its
+// data folder.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "framework/startup/kesto_framework_data.h"
+#include "platform/testing/test_world.h"
+
+namespace app {
+namespace {
+
+using Report = std::pair<std::string, int>;
+
+int RunProgram(const std::vector<std::string>& args) {
+    pid_t pid = fork();
+    if (pid == 0) {
+        std::string program = KESTO_PROGRAM;
+        std::vector<std::string> copy = args;
+        std::vector<char*> argv{program.data()};
+        for (auto& a : copy) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        execv(program.c_str(), argv.data());
+        _exit(127);
+    }
+    int status = 0;
+    for (int i = 0; i < 600; ++i) {  // at most 60 s
+        if (waitpid(pid, &status, WNOHANG) == pid)
+            return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    kill(pid, SIGKILL);
+    waitpid(pid, &status, 0);
+    return -1;
+}
+
+std::vector<nlohmann::json> ReadEvents(const std::string& dataDir) {
+    std::ifstream in(dataDir + "/analytics/events.jsonl");
+    std::vector<nlohmann::json> events;
+    for (std::string line; std::getline(in, line);) events.push_back(nlohmann::json::parse(line));
+    return events;
+}
+
+std::vector<Report> ProgressReports(const std::vector<nlohmann::json>& events) {
+    std::vector<Report> out;
+    for (auto& e : events)
+        if (e.value("event", "") == "log_progress") out.emplace_back(e.value("progress", ""), e.value("status", -1));
+    return out;
+}
+
+std::vector<Report> EveryStepStartedThenDone() {
+    const char* steps[] = {"deeplink_init",    "vantix_init",    "vantix_session",   "kesto_analytics",
+                           "vantix_analytics", "vantix_appconfiguration", "force_update", "vantix_privacy",
+                           "vantix_storage",   "vantix_assets",  "appcore_app_init", "vantix_common_await",
+                           "custom_game_init"};
+    std::vector<Report> out;
+    for (const char* s : steps) {
+        out.emplace_back(s, 0);
+        out.emplace_back(s, 1);
+    }
+    return out;
+}
+
+struct StartupFacts {
+    int sessionCount;
+    bool isNewUser;
+};
+
+// The framework's preferences as the next run of the program will read them.
+StartupFacts ReadStartupFacts(const std::string& dataDir) {
+    platform::testing::TestWorld::Options options;
+    options.dataPath = dataDir;
+    platform::testing::TestWorld reader(options);
+    return {framework::KestoFrameworkData::SessionCount(), framework::KestoFrameworkData::IsNewUser()};
+}
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+TEST(StartupProgramTest, EveryRunStartsEveryStepInOrderAndCountsOneSessionMore) {
+    platform::testing::TempDir dir;
+    const std::vector<Report> oneRun = EveryStepStartedThenDone();
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE(run);
+        std::string log = dir.File("run" + std::to_string(run) + ".log");
+        ASSERT_EQ(RunProgram({"--headless", "--frames", "600", "--data-dir", dir.path(), "--log-file", log}), 0);
+
+        std::vector<Report> all = ProgressReports(ReadEvents(dir.path()));
+        ASSERT_EQ(all.size(), oneRun.size() * run);
+        EXPECT_EQ(std::vector<Report>(all.end() - oneRun.size(), all.end()), oneRun);
+
+        StartupFacts facts = ReadStartupFacts(dir.path());
+        EXPECT_EQ(facts.sessionCount, run);
+        EXPECT_FALSE(facts.isNewUser);
+        EXPECT_NE(ReadFile(log).find("KestoFrameworkInitializer is initialized"), std::string::npos);
+    }
+}
+
+TEST(StartupProgramTest, TheLaunchDeepLinkIsReportedAsItCame) {
+    platform::testing::TempDir dir;
+    const std::string link = "kesto://open/shop?item=gems&note=a%20b";
+    ASSERT_EQ(RunProgram({"--headless", "--frames", "30", "--data-dir", dir.path(), "--deep-link", link}), 0);
+    int reported = 0;
+    for (auto& e : ReadEvents(dir.path()))
+        if (e.value("event", "") == "deep_link_activate") {
+            ++reported;
+            EXPECT_EQ(e["params"]["dl_url"], link);
+        }
+    EXPECT_EQ(reported, 1);
+}
+
+}  // namespace
+}  // namespace app
