@@ -1,0 +1,171 @@
+#include "framework/startup/loading_scene_handler.h"
+
+#include <exception>
+
+#include "framework/common/i_ad_provider.h"
+#include "framework/common/i_kesto_framework_gateway.h"
+#include "framework/common/i_kesto_framework_initializer.h"
+#include "framework/common/kesto_log.h"
+#include "framework/startup/progress_bar.h"
+#include "platform/async/routines.h"
+#include "platform/async/task_exceptions.h"
+#include "platform/async/tasks.h"
+#include "platform/core/game_object.h"
+#include "platform/core/scene_manager.h"
+#include "platform/core/world.h"
+#include "platform/di/container.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/text.h"
+#include "platform/ui/tween_shortcuts.h"
+#include "sdk/backend/vantix_session_clock.h"
+
+namespace framework {
+namespace {
+
+using AppOpenPlacement = IAdProvider::AppOpenPlacement;
+
+bool AnySceneLoading() {
+    platform::SceneManager& scenes = platform::World::Current().Scenes();
+    for (std::size_t i = 0; i < scenes.sceneCount(); ++i)
+        if (!scenes.GetSceneAt(i).isLoaded())
+            return true;
+    return false;
+}
+
+}  // namespace
+
+void LoadingSceneHandler::Construct(
+    std::shared_ptr<IKestoFrameworkInitializer> kestoFrameworkInitializer,
+    std::shared_ptr<IKestoFrameworkGateway> gateway) {
+    kestoFrameworkInitializer_ = std::move(kestoFrameworkInitializer);
+    gateway_ = std::move(gateway);
+}
+
+void LoadingSceneHandler::Inject(platform::Container& container) {
+    Construct(container.TryResolve<IKestoFrameworkInitializer>(),
+              container.TryResolve<IKestoFrameworkGateway>());
+}
+
+void LoadingSceneHandler::Start() {
+    if (!kestoFrameworkInitializer_) {
+        // Without a start-up there is nothing to wait for; the game must still come up.
+        KestoLog::LogE(
+            TAG, "No framework initializer is bound; the main scene loads without the start-up");
+    } else {
+        OnProgressChanged(kestoFrameworkInitializer_->Progress().Value());
+        disposables_.Add(kestoFrameworkInitializer_->Progress().SubscribeToChanges(
+            [this](const float& progress) { OnProgressChanged(progress); }));
+    }
+    platform::Routines::Start(this, Run());
+}
+
+void LoadingSceneHandler::OnDestroy() {
+    if (tween_.IsActive())
+        tween_.Kill();
+    disposables_.Dispose();
+}
+
+void LoadingSceneHandler::OnProgressChanged(float progress) {
+    if (ProgressBar* bar = Bar())
+        bar->UpdateProgress(progress, 0, kStartupShare);
+    if (kestoFrameworkInitializer_)
+        SetLabel(kestoFrameworkInitializer_->CurrentLoadingStepScreenName());
+}
+
+platform::Routine LoadingSceneHandler::Run() {
+    if (kestoFrameworkInitializer_) {
+        std::shared_ptr<IKestoFrameworkInitializer> initializer = kestoFrameworkInitializer_;
+        co_await platform::Tasks::WaitUntil([initializer] { return initializer->IsReady(); });
+    }
+    co_await LoadScene();
+}
+
+platform::Routine LoadingSceneHandler::LoadScene() {
+    SetLabel(kLoadingSceneText);
+    KestoLog::Log(TAG, kLoadingSceneText);
+    platform::World& world = platform::World::Current();
+    std::shared_ptr<platform::AsyncOperation> load =
+        world.Scenes().LoadSceneAsync(sceneToLoad, platform::LoadSceneMode::Additive);
+    while (load && !load->isDone) {
+        if (ProgressBar* bar = Bar())
+            bar->UpdateProgress(load->progress, kStartupShare, 1);
+        co_await platform::Tasks::NextFrame();
+    }
+    // The frame that finishes the load is not seen by the loop: the bar ends full.
+    if (load)
+        if (ProgressBar* bar = Bar())
+            bar->UpdateProgress(load->progress, kStartupShare, 1);
+    SetLabel(kDoneText);
+    KestoLog::Log(TAG, kDoneText);
+
+    co_await platform::Tasks::DelayFrame(kSettleFrames);
+    while (AnySceneLoading())
+        co_await platform::Tasks::NextFrame();
+
+    co_await ShowColdStartAppOpen();
+    co_await Hide();
+    world.Scenes().UnloadSceneAsync(gameObject()->scene());
+}
+
+platform::Routine LoadingSceneHandler::ShowColdStartAppOpen() {
+    std::shared_ptr<IAdProvider> ads = gateway_ ? gateway_->Services().Ad() : nullptr;
+    if (!ads)
+        co_return;
+    if (!ads->WillShowAppOpen(AppOpenPlacement::ColdStart))
+        co_return;
+    if (sdk::VantixSessionClock::CurrentSessionTime() == 0)
+        co_return;
+
+    bool available = true;
+    try {
+        co_await platform::Tasks::WaitUntil(
+            [ads] { return ads->CanShowAppOpen(AppOpenPlacement::ColdStart, ""); },
+            kAppOpenAvailabilityWait);
+    } catch (const platform::TimeoutException&) {
+        available = false;  // no ad in time: the screen goes on without one
+    }
+    if (!available)
+        co_return;
+
+    try {
+        platform::Task<bool> show = ads->ShowAppOpen(AppOpenPlacement::ColdStart, "cold_start", {});
+        co_await show.Timeout(appOpenShowTimeout, platform::DelayType::Unscaled);
+    } catch (const platform::TimeoutException&) {
+        KestoLog::LogW(
+            TAG, fmt::format("The cold-start app-open ad did not report back within {} s; going on",
+                             appOpenShowTimeout));
+    } catch (const platform::OperationCanceledException&) {
+        KestoLog::LogW(TAG, "The cold-start app-open ad was cancelled; going on");
+    } catch (const std::exception& e) {
+        KestoLog::LogE(TAG, fmt::format("The cold-start app-open ad failed: {}", e.what()));
+    }
+}
+
+platform::Routine LoadingSceneHandler::Hide() {
+    platform::CanvasGroup* group = Group();
+    if (!group) {
+        KestoLog::LogW(TAG, "The loading screen has no canvas group to fade; it goes at once");
+        co_return;
+    }
+    tween_ = platform::TweenAlpha(group, 0, kFadeDuration);
+    co_await tween_.WaitForCompletion();
+}
+
+void LoadingSceneHandler::SetLabel(std::string_view text) {
+    if (platform::Text* label = loadingText.Get())
+        label->SetText(std::string(text));
+}
+
+platform::CanvasGroup* LoadingSceneHandler::Group() {
+    if (!canvasGroup_)
+        canvasGroup_ = GetComponent<platform::CanvasGroup>();
+    return canvasGroup_.Get();
+}
+
+ProgressBar* LoadingSceneHandler::Bar() {
+    if (!progressBar_)
+        progressBar_ = GetComponentInChildren<ProgressBar>(true);
+    return progressBar_.Get();
+}
+
+}  // namespace framework
