@@ -10,7 +10,7 @@ void BoxCollider2D::SetSize(Vector2 s) {
     MarkShapeChanged();
 }
 
-void BoxCollider2D::BuildWorldShape(const Affine2D& m, Shape2D& out) const {
+void BoxCollider2D::BuildWorldShape(const ColliderMatrix2D& m, Shape2D& out) const {
     float hx = size_.x / 2, hy = size_.y / 2;
     Vector2 p[4] = {m.Apply({-hx, -hy}), m.Apply({hx, -hy}), m.Apply({hx, hy}), m.Apply({-hx, hy})};
     if (m.Determinant() < 0)

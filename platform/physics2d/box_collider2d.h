@@ -11,7 +11,7 @@ class BoxCollider2D : public Collider2D {
     void SetSize(Vector2 s);
 
   protected:
-    void BuildWorldShape(const Affine2D& toWorld, Shape2D& out) const override;
+    void BuildWorldShape(const ColliderMatrix2D& toWorld, Shape2D& out) const override;
     bool LocalBounds(Aabb2D& out) const override;
 
   private:

@@ -11,12 +11,12 @@ void CircleCollider2D::SetRadius(float r) {
 }
 
 namespace {
-float WorldRadius(const Affine2D& m, float r) {
+float WorldRadius(const ColliderMatrix2D& m, float r) {
     return r * std::max(std::hypot(m.a, m.c), std::hypot(m.b, m.d));
 }
 }  // namespace
 
-void CircleCollider2D::BuildWorldShape(const Affine2D& m, Shape2D& out) const {
+void CircleCollider2D::BuildWorldShape(const ColliderMatrix2D& m, Shape2D& out) const {
     out.SetCircle(m.Apply({0, 0}), WorldRadius(m, radius_));
 }
 
@@ -25,7 +25,7 @@ bool CircleCollider2D::LocalBounds(Aabb2D& out) const {
     return true;
 }
 
-Aabb2D CircleCollider2D::WorldBounds(const Affine2D& m, const Aabb2D&) const {
+Aabb2D CircleCollider2D::WorldBounds(const ColliderMatrix2D& m, const Aabb2D&) const {
     Vector2 c = m.Apply({0, 0});
     float r = WorldRadius(m, radius_);
     return {{c.x - r, c.y - r}, {c.x + r, c.y + r}};

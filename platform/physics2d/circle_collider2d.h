@@ -12,9 +12,9 @@ class CircleCollider2D : public Collider2D {
     void SetRadius(float r);
 
   protected:
-    void BuildWorldShape(const Affine2D& toWorld, Shape2D& out) const override;
+    void BuildWorldShape(const ColliderMatrix2D& toWorld, Shape2D& out) const override;
     bool LocalBounds(Aabb2D& out) const override;
-    Aabb2D WorldBounds(const Affine2D& toWorld, const Aabb2D& local) const override;
+    Aabb2D WorldBounds(const ColliderMatrix2D& toWorld, const Aabb2D& local) const override;
 
   private:
     float radius_ = 0.5f;

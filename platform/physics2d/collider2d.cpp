@@ -11,7 +11,7 @@
 namespace platform {
 namespace {
 
-Affine2D LocalMatrix(const Transform* t) {
+ColliderMatrix2D LocalMatrix(const Transform* t) {
     float r = t->localRotation() * kDeg2Rad;
     float c = std::cos(r), s = std::sin(r);
     Vector3 sc = t->localScale();
@@ -26,14 +26,14 @@ void Collider2D::SetOffset(Vector2 value) {
     MarkShapeChanged();
 }
 
-Affine2D Collider2D::ShapeToWorld() const {
-    Affine2D m;
+ColliderMatrix2D Collider2D::ShapeToWorld() const {
+    ColliderMatrix2D m;
     for (const Transform* t = transform(); t; t = t->parent())
         m = LocalMatrix(t) * m;
-    return m * Affine2D{1, 0, 0, 1, offset_.x, offset_.y};
+    return m * ColliderMatrix2D{1, 0, 0, 1, offset_.x, offset_.y};
 }
 
-const Shape2D& Collider2D::ShapeFor(const Affine2D& m) const {
+const Shape2D& Collider2D::ShapeFor(const ColliderMatrix2D& m) const {
     if (builtVersion_ != shapeVersion_ || !(builtMatrix_ == m)) {
         world_.Clear();
         BuildWorldShape(m, world_);
@@ -47,7 +47,7 @@ const Shape2D& Collider2D::WorldShape() const {
     return ShapeFor(ShapeToWorld());
 }
 
-Aabb2D Collider2D::WorldBounds(const Affine2D& m, const Aabb2D& local) const {
+Aabb2D Collider2D::WorldBounds(const ColliderMatrix2D& m, const Aabb2D& local) const {
     Vector2 c[4] = {m.Apply(local.min), m.Apply({local.max.x, local.min.y}), m.Apply(local.max),
                     m.Apply({local.min.x, local.max.y})};
     Aabb2D box{c[0], c[0]};
@@ -60,7 +60,7 @@ Aabb2D Collider2D::WorldBounds(const Affine2D& m, const Aabb2D& local) const {
     return box;
 }
 
-Aabb2D Collider2D::BoundsFor(const Affine2D& m) const {
+Aabb2D Collider2D::BoundsFor(const ColliderMatrix2D& m) const {
     if (boundsVersion_ != shapeVersion_ || !(boundsMatrix_ == m)) {
         Aabb2D local;
         boundsEmpty_ = !LocalBounds(local);

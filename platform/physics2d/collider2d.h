@@ -38,9 +38,9 @@ class Collider2D : public Component {
     // transform or the shape changes).
     const Shape2D& WorldShape() const;
     // Local-to-world matrix of the shape (the transform chain, then the offset).
-    Affine2D ShapeToWorld() const;
-    Aabb2D BoundsFor(const Affine2D& shapeToWorld) const;
-    const Shape2D& ShapeFor(const Affine2D& shapeToWorld) const;
+    ColliderMatrix2D ShapeToWorld() const;
+    Aabb2D BoundsFor(const ColliderMatrix2D& shapeToWorld) const;
+    const Shape2D& ShapeFor(const ColliderMatrix2D& shapeToWorld) const;
 
   protected:
     Collider2D() = default;
@@ -48,11 +48,11 @@ class Collider2D : public Component {
     void OnDisable() override;
 
     // Called when the world shape must be rebuilt; the matrix maps shape points to world.
-    virtual void BuildWorldShape(const Affine2D& toWorld, Shape2D& out) const = 0;
+    virtual void BuildWorldShape(const ColliderMatrix2D& toWorld, Shape2D& out) const = 0;
     // Bounds of the shape in its own space; empty shapes report nothing (false).
     virtual bool LocalBounds(Aabb2D& out) const = 0;
     // World bounds under the matrix; by default the transformed local box.
-    virtual Aabb2D WorldBounds(const Affine2D& toWorld, const Aabb2D& local) const;
+    virtual Aabb2D WorldBounds(const ColliderMatrix2D& toWorld, const Aabb2D& local) const;
     // Call whenever a shape parameter changes.
     void MarkShapeChanged() { ++shapeVersion_; }
 
@@ -61,10 +61,10 @@ class Collider2D : public Component {
     Vector2 offset_{0, 0};
     std::uint64_t shapeVersion_ = 1;
     mutable std::uint64_t builtVersion_ = 0;
-    mutable Affine2D builtMatrix_{};
+    mutable ColliderMatrix2D builtMatrix_{};
     mutable Shape2D world_;
     mutable std::uint64_t boundsVersion_ = 0;
-    mutable Affine2D boundsMatrix_{};
+    mutable ColliderMatrix2D boundsMatrix_{};
     mutable Aabb2D bounds_{};
     mutable bool boundsEmpty_ = true;
 };

@@ -86,14 +86,14 @@ int Physics2D::OverlapCollider(const Collider2D& self, const ContactFilter2D& fi
                                std::span<Collider2D*> results) const {
     if (results.empty() || !self.isActiveAndEnabled() || !Usable(&self))
         return 0;
-    Affine2D selfMatrix = self.ShapeToWorld();
+    ColliderMatrix2D selfMatrix = self.ShapeToWorld();
     Aabb2D selfBounds = self.BoundsFor(selfMatrix);
     const Shape2D* mine = nullptr;  // built only when something is near
     int n = 0;
     for (Collider2D* other : colliders_) {
         if (other == &self || !Usable(other) || !Accepts(filter, other))
             continue;
-        Affine2D m = other->ShapeToWorld();
+        ColliderMatrix2D m = other->ShapeToWorld();
         if (!selfBounds.Overlaps(other->BoundsFor(m)))
             continue;
         if (!mine)

@@ -52,7 +52,7 @@ class Physics2D final : public WorldService {
     std::vector<Collider2D*> colliders_;  // sorted by instance id
     std::vector<Contact> contacts_;       // sorted
     std::vector<Contact> scratch_;
-    std::vector<Affine2D> matrices_;
+    std::vector<ColliderMatrix2D> matrices_;
     std::vector<Aabb2D> boxes_;
 };
 

@@ -57,7 +57,7 @@ std::size_t PolygonCollider2D::PieceCount() const {
     return n;
 }
 
-void PolygonCollider2D::BuildWorldShape(const Affine2D& m, Shape2D& out) const {
+void PolygonCollider2D::BuildWorldShape(const ColliderMatrix2D& m, Shape2D& out) const {
     bool mirrored = m.Determinant() < 0;
     Vector2 buf[64];
     std::vector<Vector2> big;

@@ -25,7 +25,7 @@ class PolygonCollider2D : public Collider2D {
     std::size_t PieceCount() const;
 
   protected:
-    void BuildWorldShape(const Affine2D& toWorld, Shape2D& out) const override;
+    void BuildWorldShape(const ColliderMatrix2D& toWorld, Shape2D& out) const override;
     bool LocalBounds(Aabb2D& out) const override;
 
   private:

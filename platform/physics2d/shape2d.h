@@ -19,15 +19,16 @@ struct Aabb2D {
 };
 
 // Maps local points to world points: x' = a*x + b*y + tx, y' = c*x + d*y + ty.
-struct Affine2D {
+// The affine map from a collider's local space to world space (x' = a x + b y + tx).
+struct ColliderMatrix2D {
     float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
     Vector2 Apply(Vector2 p) const { return {a * p.x + b * p.y + tx, c * p.x + d * p.y + ty}; }
     float Determinant() const { return a * d - b * c; }
-    Affine2D operator*(const Affine2D& r) const {
+    ColliderMatrix2D operator*(const ColliderMatrix2D& r) const {
         return {a * r.a + b * r.c, a * r.b + b * r.d,        c * r.a + d * r.c,
                 c * r.b + d * r.d, a * r.tx + b * r.ty + tx, c * r.tx + d * r.ty + ty};
     }
-    bool operator==(const Affine2D&) const = default;
+    bool operator==(const ColliderMatrix2D&) const = default;
 };
 
 struct Shape2D {
