@@ -19,7 +19,6 @@ struct Aabb2D {
 };
 
 // Maps local points to world points: x' = a*x + b*y + tx, y' = c*x + d*y + ty.
-// The affine map from a collider's local space to world space (x' = a x + b y + tx).
 struct ColliderMatrix2D {
     float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
     Vector2 Apply(Vector2 p) const { return {a * p.x + b * p.y + tx, c * p.x + d * p.y + ty}; }
