@@ -29,7 +29,8 @@ int RunProgram(const std::vector<std::string>& args) {
         std::string program = KESTO_PROGRAM;
         std::vector<std::string> copy = args;
         std::vector<char*> argv{program.data()};
-        for (auto& a : copy) argv.push_back(a.data());
+        for (auto& a : copy)
+            argv.push_back(a.data());
         argv.push_back(nullptr);
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
@@ -50,21 +51,24 @@ int RunProgram(const std::vector<std::string>& args) {
 std::vector<nlohmann::json> ReadEvents(const std::string& dataDir) {
     std::ifstream in(dataDir + "/analytics/events.jsonl");
     std::vector<nlohmann::json> events;
-    for (std::string line; std::getline(in, line);) events.push_back(nlohmann::json::parse(line));
+    for (std::string line; std::getline(in, line);)
+        events.push_back(nlohmann::json::parse(line));
     return events;
 }
 
 std::vector<Report> ProgressReports(const std::vector<nlohmann::json>& events) {
     std::vector<Report> out;
     for (auto& e : events)
-        if (e.value("event", "") == "log_progress") out.emplace_back(e.value("progress", ""), e.value("status", -1));
+        if (e.value("event", "") == "log_progress")
+            out.emplace_back(e.value("progress", ""), e.value("status", -1));
     return out;
 }
 
 std::vector<Report> EveryStepStartedThenDone() {
-    const char* steps[] = {"deeplink_init",    "vantix_init",    "vantix_session",   "kesto_analytics",
-                           "vantix_analytics", "vantix_appconfiguration", "force_update", "vantix_privacy",
-                           "vantix_storage",   "vantix_assets",  "appcore_app_init", "vantix_common_await",
+    const char* steps[] = {"deeplink_init",   "vantix_init",      "vantix_session",
+                           "kesto_analytics", "vantix_analytics", "vantix_appconfiguration",
+                           "force_update",    "vantix_privacy",   "vantix_storage",
+                           "vantix_assets",   "appcore_app_init", "vantix_common_await",
                            "custom_game_init"};
     std::vector<Report> out;
     for (const char* s : steps) {
@@ -84,7 +88,8 @@ StartupFacts ReadStartupFacts(const std::string& dataDir) {
     platform::testing::TestWorld::Options options;
     options.dataPath = dataDir;
     platform::testing::TestWorld reader(options);
-    return {framework::KestoFrameworkData::SessionCount(), framework::KestoFrameworkData::IsNewUser()};
+    return {framework::KestoFrameworkData::SessionCount(),
+            framework::KestoFrameworkData::IsNewUser()};
 }
 
 std::string ReadFile(const std::string& path) {
@@ -100,7 +105,9 @@ TEST(StartupProgramTest, EveryRunStartsEveryStepInOrderAndCountsOneSessionMore) 
     for (int run = 1; run <= 2; ++run) {
         SCOPED_TRACE(run);
         std::string log = dir.File("run" + std::to_string(run) + ".log");
-        ASSERT_EQ(RunProgram({"--headless", "--frames", "600", "--data-dir", dir.path(), "--log-file", log}), 0);
+        ASSERT_EQ(RunProgram({"--headless", "--frames", "600", "--data-dir", dir.path(),
+                              "--log-file", log}),
+                  0);
 
         std::vector<Report> all = ProgressReports(ReadEvents(dir.path()));
         ASSERT_EQ(all.size(), oneRun.size() * run);
@@ -109,14 +116,17 @@ TEST(StartupProgramTest, EveryRunStartsEveryStepInOrderAndCountsOneSessionMore) 
         StartupFacts facts = ReadStartupFacts(dir.path());
         EXPECT_EQ(facts.sessionCount, run);
         EXPECT_FALSE(facts.isNewUser);
-        EXPECT_NE(ReadFile(log).find("KestoFrameworkInitializer is initialized"), std::string::npos);
+        EXPECT_NE(ReadFile(log).find("KestoFrameworkInitializer is initialized"),
+                  std::string::npos);
     }
 }
 
 TEST(StartupProgramTest, TheLaunchDeepLinkIsReportedAsItCame) {
     platform::testing::TempDir dir;
     const std::string link = "kesto://open/shop?item=gems&note=a%20b";
-    ASSERT_EQ(RunProgram({"--headless", "--frames", "30", "--data-dir", dir.path(), "--deep-link", link}), 0);
+    ASSERT_EQ(
+        RunProgram({"--headless", "--frames", "30", "--data-dir", dir.path(), "--deep-link", link}),
+        0);
     int reported = 0;
     for (auto& e : ReadEvents(dir.path()))
         if (e.value("event", "") == "deep_link_activate") {

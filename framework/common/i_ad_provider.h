@@ -38,7 +38,8 @@ public:
     virtual void StopAutoRefresh() = 0;
     virtual bool HasRewardedVideo(std::string_view placement) = 0;
     // Raised with true when a rewarded video becomes loaded, false when it is gone.
-    virtual platform::EventToken AddOnRewardedAvailabilityChanged(std::function<void(bool)> handler) = 0;
+    virtual platform::EventToken AddOnRewardedAvailabilityChanged(
+        std::function<void(bool)> handler) = 0;
     virtual void RemoveOnRewardedAvailabilityChanged(platform::EventToken token) = 0;
 };
 

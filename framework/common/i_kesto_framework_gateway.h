@@ -24,7 +24,7 @@ class IKestoFrameworkGateway {
 public:
     // The framework services handed to the game; fixed for the life of the gateway.
     class IKestoFrameworkServices {
-    public:
+      public:
         virtual ~IKestoFrameworkServices() = default;
         virtual const std::shared_ptr<ISessionProvider>& Session() const = 0;
         virtual const std::shared_ptr<IRatingProvider>& Rating() const = 0;

@@ -1,4 +1,5 @@
-// The live-operations event calendar handed out by the gateway; the backend layer gives it its members.
+// The live-operations event calendar handed out by the gateway; the backend layer gives it its
+// members.
 #pragma once
 
 namespace framework {

@@ -1,4 +1,5 @@
-// The privacy facade handed out by the gateway (consents, tracking status, erasure); the privacy layer gives it its members.
+// The privacy facade handed out by the gateway (consents, tracking status, erasure); the privacy
+// layer gives it its members.
 #pragma once
 
 namespace framework {

@@ -1,4 +1,5 @@
-// The privacy flows run at start (consents, terms, age gate, tracking): loading step "vantix_privacy".
+// The privacy flows run at start (consents, terms, age gate, tracking): loading step
+// "vantix_privacy".
 #pragma once
 
 #include "framework/common/i_kesto_framework_initializable.h"

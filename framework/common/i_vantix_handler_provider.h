@@ -16,7 +16,8 @@ public:
     virtual void OnApplicationPaused(bool paused) = 0;
     // Raises RestartFromSplashScreenAction.
     virtual void RestartFromSplashScreen() = 0;
-    virtual platform::EventToken AddRestartFromSplashScreenAction(std::function<void()> handler) = 0;
+    virtual platform::EventToken AddRestartFromSplashScreenAction(
+        std::function<void()> handler) = 0;
     virtual void RemoveRestartFromSplashScreenAction(platform::EventToken token) = 0;
 };
 

@@ -22,9 +22,11 @@ public:
     // A null value is ignored; an existing parameter of that name stays unless
     // overrideExisting is set.
     void AddParam(std::string_view key, nlohmann::json value, bool overrideExisting = false) {
-        if (value.is_null()) return;
+        if (value.is_null())
+            return;
         auto [it, added] = params_.try_emplace(std::string(key), value);
-        if (!added && overrideExisting) it->second = std::move(value);
+        if (!added && overrideExisting)
+            it->second = std::move(value);
     }
     const EventParameters& Params() const { return params_; }
 

@@ -11,12 +11,14 @@ namespace framework {
 std::shared_ptr<platform::Container> BootApplicationContainer(platform::World& world,
                                                               ApplicationContainerOptions options) {
     auto& project = world.Service<platform::ProjectContext>();
-    if (project.IsInstalled()) return project.GetContainer();
+    if (project.IsInstalled())
+        return project.GetContainer();
     // The start-up awaits tasks from the first moment: the scheduler must exist.
     world.Service<platform::Scheduler>();
     project.AddInstaller(std::make_shared<KestoFrameworkInstaller>(std::move(options.features)));
     project.AddInstaller(std::make_shared<ConfigInstaller>());
-    for (auto& installer : options.installers) project.AddInstaller(std::move(installer));
+    for (auto& installer : options.installers)
+        project.AddInstaller(std::move(installer));
     return project.GetContainer();
 }
 

@@ -17,13 +17,14 @@ class World;
 namespace framework {
 
 struct ApplicationContainerOptions {
-    KestoFrameworkInstaller::FeatureInstallers features = KestoFrameworkInstaller::FeatureInstallers::Placeholders();
+    KestoFrameworkInstaller::FeatureInstallers features =
+        KestoFrameworkInstaller::FeatureInstallers::Placeholders();
     // Run after the framework's own, in order (the game's config records and services).
     std::vector<std::shared_ptr<platform::IInstaller>> installers;
 };
 
 // A second call in the same world returns the container built by the first.
-std::shared_ptr<platform::Container> BootApplicationContainer(platform::World& world,
-                                                              ApplicationContainerOptions options = {});
+std::shared_ptr<platform::Container> BootApplicationContainer(
+    platform::World& world, ApplicationContainerOptions options = {});
 
 }  // namespace framework

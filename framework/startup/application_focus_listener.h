@@ -13,7 +13,8 @@ public:
 
 protected:
     void OnApplicationFocus(bool focused) override {
-        if (OnApplicationFocusAction.HasSubscribers()) OnApplicationFocusAction.Invoke(focused);
+        if (OnApplicationFocusAction.HasSubscribers())
+            OnApplicationFocusAction.Invoke(focused);
     }
 };
 

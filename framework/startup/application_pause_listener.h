@@ -13,7 +13,8 @@ public:
 
 protected:
     void OnApplicationPause(bool paused) override {
-        if (OnApplicationPauseAction.HasSubscribers()) OnApplicationPauseAction.Invoke(paused);
+        if (OnApplicationPauseAction.HasSubscribers())
+            OnApplicationPauseAction.Invoke(paused);
     }
 };
 

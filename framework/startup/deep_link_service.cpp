@@ -13,27 +13,40 @@
 namespace framework {
 namespace {
 
-bool IsAlpha(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsAlpha(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 int HexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
     return -1;
 }
-char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+char Lower(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
 std::string ToLower(std::string_view text) {
     std::string out(text);
     std::transform(out.begin(), out.end(), out.begin(), Lower);
     return out;
 }
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
+    if (a.size() != b.size())
+        return false;
     for (std::size_t i = 0; i < a.size(); ++i)
-        if (Lower(a[i]) != Lower(b[i])) return false;
+        if (Lower(a[i]) != Lower(b[i]))
+            return false;
     return true;
 }
-bool IsControl(unsigned char c) { return c < 0x20 || c == 0x7F; }
+bool IsControl(unsigned char c) {
+    return c < 0x20 || c == 0x7F;
+}
 
 bool IsValidUtf8(std::string_view s) {
     std::size_t i = 0;
@@ -56,15 +69,17 @@ bool IsValidUtf8(std::string_view s) {
         } else {
             return false;
         }
-        if (i + extra >= s.size()) return false;
+        if (i + extra >= s.size())
+            return false;
         for (std::size_t k = 1; k <= extra; ++k) {
             auto cc = static_cast<unsigned char>(s[i + k]);
-            if ((cc & 0xC0) != 0x80) return false;
+            if ((cc & 0xC0) != 0x80)
+                return false;
             cp = (cp << 6) | (cc & 0x3F);
         }
         // Overlong forms, surrogates and values past the last code point are not text.
-        if ((extra == 1 && cp < 0x80) || (extra == 2 && cp < 0x800) || (extra == 3 && cp < 0x10000) ||
-            (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF)
+        if ((extra == 1 && cp < 0x80) || (extra == 2 && cp < 0x800) ||
+            (extra == 3 && cp < 0x10000) || (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF)
             return false;
         i += extra + 1;
     }
@@ -73,9 +88,18 @@ bool IsValidUtf8(std::string_view s) {
 
 // Characters a URL cannot carry as they are.
 bool NeedsEscape(unsigned char c) {
-    if (c >= 0x80 || c == ' ') return true;
+    if (c >= 0x80 || c == ' ')
+        return true;
     switch (c) {
-        case '"': case '<': case '>': case '\\': case '^': case '`': case '{': case '|': case '}':
+        case '"':
+        case '<':
+        case '>':
+        case '\\':
+        case '^':
+        case '`':
+        case '{':
+        case '|':
+        case '}':
             return true;
         default:
             return false;
@@ -86,7 +110,8 @@ void AppendEscaped(std::string& out, std::string_view text) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         auto c = static_cast<unsigned char>(text[i]);
         if (c == '%') {
-            bool valid = i + 2 < text.size() && HexValue(text[i + 1]) >= 0 && HexValue(text[i + 2]) >= 0;
+            bool valid =
+                i + 2 < text.size() && HexValue(text[i + 1]) >= 0 && HexValue(text[i + 2]) >= 0;
             out += valid ? "%" : "%25";
         } else if (NeedsEscape(c)) {
             out += fmt::format("%{:02X}", c);
@@ -100,7 +125,8 @@ void AppendEscaped(std::string& out, std::string_view text) {
 
 DeepLinkService::DeepLinkService(std::shared_ptr<IDebugAdapter> debugAdapter,
                                  std::shared_ptr<IKestoAnalyticsProvider> kestoAnalyticsProvider)
-    : debugAdapter_(std::move(debugAdapter)), kestoAnalyticsProvider_(std::move(kestoAnalyticsProvider)) {}
+    : debugAdapter_(std::move(debugAdapter)),
+      kestoAnalyticsProvider_(std::move(kestoAnalyticsProvider)) {}
 
 DeepLinkService::~DeepLinkService() {
     if (subscribedWorld_ && platform::World::TryCurrent() == subscribedWorld_)
@@ -110,7 +136,8 @@ DeepLinkService::~DeepLinkService() {
 platform::Task<void> DeepLinkService::InitAsync() {
     if (!subscribedWorld_) {
         platform::World& world = platform::World::Current();
-        subscription_ = world.App().deepLinkActivated.Add([this](std::string url) { OnDeepLinkActivated(url); });
+        subscription_ = world.App().deepLinkActivated.Add(
+            [this](std::string url) { OnDeepLinkActivated(url); });
         subscribedWorld_ = &world;
     }
     std::string launchUrl = platform::Application::absoluteURL();
@@ -130,7 +157,8 @@ void DeepLinkService::SetDeepLinkAction(Listener listener) {
 
 void DeepLinkService::OnDeepLinkActivated(const std::string& url) {
     if (url.size() > kMaxLinkBytes) {
-        debugAdapter_->Log(TAG, fmt::format("Fail: {} (longer than {} bytes)", ForLog(url), kMaxLinkBytes));
+        debugAdapter_->Log(
+            TAG, fmt::format("Fail: {} (longer than {} bytes)", ForLog(url), kMaxLinkBytes));
         return;
     }
     auto data = std::make_shared<DeepLinkData>();
@@ -145,8 +173,9 @@ void DeepLinkService::OnDeepLinkActivated(const std::string& url) {
         try {
             deepLinkAction_(*data);
         } catch (...) {
-            debugAdapter_->LogError(TAG, "The deep-link listener failed: " +
-                                             ForLog(platform::DescribeFailure(std::current_exception())));
+            debugAdapter_->LogError(
+                TAG, "The deep-link listener failed: " +
+                         ForLog(platform::DescribeFailure(std::current_exception())));
         }
     }
     kestoAnalyticsProvider_->TrackEvent("deep_link_activate", {{"dl_url", url}});
@@ -164,28 +193,35 @@ bool DeepLinkService::TryParseUrl(std::string_view url, DeepLinkData& data) cons
     std::string_view view(normalised);
     if (auto q = view.find('?'); q != std::string_view::npos) {
         query = view.substr(q);
-        if (auto hash = query.find('#'); hash != std::string_view::npos) query = query.substr(0, hash);
+        if (auto hash = query.find('#'); hash != std::string_view::npos)
+            query = query.substr(0, hash);
     }
-    for (const auto& [name, value] : ParseQuery(query)) data.AddParam(name, value, false);
+    for (const auto& [name, value] : ParseQuery(query))
+        data.AddParam(name, value, false);
     data.Uri = normalised;
     debugAdapter_->Log(TAG, ForLog(data.ToString()));
     return true;
 }
 
 std::vector<DeepLinkData::Param> DeepLinkService::ParseQuery(std::string_view query) {
-    while (!query.empty() && query.front() == '?') query.remove_prefix(1);
+    while (!query.empty() && query.front() == '?')
+        query.remove_prefix(1);
     std::vector<DeepLinkData::Param> out;
     while (!query.empty()) {
         std::size_t amp = query.find('&');
         std::string_view piece = query.substr(0, amp);
         query = amp == std::string_view::npos ? std::string_view() : query.substr(amp + 1);
-        if (piece.empty()) continue;
+        if (piece.empty())
+            continue;
         std::size_t eq = piece.find('=');
-        if (eq == std::string_view::npos || piece.find('=', eq + 1) != std::string_view::npos) continue;
+        if (eq == std::string_view::npos || piece.find('=', eq + 1) != std::string_view::npos)
+            continue;
         std::string_view name = piece.substr(0, eq);
-        bool seen = std::any_of(out.begin(), out.end(),
-                                [&](const DeepLinkData::Param& p) { return EqualsIgnoreCase(p.first, name); });
-        if (seen) continue;
+        bool seen = std::any_of(out.begin(), out.end(), [&](const DeepLinkData::Param& p) {
+            return EqualsIgnoreCase(p.first, name);
+        });
+        if (seen)
+            continue;
         out.emplace_back(std::string(name), UnescapeDataString(piece.substr(eq + 1)));
     }
     return out;
@@ -210,37 +246,47 @@ std::string DeepLinkService::UnescapeDataString(std::string_view text) {
 }
 
 std::string DeepLinkService::NormaliseAbsoluteUrl(std::string_view url) {
-    if (url.empty() || url.size() > kMaxLinkBytes) return {};
+    if (url.empty() || url.size() > kMaxLinkBytes)
+        return {};
     for (char c : url)
-        if (IsControl(static_cast<unsigned char>(c))) return {};
-    if (!IsAlpha(url[0])) return {};
+        if (IsControl(static_cast<unsigned char>(c)))
+            return {};
+    if (!IsAlpha(url[0]))
+        return {};
     std::size_t colon = 1;
-    while (colon < url.size() &&
-           (IsAlpha(url[colon]) || IsDigit(url[colon]) || url[colon] == '+' || url[colon] == '-' ||
-            url[colon] == '.'))
+    while (colon < url.size() && (IsAlpha(url[colon]) || IsDigit(url[colon]) || url[colon] == '+' ||
+                                  url[colon] == '-' || url[colon] == '.'))
         ++colon;
-    if (colon >= url.size() || url[colon] != ':') return {};
+    if (colon >= url.size() || url[colon] != ':')
+        return {};
     std::string_view scheme = url.substr(0, colon);
     std::string_view rest = url.substr(colon + 1);
-    if (rest.empty()) return {};
+    if (rest.empty())
+        return {};
 
     std::string out = ToLower(scheme) + ":";
     if (rest.rfind("//", 0) == 0) {
         std::string_view afterSlashes = rest.substr(2);
-        if (afterSlashes.empty()) return {};
+        if (afterSlashes.empty())
+            return {};
         std::size_t end = afterSlashes.find_first_of("/?#");
         std::string_view authority = afterSlashes.substr(0, end);
-        std::string_view tail = end == std::string_view::npos ? std::string_view() : afterSlashes.substr(end);
+        std::string_view tail =
+            end == std::string_view::npos ? std::string_view() : afterSlashes.substr(end);
         std::size_t at = authority.rfind('@');
-        std::string_view userInfo = at == std::string_view::npos ? std::string_view() : authority.substr(0, at + 1);
-        std::string_view hostPort = at == std::string_view::npos ? authority : authority.substr(at + 1);
+        std::string_view userInfo =
+            at == std::string_view::npos ? std::string_view() : authority.substr(0, at + 1);
+        std::string_view hostPort =
+            at == std::string_view::npos ? authority : authority.substr(at + 1);
         std::size_t portColon = hostPort.rfind(':');
         if (hostPort.find(']') != std::string_view::npos && portColon < hostPort.find(']'))
             portColon = std::string_view::npos;  // inside an IPv6 literal
         std::string_view host = hostPort.substr(0, portColon);
-        std::string_view port = portColon == std::string_view::npos ? std::string_view() : hostPort.substr(portColon);
+        std::string_view port =
+            portColon == std::string_view::npos ? std::string_view() : hostPort.substr(portColon);
         for (std::size_t i = 1; i < port.size(); ++i)
-            if (!IsDigit(port[i])) return {};
+            if (!IsDigit(port[i]))
+                return {};
         out += "//";
         AppendEscaped(out, userInfo);
         AppendEscaped(out, ToLower(host));
@@ -262,7 +308,8 @@ std::string DeepLinkService::ForLog(std::string_view text) {
         else
             out += static_cast<char>(c);
     }
-    if (shown < text.size()) out += fmt::format("... ({} bytes)", text.size());
+    if (shown < text.size())
+        out += fmt::format("... ({} bytes)", text.size());
     return out;
 }
 

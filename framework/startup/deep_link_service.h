@@ -45,7 +45,9 @@ public:
     platform::Task<void> InitAsync() override;
     bool IsReady() const override { return isReady_; }
     const std::string& ActiveDeepLinkURL() const override { return activeDeepLinkURL_; }
-    std::shared_ptr<const DeepLinkData> ActiveDeepLinkData() const override { return activeDeepLinkData_; }
+    std::shared_ptr<const DeepLinkData> ActiveDeepLinkData() const override {
+        return activeDeepLinkData_;
+    }
     const Listener& DeepLinkAction() const override { return deepLinkAction_; }
     void SetDeepLinkAction(Listener listener) override;
     void Dispose() {}

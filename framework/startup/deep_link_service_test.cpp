@@ -58,7 +58,8 @@ struct ParseCase {
     Params params;
 };
 
-class DeepLinkParseTest : public DeepLinkServiceTest, public ::testing::WithParamInterface<ParseCase> {};
+class DeepLinkParseTest : public DeepLinkServiceTest,
+                          public ::testing::WithParamInterface<ParseCase> {};
 
 TEST_P(DeepLinkParseTest, ParsesOrRefusesTheLink) {
     const ParseCase& c = GetParam();
@@ -89,24 +90,43 @@ TEST_P(DeepLinkParseTest, ParsesOrRefusesTheLink) {
 INSTANTIATE_TEST_SUITE_P(
     Links, DeepLinkParseTest,
     ::testing::Values(
-        ParseCase{"AbsoluteUrlWithQuery", "kesto://open/shop?item=gems&count=5#top", true,
-                  "kesto://open/shop?item=gems&count=5#top", {{"item", "gems"}, {"count", "5"}}},
+        ParseCase{"AbsoluteUrlWithQuery",
+                  "kesto://open/shop?item=gems&count=5#top",
+                  true,
+                  "kesto://open/shop?item=gems&count=5#top",
+                  {{"item", "gems"}, {"count", "5"}}},
         ParseCase{"NoQuery", "https://Example.COM/Path", true, "https://example.com/Path", {}},
-        ParseCase{"RepeatedAndEncodedKeys", "kesto://x?A=1&a=2&b=x%20y&c=1=2&&d&e=", true,
-                  "kesto://x?A=1&a=2&b=x%20y&c=1=2&&d&e=", {{"A", "1"}, {"b", "x y"}, {"e", ""}}},
+        ParseCase{"RepeatedAndEncodedKeys",
+                  "kesto://x?A=1&a=2&b=x%20y&c=1=2&&d&e=",
+                  true,
+                  "kesto://x?A=1&a=2&b=x%20y&c=1=2&&d&e=",
+                  {{"A", "1"}, {"b", "x y"}, {"e", ""}}},
         ParseCase{"PlusStaysPlus", "kesto://x?v=1+2", true, "kesto://x?v=1+2", {{"v", "1+2"}}},
-        ParseCase{"MalformedEscapesStayAsTheyAre", "kesto://x?a=%zz&b=100%&c=%4", true,
-                  "kesto://x?a=%25zz&b=100%25&c=%254", {{"a", "%zz"}, {"b", "100%"}, {"c", "%4"}}},
-        ParseCase{"EscapesThatAreNotTextStayEscaped", "kesto://x?a=%FF%FE", true, "kesto://x?a=%FF%FE",
+        ParseCase{"MalformedEscapesStayAsTheyAre",
+                  "kesto://x?a=%zz&b=100%&c=%4",
+                  true,
+                  "kesto://x?a=%25zz&b=100%25&c=%254",
+                  {{"a", "%zz"}, {"b", "100%"}, {"c", "%4"}}},
+        ParseCase{"EscapesThatAreNotTextStayEscaped",
+                  "kesto://x?a=%FF%FE",
+                  true,
+                  "kesto://x?a=%FF%FE",
                   {{"a", "%FF%FE"}}},
-        ParseCase{"SpacesAreEscapedInTheStoredLink", "kesto://x/a b?q=c d", true, "kesto://x/a%20b?q=c%20d",
+        ParseCase{"SpacesAreEscapedInTheStoredLink",
+                  "kesto://x/a b?q=c d",
+                  true,
+                  "kesto://x/a%20b?q=c%20d",
                   {{"q", "c d"}}},
         ParseCase{"RelativeLinkIsRefused", "/shop?item=gems", false, "", {}},
         ParseCase{"NoSchemeIsRefused", "shop", false, "", {}},
         ParseCase{"EmptyAuthorityIsRefused", "kesto://", false, "", {}},
-        ParseCase{"ControlCharactersAreRefused", "kesto://x?a=1\n[Kesto/Fake]: injected", false, "", {}},
-        ParseCase{"OverLongLinkIsRefused", "kesto://x?a=" + std::string(DeepLinkService::kMaxLinkBytes, 'z'),
-                  false, "", {}}),
+        ParseCase{
+            "ControlCharactersAreRefused", "kesto://x?a=1\n[Kesto/Fake]: injected", false, "", {}},
+        ParseCase{"OverLongLinkIsRefused",
+                  "kesto://x?a=" + std::string(DeepLinkService::kMaxLinkBytes, 'z'),
+                  false,
+                  "",
+                  {}}),
     [](const ::testing::TestParamInfo<ParseCase>& info) { return std::string(info.param.name); });
 
 // --- the launch link and later links ---
@@ -150,7 +170,8 @@ TEST_F(DeepLinkServiceTest, AStartRunAgainListensOnce) {
 }
 
 TEST_F(DeepLinkServiceTest, AFailingListenerDoesNotLoseTheReport) {
-    service->SetDeepLinkAction([](const DeepLinkData&) { throw std::runtime_error("listener broke"); });
+    service->SetDeepLinkAction(
+        [](const DeepLinkData&) { throw std::runtime_error("listener broke"); });
     (void)service->InitAsync();
     platform::Application::ActivateDeepLink("kesto://x");
     EXPECT_EQ(analytics->events.size(), 1u);

@@ -4,16 +4,24 @@
 
 namespace framework {
 
-int KestoFrameworkData::SessionCount() { return platform::Preferences::GetInt(kSessionCountKey, 0); }
+int KestoFrameworkData::SessionCount() {
+    return platform::Preferences::GetInt(kSessionCountKey, 0);
+}
 
 void KestoFrameworkData::SetSessionCount(int value) {
     platform::Preferences::SetInt(kSessionCountKey, value);
 }
 
-bool KestoFrameworkData::IsNewUser() { return platform::Preferences::GetInt(kIsNewUserKey, 0) == 0; }
+bool KestoFrameworkData::IsNewUser() {
+    return platform::Preferences::GetInt(kIsNewUserKey, 0) == 0;
+}
 
-void KestoFrameworkData::Save() { SetIsNewUser(false); }
+void KestoFrameworkData::Save() {
+    SetIsNewUser(false);
+}
 
-void KestoFrameworkData::SetIsNewUser(bool /*value*/) { platform::Preferences::SetInt(kIsNewUserKey, 1); }
+void KestoFrameworkData::SetIsNewUser(bool /*value*/) {
+    platform::Preferences::SetInt(kIsNewUserKey, 1);
+}
 
 }  // namespace framework

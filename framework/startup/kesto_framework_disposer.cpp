@@ -17,9 +17,10 @@ void Guarded(T& target, std::string_view what, F&& call) {
     try {
         call();
     } catch (...) {
-        KestoLog::LogE(KestoFrameworkDisposer::TAG,
-                       fmt::format("Error in {} of {}: {}", what, platform::detail::TypeName(typeid(target)),
-                                   platform::DescribeFailure(std::current_exception())));
+        KestoLog::LogE(
+            KestoFrameworkDisposer::TAG,
+            fmt::format("Error in {} of {}: {}", what, platform::detail::TypeName(typeid(target)),
+                        platform::DescribeFailure(std::current_exception())));
     }
 }
 
@@ -33,7 +34,8 @@ KestoFrameworkDisposer::KestoFrameworkDisposer(
 
 void KestoFrameworkDisposer::BeforeDispose() {
     for (auto& record : kestoDisposables_) {
-        if (!record) continue;
+        if (!record)
+            continue;
         IKestoDisposable& target = *record;
         Guarded(target, "BeforeDispose", [&] { target.BeforeDispose(); });
     }
@@ -41,12 +43,14 @@ void KestoFrameworkDisposer::BeforeDispose() {
 
 void KestoFrameworkDisposer::Dispose() {
     for (auto& service : kestoFrameworkDisposables_) {
-        if (!service) continue;
+        if (!service)
+            continue;
         IKestoFrameworkDisposable& target = *service;
         Guarded(target, "Dispose", [&] { target.Dispose(); });
     }
     for (auto& record : kestoDisposables_) {
-        if (!record) continue;
+        if (!record)
+            continue;
         IKestoDisposable& target = *record;
         Guarded(target, "Dispose", [&] { target.Dispose(); });
     }

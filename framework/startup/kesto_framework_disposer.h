@@ -22,8 +22,9 @@ public:
         platform::Deps<platform::All<IKestoFrameworkDisposable>, platform::All<IKestoDisposable>>;
     using Interfaces = platform::TypeList<IKestoFrameworkDisposer>;
 
-    KestoFrameworkDisposer(std::vector<std::shared_ptr<IKestoFrameworkDisposable>> kestoFrameworkDisposables,
-                           std::vector<std::shared_ptr<IKestoDisposable>> kestoDisposables);
+    KestoFrameworkDisposer(
+        std::vector<std::shared_ptr<IKestoFrameworkDisposable>> kestoFrameworkDisposables,
+        std::vector<std::shared_ptr<IKestoDisposable>> kestoDisposables);
 
     void BeforeDispose() override;
     void Dispose() override;

@@ -13,20 +13,23 @@
 namespace framework {
 
 KestoFrameworkGateway::KestoFrameworkGateway(
-    std::shared_ptr<IKestoFrameworkInitializer> initializer, std::shared_ptr<IKestoFrameworkDisposer> disposer,
-    std::shared_ptr<ISessionProvider> session, std::shared_ptr<IRatingProvider> rating,
-    std::shared_ptr<INotificationProvider> notification, std::shared_ptr<IAdProvider> ad,
-    std::shared_ptr<IPrivacyProvider> privacy, std::shared_ptr<IPlayerCommProvider> playerComm,
-    std::shared_ptr<ILiveOpsCalendarProvider> liveOpsCalendar, std::shared_ptr<IStorageProvider> storage,
-    std::shared_ptr<IAssetsProvider> assets, std::shared_ptr<IDeepLinkProvider> deepLink,
-    std::shared_ptr<IDebugAdapter> debugAdapter, std::shared_ptr<IKestoAnalyticsProvider> kestoAnalytics,
+    std::shared_ptr<IKestoFrameworkInitializer> initializer,
+    std::shared_ptr<IKestoFrameworkDisposer> disposer, std::shared_ptr<ISessionProvider> session,
+    std::shared_ptr<IRatingProvider> rating, std::shared_ptr<INotificationProvider> notification,
+    std::shared_ptr<IAdProvider> ad, std::shared_ptr<IPrivacyProvider> privacy,
+    std::shared_ptr<IPlayerCommProvider> playerComm,
+    std::shared_ptr<ILiveOpsCalendarProvider> liveOpsCalendar,
+    std::shared_ptr<IStorageProvider> storage, std::shared_ptr<IAssetsProvider> assets,
+    std::shared_ptr<IDeepLinkProvider> deepLink, std::shared_ptr<IDebugAdapter> debugAdapter,
+    std::shared_ptr<IKestoAnalyticsProvider> kestoAnalytics,
     std::shared_ptr<IVantixHandlerProvider> vantixHandlerProvider)
     : initializer_(std::move(initializer)),
       disposer_(std::move(disposer)),
       debugAdapter_(std::move(debugAdapter)),
       vantixHandlerProvider_(std::move(vantixHandlerProvider)) {
     if (vantixHandlerProvider_)
-        restartSubscription_ = vantixHandlerProvider_->AddRestartFromSplashScreenAction([this] { Restart(); });
+        restartSubscription_ =
+            vantixHandlerProvider_->AddRestartFromSplashScreenAction([this] { Restart(); });
     services_.SetSession(std::move(session));
     services_.SetRating(std::move(rating));
     services_.SetNotification(std::move(notification));
@@ -53,14 +56,18 @@ void KestoFrameworkGateway::Initialize() {
 }
 
 void KestoFrameworkGateway::EnsureHelper() {
-    if (helper_ && pauseListener_ && focusListener_) return;
+    if (helper_ && pauseListener_ && focusListener_)
+        return;
     DetachHelper();
-    if (platform::GameObject* old = helper_.Get()) platform::World::Current().Destroy(old);
+    if (platform::GameObject* old = helper_.Get())
+        platform::World::Current().Destroy(old);
     platform::GameObject* go = platform::GameObject::Create(std::string(kHelperName));
     auto* pause = go->AddComponent<ApplicationPauseListener>();
     auto* focus = go->AddComponent<ApplicationFocusListener>();
-    pauseSubscription_ = pause->OnApplicationPauseAction.Add([this](bool paused) { OnApplicationPause(paused); });
-    focusSubscription_ = focus->OnApplicationFocusAction.Add([this](bool focused) { OnApplicationFocus(focused); });
+    pauseSubscription_ =
+        pause->OnApplicationPauseAction.Add([this](bool paused) { OnApplicationPause(paused); });
+    focusSubscription_ =
+        focus->OnApplicationFocusAction.Add([this](bool focused) { OnApplicationFocus(focused); });
     platform::World::Current().DontDestroyOnLoad(go);
     helper_ = go;
     pauseListener_ = pause;
@@ -68,8 +75,10 @@ void KestoFrameworkGateway::EnsureHelper() {
 }
 
 void KestoFrameworkGateway::DetachHelper() {
-    if (auto* pause = pauseListener_.Get()) pause->OnApplicationPauseAction.Remove(pauseSubscription_);
-    if (auto* focus = focusListener_.Get()) focus->OnApplicationFocusAction.Remove(focusSubscription_);
+    if (auto* pause = pauseListener_.Get())
+        pause->OnApplicationPauseAction.Remove(pauseSubscription_);
+    if (auto* focus = focusListener_.Get())
+        focus->OnApplicationFocusAction.Remove(focusSubscription_);
     pauseSubscription_ = focusSubscription_ = 0;
     pauseListener_.Reset();
     focusListener_.Reset();
@@ -80,7 +89,8 @@ platform::Task<void> KestoFrameworkGateway::Init(std::shared_ptr<KestoFrameworkG
         self->debugAdapter_->LogError(TAG, "KestoFrameworkGateway already initialized");
         co_return;
     }
-    if (self->cts_ && !self->cts_->IsDisposed()) self->cts_->Dispose();
+    if (self->cts_ && !self->cts_->IsDisposed())
+        self->cts_->Dispose();
     self->cts_.emplace();
     platform::CancellationToken token = self->cts_->Token();
     bool cancelled = false;
@@ -99,23 +109,30 @@ platform::Task<void> KestoFrameworkGateway::Init(std::shared_ptr<KestoFrameworkG
 }
 
 void KestoFrameworkGateway::OnApplicationPause(bool pauseStatus) {
-    if (onApplicationPause_.HasSubscribers()) onApplicationPause_.Invoke(pauseStatus);
-    if (auto& analytics = services_.KestoAnalytics()) analytics->OnApplicationPaused(pauseStatus);
+    if (onApplicationPause_.HasSubscribers())
+        onApplicationPause_.Invoke(pauseStatus);
+    if (auto& analytics = services_.KestoAnalytics())
+        analytics->OnApplicationPaused(pauseStatus);
     if (auto& ad = services_.Ad()) {
         ad->OnApplicationPaused(pauseStatus);
         if (!pauseStatus)
-            ad->ShowAppOpen(AppOpenAdDisplayConditions::Placement::SoftLaunch, "soft_launch", {}).Forget();
+            ad->ShowAppOpen(AppOpenAdDisplayConditions::Placement::SoftLaunch, "soft_launch", {})
+                .Forget();
     }
-    if (vantixHandlerProvider_) vantixHandlerProvider_->OnApplicationPaused(pauseStatus);
+    if (vantixHandlerProvider_)
+        vantixHandlerProvider_->OnApplicationPaused(pauseStatus);
 }
 
 void KestoFrameworkGateway::OnApplicationFocus(bool focusStatus) {
-    if (onApplicationFocus_.HasSubscribers()) onApplicationFocus_.Invoke(focusStatus);
-    if (auto& notification = services_.Notification()) notification->OnApplicationFocus(focusStatus);
+    if (onApplicationFocus_.HasSubscribers())
+        onApplicationFocus_.Invoke(focusStatus);
+    if (auto& notification = services_.Notification())
+        notification->OnApplicationFocus(focusStatus);
 }
 
 void KestoFrameworkGateway::Restart() {
-    if (onBeforeRestart_.HasSubscribers()) onBeforeRestart_.Invoke();
+    if (onBeforeRestart_.HasSubscribers())
+        onBeforeRestart_.Invoke();
     Dispose();
     platform::World::Current().Scenes().LoadScene(0, platform::LoadSceneMode::Single);
     Initialize();
@@ -128,8 +145,9 @@ void KestoFrameworkGateway::Dispose() {
         try {
             call();
         } catch (...) {
-            debugAdapter_->LogError(TAG, fmt::format("Error in {}: {}", what,
-                                                     platform::DescribeFailure(std::current_exception())));
+            debugAdapter_->LogError(
+                TAG, fmt::format("Error in {}: {}", what,
+                                 platform::DescribeFailure(std::current_exception())));
         }
     };
     guarded("BeforeDispose", [this] { disposer_->BeforeDispose(); });

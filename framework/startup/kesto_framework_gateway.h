@@ -35,37 +35,44 @@ public:
     static constexpr std::string_view kHelperName = "KestoFrameworkGatewayHelper";
 
     using Dependencies =
-        platform::Deps<IKestoFrameworkInitializer, IKestoFrameworkDisposer, ISessionProvider, IRatingProvider,
-                       INotificationProvider, IAdProvider, IPrivacyProvider, IPlayerCommProvider,
-                       ILiveOpsCalendarProvider, IStorageProvider, IAssetsProvider, IDeepLinkProvider,
-                       IDebugAdapter, IKestoAnalyticsProvider, IVantixHandlerProvider>;
+        platform::Deps<IKestoFrameworkInitializer, IKestoFrameworkDisposer, ISessionProvider,
+                       IRatingProvider, INotificationProvider, IAdProvider, IPrivacyProvider,
+                       IPlayerCommProvider, ILiveOpsCalendarProvider, IStorageProvider,
+                       IAssetsProvider, IDeepLinkProvider, IDebugAdapter, IKestoAnalyticsProvider,
+                       IVantixHandlerProvider>;
     using Interfaces = platform::TypeList<IKestoFrameworkGateway>;
 
-    KestoFrameworkGateway(std::shared_ptr<IKestoFrameworkInitializer> initializer,
-                          std::shared_ptr<IKestoFrameworkDisposer> disposer,
-                          std::shared_ptr<ISessionProvider> session, std::shared_ptr<IRatingProvider> rating,
-                          std::shared_ptr<INotificationProvider> notification, std::shared_ptr<IAdProvider> ad,
-                          std::shared_ptr<IPrivacyProvider> privacy,
-                          std::shared_ptr<IPlayerCommProvider> playerComm,
-                          std::shared_ptr<ILiveOpsCalendarProvider> liveOpsCalendar,
-                          std::shared_ptr<IStorageProvider> storage, std::shared_ptr<IAssetsProvider> assets,
-                          std::shared_ptr<IDeepLinkProvider> deepLink, std::shared_ptr<IDebugAdapter> debugAdapter,
-                          std::shared_ptr<IKestoAnalyticsProvider> kestoAnalytics,
-                          std::shared_ptr<IVantixHandlerProvider> vantixHandlerProvider);
+    KestoFrameworkGateway(
+        std::shared_ptr<IKestoFrameworkInitializer> initializer,
+        std::shared_ptr<IKestoFrameworkDisposer> disposer,
+        std::shared_ptr<ISessionProvider> session, std::shared_ptr<IRatingProvider> rating,
+        std::shared_ptr<INotificationProvider> notification, std::shared_ptr<IAdProvider> ad,
+        std::shared_ptr<IPrivacyProvider> privacy, std::shared_ptr<IPlayerCommProvider> playerComm,
+        std::shared_ptr<ILiveOpsCalendarProvider> liveOpsCalendar,
+        std::shared_ptr<IStorageProvider> storage, std::shared_ptr<IAssetsProvider> assets,
+        std::shared_ptr<IDeepLinkProvider> deepLink, std::shared_ptr<IDebugAdapter> debugAdapter,
+        std::shared_ptr<IKestoAnalyticsProvider> kestoAnalytics,
+        std::shared_ptr<IVantixHandlerProvider> vantixHandlerProvider);
     ~KestoFrameworkGateway() override;
 
     platform::EventToken AddOnApplicationPause(std::function<void(bool)> handler) override {
         return onApplicationPause_.Add(std::move(handler));
     }
-    void RemoveOnApplicationPause(platform::EventToken token) override { onApplicationPause_.Remove(token); }
+    void RemoveOnApplicationPause(platform::EventToken token) override {
+        onApplicationPause_.Remove(token);
+    }
     platform::EventToken AddOnApplicationFocus(std::function<void(bool)> handler) override {
         return onApplicationFocus_.Add(std::move(handler));
     }
-    void RemoveOnApplicationFocus(platform::EventToken token) override { onApplicationFocus_.Remove(token); }
+    void RemoveOnApplicationFocus(platform::EventToken token) override {
+        onApplicationFocus_.Remove(token);
+    }
     platform::EventToken AddOnBeforeRestart(std::function<void()> handler) override {
         return onBeforeRestart_.Add(std::move(handler));
     }
-    void RemoveOnBeforeRestart(platform::EventToken token) override { onBeforeRestart_.Remove(token); }
+    void RemoveOnBeforeRestart(platform::EventToken token) override {
+        onBeforeRestart_.Remove(token);
+    }
 
     bool IsReady() const override { return isReady_; }
     const IKestoFrameworkServices& Services() const override { return services_; }

@@ -30,22 +30,29 @@ struct CallLog {
     void Add(std::string call) { calls.push_back(std::move(call)); }
     int Count(std::string_view prefix) const {
         int n = 0;
-        for (auto& c : calls) n += c.rfind(prefix, 0) == 0 ? 1 : 0;
+        for (auto& c : calls)
+            n += c.rfind(prefix, 0) == 0 ? 1 : 0;
         return n;
     }
 };
 
-class RecordingAd final : public IAdProvider, public IKestoFrameworkAddonInitializable, public IKestoFrameworkDisposable {
+class RecordingAd final : public IAdProvider,
+                          public IKestoFrameworkAddonInitializable,
+                          public IKestoFrameworkDisposable {
 public:
-    using Interfaces = platform::TypeList<IAdProvider, IKestoFrameworkAddonInitializable, IKestoFrameworkDisposable>;
+    using Interfaces = platform::TypeList<IAdProvider, IKestoFrameworkAddonInitializable,
+                                          IKestoFrameworkDisposable>;
     explicit RecordingAd(CallLog& log) : log_(log) {}
     bool IsReady() const override { return true; }
     Task<void> InitAsync() override { return platform::Tasks::CompletedTask(); }
     void Dispose() override { log_.Add("ad.dispose"); }
-    void OnApplicationPaused(bool paused) override { log_.Add(fmt::format("ad.paused({})", paused)); }
+    void OnApplicationPaused(bool paused) override {
+        log_.Add(fmt::format("ad.paused({})", paused));
+    }
     bool WillShowAppOpen(AppOpenPlacement) override { return false; }
     bool CanShowAppOpen(AppOpenPlacement, std::string_view) override { return false; }
-    Task<bool> ShowAppOpen(AppOpenPlacement placement, std::string_view unit, const EventParameters&) override {
+    Task<bool> ShowAppOpen(AppOpenPlacement placement, std::string_view unit,
+                           const EventParameters&) override {
         log_.Add(fmt::format("ad.app_open({},{})", static_cast<int>(placement), unit));
         return platform::Tasks::FromResult(false);
     }
@@ -54,7 +61,9 @@ public:
     }
     void StopAutoRefresh() override {}
     bool HasRewardedVideo(std::string_view) override { return false; }
-    platform::EventToken AddOnRewardedAvailabilityChanged(std::function<void(bool)>) override { return 1; }
+    platform::EventToken AddOnRewardedAvailabilityChanged(std::function<void(bool)>) override {
+        return 1;
+    }
     void RemoveOnRewardedAvailabilityChanged(platform::EventToken) override {}
 
 private:
@@ -69,7 +78,9 @@ public:
     Task<void> InitAsync() override { return platform::Tasks::CompletedTask(); }
     void TrackLogProgress(std::string_view, int) override {}
     void TrackEvent(std::string_view, const EventParameters&) override {}
-    void OnApplicationPaused(bool paused) override { log_.Add(fmt::format("analytics.paused({})", paused)); }
+    void OnApplicationPaused(bool paused) override {
+        log_.Add(fmt::format("analytics.paused({})", paused));
+    }
     void OnGameStarted(const std::shared_ptr<GameEvent>&) override {}
     void OnGamePlayed(const std::shared_ptr<GameEvent>&) override {}
 
@@ -81,30 +92,38 @@ class RecordingVantixHandler final : public IVantixHandlerProvider,
                                      public IVantixHandlerInitializer,
                                      public IKestoFrameworkDisposable {
 public:
-    using Interfaces = platform::TypeList<IVantixHandlerProvider, IVantixHandlerInitializer, IKestoFrameworkDisposable>;
+    using Interfaces = platform::TypeList<IVantixHandlerProvider, IVantixHandlerInitializer,
+                                          IKestoFrameworkDisposable>;
     explicit RecordingVantixHandler(CallLog& log) : log_(log) {}
     bool IsReady() const override { return true; }
     Task<void> InitAsync() override { return platform::Tasks::CompletedTask(); }
     void Dispose() override { log_.Add("vantix.dispose"); }
-    void OnApplicationPaused(bool paused) override { log_.Add(fmt::format("vantix.paused({})", paused)); }
+    void OnApplicationPaused(bool paused) override {
+        log_.Add(fmt::format("vantix.paused({})", paused));
+    }
     void RestartFromSplashScreen() override { restart_.Invoke(); }
     platform::EventToken AddRestartFromSplashScreenAction(std::function<void()> h) override {
         return restart_.Add(std::move(h));
     }
-    void RemoveRestartFromSplashScreenAction(platform::EventToken t) override { restart_.Remove(t); }
+    void RemoveRestartFromSplashScreenAction(platform::EventToken t) override {
+        restart_.Remove(t);
+    }
 
 private:
     CallLog& log_;
     platform::Event<> restart_;
 };
 
-class RecordingNotifications final : public INotificationProvider, public IKestoFrameworkAddonInitializable {
+class RecordingNotifications final : public INotificationProvider,
+                                     public IKestoFrameworkAddonInitializable {
 public:
     using Interfaces = platform::TypeList<INotificationProvider, IKestoFrameworkAddonInitializable>;
     explicit RecordingNotifications(CallLog& log) : log_(log) {}
     bool IsReady() const override { return true; }
     Task<void> InitAsync() override { return platform::Tasks::CompletedTask(); }
-    void OnApplicationFocus(bool focus) override { log_.Add(fmt::format("notification.focus({})", focus)); }
+    void OnApplicationFocus(bool focus) override {
+        log_.Add(fmt::format("notification.focus({})", focus));
+    }
 
 private:
     CallLog& log_;
@@ -141,11 +160,13 @@ public:
     std::vector<std::function<void(platform::Container&)>> binds;
     template <class T>
     InstancesInstaller& Add(std::shared_ptr<T> instance) {
-        binds.push_back([instance](platform::Container& c) { c.BindInterfacesTo<T>().FromInstance(instance); });
+        binds.push_back(
+            [instance](platform::Container& c) { c.BindInterfacesTo<T>().FromInstance(instance); });
         return *this;
     }
     void InstallBindings(platform::Container& c) override {
-        for (auto& b : binds) b(c);
+        for (auto& b : binds)
+            b(c);
     }
 };
 
@@ -194,7 +215,10 @@ protected:
     int HelperCount() {
         int n = 0;
         tw.world().ForEachObject(
-            [&](platform::GameObject* go) { n += go->name() == KestoFrameworkGateway::kHelperName ? 1 : 0; }, true);
+            [&](platform::GameObject* go) {
+                n += go->name() == KestoFrameworkGateway::kHelperName ? 1 : 0;
+            },
+            true);
         return n;
     }
 };
@@ -205,27 +229,39 @@ TEST_F(GatewayTest, StartsOnceTheContainerIsBuiltAndHandsOutTheServices) {
     EXPECT_EQ(gateway->Services().Ad(), ad);
     const IKestoFrameworkServices& s = gateway->Services();
     EXPECT_TRUE(s.Session() && s.Rating() && s.Notification() && s.Privacy() && s.PlayerComm() &&
-                s.LiveOpsCalendar() && s.Storage() && s.Assets() && s.DeepLink() && s.KestoAnalytics());
+                s.LiveOpsCalendar() && s.Storage() && s.Assets() && s.DeepLink() &&
+                s.KestoAnalytics());
     EXPECT_EQ(HelperCount(), 1);
     EXPECT_EQ(KestoFrameworkData::SessionCount(), 1);
 }
 
 TEST_F(GatewayTest, PauseAndFocusReachSubscribersFirstThenTheServicesInOrder) {
     Boot();
-    gateway->AddOnApplicationPause([this](bool p) { log.Add(fmt::format("gateway.pause({})", p)); });
-    gateway->AddOnApplicationFocus([this](bool f) { log.Add(fmt::format("gateway.focus({})", f)); });
+    gateway->AddOnApplicationPause(
+        [this](bool p) { log.Add(fmt::format("gateway.pause({})", p)); });
+    gateway->AddOnApplicationFocus(
+        [this](bool f) { log.Add(fmt::format("gateway.focus({})", f)); });
     tw.world().SendApplicationPause(true);
     tw.world().SendApplicationPause(false);
     tw.world().SendApplicationPause(false);
     tw.world().SendApplicationFocus(false);
     EXPECT_EQ(log.calls, (Calls{
-                             "gateway.pause(true)", "analytics.paused(true)", "ad.paused(true)",
+                             "gateway.pause(true)",
+                             "analytics.paused(true)",
+                             "ad.paused(true)",
                              "vantix.paused(true)",
-                             "gateway.pause(false)", "analytics.paused(false)", "ad.paused(false)",
-                             "ad.app_open(1,soft_launch)", "vantix.paused(false)",
-                             "gateway.pause(false)", "analytics.paused(false)", "ad.paused(false)",
-                             "ad.app_open(1,soft_launch)", "vantix.paused(false)",
-                             "gateway.focus(false)", "notification.focus(false)",
+                             "gateway.pause(false)",
+                             "analytics.paused(false)",
+                             "ad.paused(false)",
+                             "ad.app_open(1,soft_launch)",
+                             "vantix.paused(false)",
+                             "gateway.pause(false)",
+                             "analytics.paused(false)",
+                             "ad.paused(false)",
+                             "ad.app_open(1,soft_launch)",
+                             "vantix.paused(false)",
+                             "gateway.focus(false)",
+                             "notification.focus(false)",
                          }));
 }
 
@@ -234,8 +270,8 @@ TEST_F(GatewayTest, RestartDisposesReloadsSceneZeroAndStartsAgainWithOneHelper) 
     gateway->AddOnBeforeRestart([this] { log.Add("before_restart"); });
     int buildsBefore = loadingBuilds;
     gateway->Restart();
-    EXPECT_EQ(log.calls, (Calls{"before_restart", "record.before_dispose", "vantix.dispose", "ad.dispose",
-                                "record.dispose"}));
+    EXPECT_EQ(log.calls, (Calls{"before_restart", "record.before_dispose", "vantix.dispose",
+                                "ad.dispose", "record.dispose"}));
     tw.Step();
     EXPECT_EQ(loadingBuilds, buildsBefore + 1);
     EXPECT_TRUE(gateway->IsReady());
@@ -286,7 +322,8 @@ TEST_F(GatewayTest, AServiceThatFailsToDisposeDoesNotStopTheRestart) {
 TEST_F(GatewayTest, ASecondStartWhileReadyIsRefused) {
     Boot();
     std::dynamic_pointer_cast<platform::IInitializable>(gateway)->Initialize();
-    EXPECT_TRUE(tw.LogContains("KestoFrameworkGateway already initialized", platform::LogLevel::Error));
+    EXPECT_TRUE(
+        tw.LogContains("KestoFrameworkGateway already initialized", platform::LogLevel::Error));
     EXPECT_EQ(KestoFrameworkData::SessionCount(), 1);
     EXPECT_EQ(HelperCount(), 1);
 }

@@ -19,7 +19,8 @@ namespace {
 enum class Status { Started = 0, Done = 1, Failed = 2 };
 
 bool IsCancellationOrDisposed(const std::exception_ptr& failure) {
-    if (platform::IsCancellation(failure)) return true;
+    if (platform::IsCancellation(failure))
+        return true;
     try {
         std::rethrow_exception(failure);
     } catch (const platform::ObjectDisposedException&) {
@@ -31,8 +32,9 @@ bool IsCancellationOrDisposed(const std::exception_ptr& failure) {
 
 // A step's action may throw before it returns its task; both count as the step failing.
 platform::Task<void> InvokeAction(const LoadingStep::StepAction& action) {
-    if (!action) return platform::Tasks::FromException(std::make_exception_ptr(
-        std::logic_error("the loading step has no action")));
+    if (!action)
+        return platform::Tasks::FromException(
+            std::make_exception_ptr(std::logic_error("the loading step has no action")));
     try {
         return action();
     } catch (...) {
@@ -42,14 +44,16 @@ platform::Task<void> InvokeAction(const LoadingStep::StepAction& action) {
 
 // One retry of a failed step. A cancellation that is not the start-up's own (a step's
 // time-out) is a failure like any other, so the retry loop tries again instead of ending.
-platform::Task<void> RetryAttempt(LoadingStep::StepAction action, platform::CancellationToken token) {
+platform::Task<void> RetryAttempt(LoadingStep::StepAction action,
+                                  platform::CancellationToken token) {
     std::exception_ptr failure;
     try {
         co_await InvokeAction(action);
     } catch (...) {
         failure = std::current_exception();
     }
-    if (!failure) co_return;
+    if (!failure)
+        co_return;
     if (token.IsCancellationRequested() || !IsCancellationOrDisposed(failure))
         std::rethrow_exception(failure);
     throw std::runtime_error("the step cancelled itself: " + platform::DescribeFailure(failure));
@@ -71,7 +75,8 @@ const std::vector<float>& KestoFrameworkInitializer::RetryDelays() {
 }
 
 KestoFrameworkInitializer::KestoFrameworkInitializer(
-    std::shared_ptr<ILoadingStepProvider> loadingStepProvider, std::shared_ptr<IDebugAdapter> debugAdapter,
+    std::shared_ptr<ILoadingStepProvider> loadingStepProvider,
+    std::shared_ptr<IDebugAdapter> debugAdapter,
     std::shared_ptr<IKestoAnalyticsProvider> kestoAnalytics,
     std::shared_ptr<KestoFrameworkSettings> kestoFrameworkSettings,
     std::vector<std::shared_ptr<IKestoInitializable>> kestoInitializables,
@@ -115,14 +120,16 @@ void KestoFrameworkInitializer::InitConfigRecords() {
     // A record that cannot start keeps its coded values; the loading screen must not wait
     // on it.
     for (auto& record : kestoInitializables_) {
-        if (!record) continue;
+        if (!record)
+            continue;
         IKestoInitializable& target = *record;
         try {
             target.Init();
         } catch (...) {
-            debugAdapter_->LogError(TAG, fmt::format("Error in config record init: {}\n{}",
-                                                     platform::detail::TypeName(typeid(target)),
-                                                     platform::DescribeFailure(std::current_exception())));
+            debugAdapter_->LogError(
+                TAG, fmt::format("Error in config record init: {}\n{}",
+                                 platform::detail::TypeName(typeid(target)),
+                                 platform::DescribeFailure(std::current_exception())));
         }
     }
 }
@@ -152,18 +159,22 @@ platform::Task<void> KestoFrameworkInitializer::Run(std::shared_ptr<KestoFramewo
 
             if (token.IsCancellationRequested()) {
                 // Only the start-up's own cancellation ends the run.
-                if (failure && IsCancellationOrDisposed(failure)) std::rethrow_exception(failure);
+                if (failure && IsCancellationOrDisposed(failure))
+                    std::rethrow_exception(failure);
                 throw platform::OperationCanceledException();
             }
             if (!failure) {
                 self->kestoAnalytics_->TrackLogProgress(step.Name, static_cast<int>(Status::Done));
             } else {
                 self->StartRetry(step, token);
-                self->debugAdapter_->LogError(TAG, fmt::format("Error in loading step: {}\n{}", step.Name,
-                                                               platform::DescribeFailure(failure)));
-                self->kestoAnalytics_->TrackLogProgress(step.Name, static_cast<int>(Status::Failed));
+                self->debugAdapter_->LogError(
+                    TAG, fmt::format("Error in loading step: {}\n{}", step.Name,
+                                     platform::DescribeFailure(failure)));
+                self->kestoAnalytics_->TrackLogProgress(step.Name,
+                                                        static_cast<int>(Status::Failed));
             }
-            if (i + 1 < count) self->currentStep_ = steps[i + 1];
+            if (i + 1 < count)
+                self->currentStep_ = steps[i + 1];
             self->progress_.SetValue(static_cast<float>(i + 1) / static_cast<float>(count));
         }
     }
@@ -172,10 +183,12 @@ platform::Task<void> KestoFrameworkInitializer::Run(std::shared_ptr<KestoFramewo
     self->debugAdapter_->Log(TAG, "KestoFrameworkInitializer is initialized");
 }
 
-void KestoFrameworkInitializer::StartRetry(const LoadingStep& step, platform::CancellationToken token) {
+void KestoFrameworkInitializer::StartRetry(const LoadingStep& step,
+                                           platform::CancellationToken token) {
     auto retry = std::make_shared<ExpBackoff>();
     LoadingStep::StepAction action = step.Action;
-    retry->Init([action, token] { return RetryAttempt(action, token); }, RetryDelays(), token, step.Name);
+    retry->Init([action, token] { return RetryAttempt(action, token); }, RetryDelays(), token,
+                step.Name);
     retries_.push_back(retry);
     RunRetry(retry).Forget();
 }

@@ -27,27 +27,32 @@ namespace framework {
 class ExpBackoff;
 class KestoFrameworkSettings;
 
-class KestoFrameworkInitializer final : public IKestoFrameworkInitializer,
-                                        public std::enable_shared_from_this<KestoFrameworkInitializer> {
+class KestoFrameworkInitializer final
+    : public IKestoFrameworkInitializer,
+      public std::enable_shared_from_this<KestoFrameworkInitializer> {
 public:
     static constexpr std::string_view TAG = "KestoFrameworkInitializer";
     // The waits before each background retry of a failed step; the last one repeats.
     static const std::vector<float>& RetryDelays();
 
     using Dependencies =
-        platform::Deps<ILoadingStepProvider, IDebugAdapter, IKestoAnalyticsProvider, KestoFrameworkSettings,
-                       platform::All<IKestoInitializable>, platform::Optional<IProductAnalyticsPreparer>>;
+        platform::Deps<ILoadingStepProvider, IDebugAdapter, IKestoAnalyticsProvider,
+                       KestoFrameworkSettings, platform::All<IKestoInitializable>,
+                       platform::Optional<IProductAnalyticsPreparer>>;
     using Interfaces = platform::TypeList<IKestoFrameworkInitializer>;
 
-    KestoFrameworkInitializer(std::shared_ptr<ILoadingStepProvider> loadingStepProvider,
-                              std::shared_ptr<IDebugAdapter> debugAdapter,
-                              std::shared_ptr<IKestoAnalyticsProvider> kestoAnalytics,
-                              std::shared_ptr<KestoFrameworkSettings> kestoFrameworkSettings,
-                              std::vector<std::shared_ptr<IKestoInitializable>> kestoInitializables,
-                              std::shared_ptr<IProductAnalyticsPreparer> productAnalytics = nullptr);
+    KestoFrameworkInitializer(
+        std::shared_ptr<ILoadingStepProvider> loadingStepProvider,
+        std::shared_ptr<IDebugAdapter> debugAdapter,
+        std::shared_ptr<IKestoAnalyticsProvider> kestoAnalytics,
+        std::shared_ptr<KestoFrameworkSettings> kestoFrameworkSettings,
+        std::vector<std::shared_ptr<IKestoInitializable>> kestoInitializables,
+        std::shared_ptr<IProductAnalyticsPreparer> productAnalytics = nullptr);
 
     bool IsReady() const override { return isReady_; }
-    const platform::IReadOnlyReactiveProperty<float>& Progress() const override { return progress_; }
+    const platform::IReadOnlyReactiveProperty<float>& Progress() const override {
+        return progress_;
+    }
     std::string CurrentLoadingStepScreenName() const override;
     // Must be held by a std::shared_ptr (the container makes it so): the run keeps the
     // initializer alive until it ends.

@@ -46,14 +46,17 @@ public:
     int initCalls = 0;
     void Init() override {
         ++initCalls;
-        if (throws_) throw std::runtime_error("record data unreadable");
+        if (throws_)
+            throw std::runtime_error("record data unreadable");
     }
 
 private:
     bool throws_;
 };
 
-Task<void> Succeed() { co_return; }
+Task<void> Succeed() {
+    co_return;
+}
 Task<void> FailWith(std::string message) {
     co_await platform::Tasks::NextFrame();
     throw std::runtime_error(message);
@@ -64,7 +67,9 @@ Task<void> CancelByOwnTimeout() {
     own.CancelAfter(1.0);
     co_await platform::Tasks::Delay(10.0, own.Token());
 }
-Task<void> WaitFor(platform::TaskCompletionSource<> source) { co_await source.GetTask(); }
+Task<void> WaitFor(platform::TaskCompletionSource<> source) {
+    co_await source.GetTask();
+}
 
 class InitializerTest : public ::testing::Test {
 protected:
@@ -83,12 +88,20 @@ protected:
     void AddStep(std::string name, std::string label, LoadingStep::StepAction action) {
         steps->steps.emplace_back(std::move(name), std::move(label), std::move(action));
     }
-    bool ErrorLogged(std::string_view text) const { return tw.LogContains(text, platform::LogLevel::Error); }
+    bool ErrorLogged(std::string_view text) const {
+        return tw.LogContains(text, platform::LogLevel::Error);
+    }
 };
 
 // --- one run over three steps, the middle one with the outcome of the case ---
 
-enum class Outcome { Succeeds, Throws, ThrowsBeforeItsTask, CancelsThroughStartup, CancelsByOwnTimeout };
+enum class Outcome {
+    Succeeds,
+    Throws,
+    ThrowsBeforeItsTask,
+    CancelsThroughStartup,
+    CancelsByOwnTimeout
+};
 
 struct OutcomeCase {
     const char* name;
@@ -99,29 +112,38 @@ struct OutcomeCase {
     const char* errorLog;  // expected error line, or null for none
 };
 
-class StepOutcomeTest : public InitializerTest, public ::testing::WithParamInterface<OutcomeCase> {};
+class StepOutcomeTest : public InitializerTest,
+                        public ::testing::WithParamInterface<OutcomeCase> {};
 
 TEST_P(StepOutcomeTest, ReportsProgressLabelAndLog) {
     const OutcomeCase& c = GetParam();
     platform::TaskCompletionSource<> never;
     AddStep("first", "First", Succeed);
     switch (c.outcome) {
-        case Outcome::Succeeds: AddStep("middle", "Middle", Succeed); break;
-        case Outcome::Throws: AddStep("middle", "Middle", [] { return FailWith("middle broke"); }); break;
+        case Outcome::Succeeds:
+            AddStep("middle", "Middle", Succeed);
+            break;
+        case Outcome::Throws:
+            AddStep("middle", "Middle", [] { return FailWith("middle broke"); });
+            break;
         case Outcome::ThrowsBeforeItsTask:
-            AddStep("middle", "Middle", []() -> Task<void> { throw std::runtime_error("middle broke"); });
+            AddStep("middle", "Middle",
+                    []() -> Task<void> { throw std::runtime_error("middle broke"); });
             break;
         case Outcome::CancelsThroughStartup:
             AddStep("middle", "Middle", [never] { return WaitFor(never); });
             break;
-        case Outcome::CancelsByOwnTimeout: AddStep("middle", "Middle", CancelByOwnTimeout); break;
+        case Outcome::CancelsByOwnTimeout:
+            AddStep("middle", "Middle", CancelByOwnTimeout);
+            break;
     }
     AddStep("last", "Last", Succeed);
     Make();
 
     std::vector<std::pair<float, std::string>> published;
-    auto sub = initializer->Progress().SubscribeToChanges(
-        [&](const float& p) { published.emplace_back(p, initializer->CurrentLoadingStepScreenName()); });
+    auto sub = initializer->Progress().SubscribeToChanges([&](const float& p) {
+        published.emplace_back(p, initializer->CurrentLoadingStepScreenName());
+    });
     EXPECT_EQ(initializer->CurrentLoadingStepScreenName(), "Nothing");
 
     Task<void> run = initializer->Init();
@@ -134,16 +156,20 @@ TEST_P(StepOutcomeTest, ReportsProgressLabelAndLog) {
 
     EXPECT_EQ(analytics->reports, c.reports);
     std::vector<float> values;
-    for (auto& [p, label] : published) values.push_back(p);
+    for (auto& [p, label] : published)
+        values.push_back(p);
     ASSERT_EQ(values.size(), c.progress.size());
-    for (std::size_t i = 0; i < values.size(); ++i) EXPECT_FLOAT_EQ(values[i], c.progress[i]) << i;
+    for (std::size_t i = 0; i < values.size(); ++i)
+        EXPECT_FLOAT_EQ(values[i], c.progress[i]) << i;
     // The next step's label is already showing when a step's progress is published.
     const char* labelAfter[] = {"Middle", "Last", "Last"};
-    for (std::size_t i = 0; i < published.size(); ++i) EXPECT_EQ(published[i].second, labelAfter[i]) << i;
+    for (std::size_t i = 0; i < published.size(); ++i)
+        EXPECT_EQ(published[i].second, labelAfter[i]) << i;
 
     EXPECT_EQ(initializer->IsReady(), c.ready);
     EXPECT_EQ(run.IsCompletedSuccessfully(), c.ready);
-    if (!c.ready) EXPECT_TRUE(run.IsCanceled());
+    if (!c.ready)
+        EXPECT_TRUE(run.IsCanceled());
     EXPECT_EQ(KestoFrameworkData::IsNewUser(), !c.ready);
     if (c.errorLog) {
         EXPECT_TRUE(ErrorLogged(c.errorLog));
@@ -152,9 +178,9 @@ TEST_P(StepOutcomeTest, ReportsProgressLabelAndLog) {
     }
 }
 
-const std::vector<Report> kAllDone = {{"first", 0}, {"first", 1}, {"middle", 0},
+const std::vector<Report> kAllDone = {{"first", 0},  {"first", 1}, {"middle", 0},
                                       {"middle", 1}, {"last", 0},  {"last", 1}};
-const std::vector<Report> kMiddleFailed = {{"first", 0}, {"first", 1}, {"middle", 0},
+const std::vector<Report> kMiddleFailed = {{"first", 0},  {"first", 1}, {"middle", 0},
                                            {"middle", 2}, {"last", 0},  {"last", 1}};
 const std::vector<float> kThirds = {1.0f / 3, 2.0f / 3, 1.0f};
 
@@ -164,12 +190,17 @@ INSTANTIATE_TEST_SUITE_P(
         OutcomeCase{"AllSucceed", Outcome::Succeeds, kAllDone, kThirds, true, nullptr},
         OutcomeCase{"OneThrows", Outcome::Throws, kMiddleFailed, kThirds, true,
                     "Error in loading step: middle\nstd::runtime_error: middle broke"},
-        OutcomeCase{"OneThrowsBeforeItsTask", Outcome::ThrowsBeforeItsTask, kMiddleFailed, kThirds, true,
-                    "Error in loading step: middle\nstd::runtime_error: middle broke"},
-        OutcomeCase{"OneCancelsThroughTheStartUpToken", Outcome::CancelsThroughStartup,
-                    {{"first", 0}, {"first", 1}, {"middle", 0}}, {1.0f / 3}, false, nullptr},
-        OutcomeCase{"OneCancelsThroughItsOwnTimeOut", Outcome::CancelsByOwnTimeout, kMiddleFailed, kThirds,
-                    true, "Error in loading step: middle\nplatform::OperationCanceledException"}),
+        OutcomeCase{"OneThrowsBeforeItsTask", Outcome::ThrowsBeforeItsTask, kMiddleFailed, kThirds,
+                    true, "Error in loading step: middle\nstd::runtime_error: middle broke"},
+        OutcomeCase{"OneCancelsThroughTheStartUpToken",
+                    Outcome::CancelsThroughStartup,
+                    {{"first", 0}, {"first", 1}, {"middle", 0}},
+                    {1.0f / 3},
+                    false,
+                    nullptr},
+        OutcomeCase{"OneCancelsThroughItsOwnTimeOut", Outcome::CancelsByOwnTimeout, kMiddleFailed,
+                    kThirds, true,
+                    "Error in loading step: middle\nplatform::OperationCanceledException"}),
     [](const ::testing::TestParamInfo<OutcomeCase>& info) { return std::string(info.param.name); });
 
 TEST_F(InitializerTest, NoStepsGivesFullProgressAndReady) {
@@ -243,7 +274,8 @@ struct AttemptLog {
 Task<void> Attempt(AttemptLog* log) {
     log->scaled.push_back(platform::Time::timeAsDouble());
     log->unscaled.push_back(platform::Time::unscaledTimeAsDouble());
-    if (log->failuresLeft-- > 0) throw std::runtime_error("still down");
+    if (log->failuresLeft-- > 0)
+        throw std::runtime_error("still down");
     co_return;
 }
 

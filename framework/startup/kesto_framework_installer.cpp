@@ -14,7 +14,8 @@
 
 namespace framework {
 
-KestoFrameworkInstaller::FeatureInstallers KestoFrameworkInstaller::FeatureInstallers::Placeholders() {
+KestoFrameworkInstaller::FeatureInstallers
+KestoFrameworkInstaller::FeatureInstallers::Placeholders() {
     FeatureInstallers f;
     f.rating = std::make_shared<PlaceholderRatingInstaller>();
     f.notification = std::make_shared<PlaceholderNotificationInstaller>();
@@ -26,13 +27,16 @@ KestoFrameworkInstaller::FeatureInstallers KestoFrameworkInstaller::FeatureInsta
     return f;
 }
 
-KestoFrameworkInstaller::KestoFrameworkInstaller() : KestoFrameworkInstaller(FeatureInstallers::Placeholders()) {}
+KestoFrameworkInstaller::KestoFrameworkInstaller()
+    : KestoFrameworkInstaller(FeatureInstallers::Placeholders()) {}
 
-KestoFrameworkInstaller::KestoFrameworkInstaller(FeatureInstallers features) : features_(std::move(features)) {}
+KestoFrameworkInstaller::KestoFrameworkInstaller(FeatureInstallers features)
+    : features_(std::move(features)) {}
 
 void KestoFrameworkInstaller::InstallFeature(const std::shared_ptr<platform::IInstaller>& feature,
                                              platform::Container& container) {
-    if (feature) feature->InstallBindings(container);
+    if (feature)
+        feature->InstallBindings(container);
 }
 
 void KestoFrameworkInstaller::InstallBindings(platform::Container& container) {
@@ -49,7 +53,8 @@ void KestoFrameworkInstaller::InstallBindings(platform::Container& container) {
     InstallFeature(features_.serverRequestHandler, container);
     container.Bind<ExpBackoff>().AsTransient();
     container.Bind<KestoFrameworkSettings>()
-        .FromSettingsAsset(std::string(KestoFrameworkSettings::kAssetName), &KestoFrameworkSettings::LoadRuntimeCopy)
+        .FromSettingsAsset(std::string(KestoFrameworkSettings::kAssetName),
+                           &KestoFrameworkSettings::LoadRuntimeCopy)
         .AsSingle();
     InstallFeature(features_.ads, container);
     InstallFeature(features_.appCore, container);

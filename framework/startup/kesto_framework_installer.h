@@ -34,7 +34,8 @@ public:
 
 private:
     void InstallPopupHandler(platform::Container& container);
-    static void InstallFeature(const std::shared_ptr<platform::IInstaller>& feature, platform::Container& container);
+    static void InstallFeature(const std::shared_ptr<platform::IInstaller>& feature,
+                               platform::Container& container);
 
     FeatureInstallers features_;
 };

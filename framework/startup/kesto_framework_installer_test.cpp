@@ -29,12 +29,14 @@ namespace {
 // runs, then installs the placeholder of that slot.
 class ProbeInstaller final : public platform::IInstaller {
 public:
-    ProbeInstaller(std::string name, std::vector<std::string>& trace, std::shared_ptr<platform::IInstaller> inner)
+    ProbeInstaller(std::string name, std::vector<std::string>& trace,
+                   std::shared_ptr<platform::IInstaller> inner)
         : name_(std::move(name)), trace_(trace), inner_(std::move(inner)) {}
     void InstallBindings(platform::Container& c) override {
         std::string seen;
         auto mark = [&](bool bound, const char* what) {
-            if (bound) seen += std::string(seen.empty() ? "" : " ") + what;
+            if (bound)
+                seen += std::string(seen.empty() ? "" : " ") + what;
         };
         mark(c.HasBinding<IKestoFrameworkGateway>(), "gateway");
         mark(c.HasBinding<IDeepLinkProvider>(), "deeplink");
@@ -44,7 +46,8 @@ public:
         mark(c.HasBinding<ExpBackoff>(), "backoff");
         mark(c.HasBinding<KestoFrameworkSettings>(), "settings");
         trace_.push_back(name_ + ": " + seen);
-        if (inner_) inner_->InstallBindings(c);
+        if (inner_)
+            inner_->InstallBindings(c);
     }
 
 private:
@@ -90,20 +93,23 @@ TEST_F(InstallerTest, AddonsAndDisposablesComeInBindingOrder) {
     KestoFrameworkInstaller().InstallBindings(*container);
     auto names = [](const auto& list) {
         std::vector<std::string> out;
-        for (auto& s : list) out.push_back(platform::detail::TypeName(typeid(*s)));
+        for (auto& s : list)
+            out.push_back(platform::detail::TypeName(typeid(*s)));
         return out;
     };
-    EXPECT_EQ(names(container->ResolveAll<IKestoFrameworkAddonInitializable>()),
-              (std::vector<std::string>{"framework::PlaceholderRatingService",
-                                        "framework::PlaceholderNotificationService",
-                                        "framework::PlaceholderPlayerCommService",
-                                        "framework::PlaceholderLiveOpsCalendar", "framework::PlaceholderAdService"}));
-    EXPECT_EQ(names(container->ResolveAll<IKestoFrameworkDisposable>()),
-              (std::vector<std::string>{
-                  "framework::PlaceholderRatingService", "framework::PlaceholderNotificationService",
-                  "framework::PlaceholderVantixHandler", "framework::PlaceholderPlayerCommService",
-                  "framework::PlaceholderLiveOpsCalendar", "framework::PlaceholderAdService",
-                  "framework::PlaceholderForceUpdateService"}));
+    EXPECT_EQ(
+        names(container->ResolveAll<IKestoFrameworkAddonInitializable>()),
+        (std::vector<std::string>{
+            "framework::PlaceholderRatingService", "framework::PlaceholderNotificationService",
+            "framework::PlaceholderPlayerCommService", "framework::PlaceholderLiveOpsCalendar",
+            "framework::PlaceholderAdService"}));
+    EXPECT_EQ(
+        names(container->ResolveAll<IKestoFrameworkDisposable>()),
+        (std::vector<std::string>{
+            "framework::PlaceholderRatingService", "framework::PlaceholderNotificationService",
+            "framework::PlaceholderVantixHandler", "framework::PlaceholderPlayerCommService",
+            "framework::PlaceholderLiveOpsCalendar", "framework::PlaceholderAdService",
+            "framework::PlaceholderForceUpdateService"}));
     // A new retry utility for every receiver.
     EXPECT_NE(container->Resolve<ExpBackoff>(), container->Resolve<ExpBackoff>());
 }
@@ -119,11 +125,13 @@ TEST_F(InstallerTest, TheStartUpRunsEveryStepInOrderAndRecordsItsReports) {
     std::vector<std::pair<std::string, int>> reports;
     for (std::string line; std::getline(in, line);) {
         nlohmann::json e = nlohmann::json::parse(line);
-        if (e["event"] == "log_progress") reports.emplace_back(e["progress"], e["status"]);
+        if (e["event"] == "log_progress")
+            reports.emplace_back(e["progress"], e["status"]);
     }
-    const char* steps[] = {"deeplink_init",    "vantix_init",    "vantix_session",  "kesto_analytics",
-                           "vantix_analytics", "vantix_appconfiguration", "force_update", "vantix_privacy",
-                           "vantix_storage",   "vantix_assets",  "appcore_app_init", "vantix_common_await",
+    const char* steps[] = {"deeplink_init",   "vantix_init",      "vantix_session",
+                           "kesto_analytics", "vantix_analytics", "vantix_appconfiguration",
+                           "force_update",    "vantix_privacy",   "vantix_storage",
+                           "vantix_assets",   "appcore_app_init", "vantix_common_await",
                            "custom_game_init"};
     std::vector<std::pair<std::string, int>> expected;
     for (const char* s : steps) {

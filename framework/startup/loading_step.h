@@ -15,7 +15,9 @@ struct LoadingStep {
 
     LoadingStep() = default;
     LoadingStep(std::string name, std::string loadingScreenName, StepAction action)
-        : Name(std::move(name)), LoadingScreenName(std::move(loadingScreenName)), Action(std::move(action)) {}
+        : Name(std::move(name)),
+          LoadingScreenName(std::move(loadingScreenName)),
+          Action(std::move(action)) {}
     LoadingStep(std::string name, StepAction action)
         : LoadingStep(std::move(name), "Loading", std::move(action)) {}
 

@@ -28,13 +28,15 @@ struct GroupStart {
         std::vector<platform::Task<void>> tasks;
         for (std::size_t i = 0; i < members.size(); ++i) {
             std::optional<platform::Task<void>>& last = lastStart[i];
-            if (last && last->IsCompletedSuccessfully()) continue;
+            if (last && last->IsCompletedSuccessfully())
+                continue;
             if (last && !last->IsCompleted()) {
                 tasks.push_back(*last);
                 continue;
             }
             last.reset();
-            if (!members[i]) continue;
+            if (!members[i])
+                continue;
             last = members[i]->InitAsync();
             tasks.push_back(*last);
         }
@@ -91,7 +93,8 @@ std::vector<LoadingStep> LoadingStepProvider::Get() {
         {"vantix_privacy", "Privacy", SingleStart(privacyServiceInitializer_)},
         {"vantix_storage", "Storage", SingleStart(storageServiceInitializer_)},
         {"vantix_assets", "Assets", SingleStart(assetsServiceInitializer_)},
-        {std::string(kAppCoreStepName), std::string(kAppCoreScreenName), SingleStart(appCoreWrapperInitializer_)},
+        {std::string(kAppCoreStepName), std::string(kAppCoreScreenName),
+         SingleStart(appCoreWrapperInitializer_)},
         {"vantix_common_await", "Addons", MultipleStart(addonInitializables_)},
         {"custom_game_init", "Game setup", MultipleStart(externalInitializables_)},
     };

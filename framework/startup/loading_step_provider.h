@@ -34,26 +34,28 @@ public:
 
     using Dependencies =
         platform::Deps<IDeepLinkInitializer, ISessionInitializer, IVantixHandlerInitializer,
-                       IPrivacyServiceInitializer, IKestoAnalyticsInitializer, IAppConfigurationInitializer,
-                       IVantixAnalyticsInitializer, IStorageServiceInitializer, IAssetsServiceInitializer,
+                       IPrivacyServiceInitializer, IKestoAnalyticsInitializer,
+                       IAppConfigurationInitializer, IVantixAnalyticsInitializer,
+                       IStorageServiceInitializer, IAssetsServiceInitializer,
                        IAppCoreWrapperInitializer, IForceUpdateInitializer,
                        platform::All<IKestoFrameworkAddonInitializable>,
                        platform::All<IKestoExternalInitializable>>;
     using Interfaces = platform::TypeList<ILoadingStepProvider>;
 
-    LoadingStepProvider(std::shared_ptr<IDeepLinkInitializer> deepLinkInitializer,
-                        std::shared_ptr<ISessionInitializer> sessionInitializer,
-                        std::shared_ptr<IVantixHandlerInitializer> vantixHandlerInitializer,
-                        std::shared_ptr<IPrivacyServiceInitializer> privacyServiceInitializer,
-                        std::shared_ptr<IKestoAnalyticsInitializer> kestoAnalyticsInitializer,
-                        std::shared_ptr<IAppConfigurationInitializer> appConfigurationInitializer,
-                        std::shared_ptr<IVantixAnalyticsInitializer> vantixAnalyticsInitializer,
-                        std::shared_ptr<IStorageServiceInitializer> storageServiceInitializer,
-                        std::shared_ptr<IAssetsServiceInitializer> assetsServiceInitializer,
-                        std::shared_ptr<IAppCoreWrapperInitializer> appCoreWrapperInitializer,
-                        std::shared_ptr<IForceUpdateInitializer> forceUpdateInitializer,
-                        std::vector<std::shared_ptr<IKestoFrameworkAddonInitializable>> addonInitializables,
-                        std::vector<std::shared_ptr<IKestoExternalInitializable>> externalInitializables);
+    LoadingStepProvider(
+        std::shared_ptr<IDeepLinkInitializer> deepLinkInitializer,
+        std::shared_ptr<ISessionInitializer> sessionInitializer,
+        std::shared_ptr<IVantixHandlerInitializer> vantixHandlerInitializer,
+        std::shared_ptr<IPrivacyServiceInitializer> privacyServiceInitializer,
+        std::shared_ptr<IKestoAnalyticsInitializer> kestoAnalyticsInitializer,
+        std::shared_ptr<IAppConfigurationInitializer> appConfigurationInitializer,
+        std::shared_ptr<IVantixAnalyticsInitializer> vantixAnalyticsInitializer,
+        std::shared_ptr<IStorageServiceInitializer> storageServiceInitializer,
+        std::shared_ptr<IAssetsServiceInitializer> assetsServiceInitializer,
+        std::shared_ptr<IAppCoreWrapperInitializer> appCoreWrapperInitializer,
+        std::shared_ptr<IForceUpdateInitializer> forceUpdateInitializer,
+        std::vector<std::shared_ptr<IKestoFrameworkAddonInitializable>> addonInitializables,
+        std::vector<std::shared_ptr<IKestoExternalInitializable>> externalInitializables);
 
     // A new list on every call; the group steps of one list remember which of their
     // members have started successfully.

@@ -31,7 +31,8 @@ Task<void> FailLater() {
 template <class Contract>
 class ScriptedService final : public Contract {
 public:
-    explicit ScriptedService(std::deque<Start> script = {Start::Succeeds}) : script_(std::move(script)) {}
+    explicit ScriptedService(std::deque<Start> script = {Start::Succeeds})
+        : script_(std::move(script)) {}
     int starts = 0;
     platform::TaskCompletionSource<> pending;
 
@@ -39,12 +40,18 @@ public:
     Task<void> InitAsync() override {
         ++starts;
         Start next = script_.front();
-        if (script_.size() > 1) script_.pop_front();
+        if (script_.size() > 1)
+            script_.pop_front();
         switch (next) {
-            case Start::Succeeds: ready_ = true; return platform::Tasks::CompletedTask();
-            case Start::Fails: return FailLater();
-            case Start::ThrowsBeforeItsTask: throw std::runtime_error("start threw");
-            case Start::Pending: break;
+            case Start::Succeeds:
+                ready_ = true;
+                return platform::Tasks::CompletedTask();
+            case Start::Fails:
+                return FailLater();
+            case Start::ThrowsBeforeItsTask:
+                throw std::runtime_error("start threw");
+            case Start::Pending:
+                break;
         }
         return pending.GetTask();
     }
@@ -92,9 +99,9 @@ protected:
     }
     std::shared_ptr<KestoFrameworkInitializer> MakeInitializer() {
         auto settings = std::make_shared<KestoFrameworkSettings>();
-        return std::make_shared<KestoFrameworkInitializer>(MakeProvider(), std::make_shared<DebugAdapter>(settings),
-                                                           analytics, settings,
-                                                           std::vector<std::shared_ptr<IKestoInitializable>>{});
+        return std::make_shared<KestoFrameworkInitializer>(
+            MakeProvider(), std::make_shared<DebugAdapter>(settings), analytics, settings,
+            std::vector<std::shared_ptr<IKestoInitializable>>{});
     }
     std::shared_ptr<Addon> AddAddon(std::deque<Start> script) {
         auto a = std::make_shared<Addon>(std::move(script));

@@ -15,7 +15,8 @@ class PlaceholderAdService final : public IAdProvider,
                                    public IKestoFrameworkAddonInitializable,
                                    public IKestoFrameworkDisposable {
 public:
-    using Interfaces = platform::TypeList<IAdProvider, IKestoFrameworkAddonInitializable, IKestoFrameworkDisposable>;
+    using Interfaces = platform::TypeList<IAdProvider, IKestoFrameworkAddonInitializable,
+                                          IKestoFrameworkDisposable>;
 
     bool IsReady() const override { return isReady_; }
     platform::Task<void> InitAsync() override {
@@ -26,20 +27,24 @@ public:
 
     void OnApplicationPaused(bool /*paused*/) override {}
     bool WillShowAppOpen(AppOpenPlacement /*placement*/) override { return false; }
-    bool CanShowAppOpen(AppOpenPlacement /*placement*/, std::string_view /*adUnitPlacement*/) override {
+    bool CanShowAppOpen(AppOpenPlacement /*placement*/,
+                        std::string_view /*adUnitPlacement*/) override {
         return false;
     }
-    platform::Task<bool> ShowAppOpen(AppOpenPlacement /*placement*/, std::string_view /*adUnitPlacement*/,
+    platform::Task<bool> ShowAppOpen(AppOpenPlacement /*placement*/,
+                                     std::string_view /*adUnitPlacement*/,
                                      const EventParameters& /*extras*/) override {
         return platform::Tasks::FromResult(false);
     }
-    platform::Task<bool> ShowInterstitial(std::string_view /*placement*/, bool /*shouldCheckRating*/,
+    platform::Task<bool> ShowInterstitial(std::string_view /*placement*/,
+                                          bool /*shouldCheckRating*/,
                                           const EventParameters& /*extras*/) override {
         return platform::Tasks::FromResult(false);
     }
     void StopAutoRefresh() override {}
     bool HasRewardedVideo(std::string_view /*placement*/) override { return false; }
-    platform::EventToken AddOnRewardedAvailabilityChanged(std::function<void(bool)> handler) override {
+    platform::EventToken AddOnRewardedAvailabilityChanged(
+        std::function<void(bool)> handler) override {
         return onRewardedAvailabilityChanged_.Add(std::move(handler));
     }
     void RemoveOnRewardedAvailabilityChanged(platform::EventToken token) override {

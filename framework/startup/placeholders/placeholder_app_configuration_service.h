@@ -25,7 +25,9 @@ public:
         return platform::Tasks::CompletedTask();
     }
 
-    AppConfigStatus CurrentAppConfigStatus() const override { return config_.CurrentAppConfigStatus(); }
+    AppConfigStatus CurrentAppConfigStatus() const override {
+        return config_.CurrentAppConfigStatus();
+    }
     const nlohmann::json* FindSection(std::string_view configName) const override {
         return config_.FindSection(configName);
     }
@@ -33,7 +35,9 @@ public:
     platform::EventToken AddOnConfigSet(std::function<void()> handler) override {
         return config_.AddOnConfigSet(std::move(handler));
     }
-    void RemoveOnConfigSet(platform::EventToken token) override { config_.RemoveOnConfigSet(token); }
+    void RemoveOnConfigSet(platform::EventToken token) override {
+        config_.RemoveOnConfigSet(token);
+    }
     void Dispose() override { config_.Dispose(); }
 
     // The configuration it serves, for tests and scripted runs.

@@ -1,4 +1,5 @@
-// PLACEHOLDER for downloadable assets until the backend layer provides them: starts at once with no asset metadata.
+// PLACEHOLDER for downloadable assets until the backend layer provides them: starts at once with no
+// asset metadata.
 #pragma once
 
 #include "framework/common/i_assets_provider.h"

@@ -9,7 +9,8 @@
 
 namespace framework {
 
-class PlaceholderForceUpdateService final : public IForceUpdateInitializer, public IKestoFrameworkDisposable {
+class PlaceholderForceUpdateService final : public IForceUpdateInitializer,
+                                            public IKestoFrameworkDisposable {
 public:
     using Interfaces = platform::TypeList<IForceUpdateInitializer, IKestoFrameworkDisposable>;
 

@@ -25,13 +25,13 @@ namespace framework {
 
 using PlaceholderRatingInstaller = BindInterfacesInstaller<PlaceholderRatingService>;
 using PlaceholderNotificationInstaller = BindInterfacesInstaller<PlaceholderNotificationService>;
-using PlaceholderAnalyticsInstaller = BindInterfacesInstaller<PlaceholderKestoAnalytics, PlaceholderProductAnalytics>;
+using PlaceholderAnalyticsInstaller =
+    BindInterfacesInstaller<PlaceholderKestoAnalytics, PlaceholderProductAnalytics>;
 // The session and privacy first, then the backend services, as the backend layer does.
-using PlaceholderVantixInstaller =
-    BindInterfacesInstaller<PlaceholderSessionService, PlaceholderPrivacyProvider, PlaceholderVantixHandler,
-                            PlaceholderVantixAnalyticsService, PlaceholderAppConfigurationService,
-                            PlaceholderAssetsService, PlaceholderPlayerCommService, PlaceholderLiveOpsCalendar,
-                            PlaceholderStorageService>;
+using PlaceholderVantixInstaller = BindInterfacesInstaller<
+    PlaceholderSessionService, PlaceholderPrivacyProvider, PlaceholderVantixHandler,
+    PlaceholderVantixAnalyticsService, PlaceholderAppConfigurationService, PlaceholderAssetsService,
+    PlaceholderPlayerCommService, PlaceholderLiveOpsCalendar, PlaceholderStorageService>;
 using PlaceholderAdServiceInstaller = BindInterfacesInstaller<PlaceholderAdService>;
 using PlaceholderAppCoreInstaller = BindInterfacesInstaller<PlaceholderAppCoreWrapper>;
 using PlaceholderForceUpdateInstaller = BindInterfacesInstaller<PlaceholderForceUpdateService>;

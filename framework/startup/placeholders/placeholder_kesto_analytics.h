@@ -15,7 +15,8 @@
 
 namespace framework {
 
-class PlaceholderKestoAnalytics final : public IKestoAnalyticsProvider, public IKestoAnalyticsInitializer {
+class PlaceholderKestoAnalytics final : public IKestoAnalyticsProvider,
+                                        public IKestoAnalyticsInitializer {
 public:
     static constexpr std::string_view TAG = "KestoAnalytics";
     // Under the data folder.

@@ -1,19 +1,22 @@
-// PLACEHOLDER for the live-operations event calendar until the backend layer provides it: starts at once with no events.
+// PLACEHOLDER for the live-operations event calendar until the backend layer provides it: starts at
+// once with no events.
 #pragma once
 
-#include "framework/common/i_live_ops_calendar_provider.h"
 #include "framework/common/i_kesto_framework_addon_initializable.h"
 #include "framework/common/i_kesto_framework_disposable.h"
+#include "framework/common/i_live_ops_calendar_provider.h"
 #include "platform/async/tasks.h"
 #include "platform/di/deps.h"
 
 namespace framework {
 
 class PlaceholderLiveOpsCalendar final : public ILiveOpsCalendarProvider,
-                 public IKestoFrameworkAddonInitializable,
-                 public IKestoFrameworkDisposable {
+                                         public IKestoFrameworkAddonInitializable,
+                                         public IKestoFrameworkDisposable {
 public:
-    using Interfaces = platform::TypeList<ILiveOpsCalendarProvider, IKestoFrameworkAddonInitializable, IKestoFrameworkDisposable>;
+    using Interfaces =
+        platform::TypeList<ILiveOpsCalendarProvider, IKestoFrameworkAddonInitializable,
+                           IKestoFrameworkDisposable>;
 
     bool IsReady() const override { return isReady_; }
     platform::Task<void> InitAsync() override {

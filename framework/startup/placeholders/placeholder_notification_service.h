@@ -14,7 +14,8 @@ class PlaceholderNotificationService final : public INotificationProvider,
                                              public IKestoFrameworkAddonInitializable,
                                              public IKestoFrameworkDisposable {
 public:
-    using Interfaces = platform::TypeList<INotificationProvider, IKestoFrameworkAddonInitializable, IKestoFrameworkDisposable>;
+    using Interfaces = platform::TypeList<INotificationProvider, IKestoFrameworkAddonInitializable,
+                                          IKestoFrameworkDisposable>;
 
     bool IsReady() const override { return isReady_; }
     platform::Task<void> InitAsync() override {

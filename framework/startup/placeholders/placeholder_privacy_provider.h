@@ -1,4 +1,5 @@
-// PLACEHOLDER for the privacy step until the privacy layer provides it: starts at once and shows no dialog.
+// PLACEHOLDER for the privacy step until the privacy layer provides it: starts at once and shows no
+// dialog.
 #pragma once
 
 #include "framework/common/i_privacy_provider.h"
@@ -8,7 +9,8 @@
 
 namespace framework {
 
-class PlaceholderPrivacyProvider final : public IPrivacyProvider, public IPrivacyServiceInitializer {
+class PlaceholderPrivacyProvider final : public IPrivacyProvider,
+                                         public IPrivacyServiceInitializer {
 public:
     using Interfaces = platform::TypeList<IPrivacyProvider, IPrivacyServiceInitializer>;
 

@@ -14,7 +14,8 @@ class PlaceholderRatingService final : public IRatingProvider,
                                        public IKestoFrameworkAddonInitializable,
                                        public IKestoFrameworkDisposable {
 public:
-    using Interfaces = platform::TypeList<IRatingProvider, IKestoFrameworkAddonInitializable, IKestoFrameworkDisposable>;
+    using Interfaces = platform::TypeList<IRatingProvider, IKestoFrameworkAddonInitializable,
+                                          IKestoFrameworkDisposable>;
 
     bool IsReady() const override { return isReady_; }
     platform::Task<void> InitAsync() override {

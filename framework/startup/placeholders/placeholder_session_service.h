@@ -24,7 +24,8 @@ public:
     std::string GetVantixAccountId() const override { return {}; }
     bool IsPlayerBanned() const override { return false; }
     bool HasInternetReachability() const override {
-        return platform::Application::internetReachability() != platform::NetworkReachability::NotReachable;
+        return platform::Application::internetReachability() !=
+               platform::NetworkReachability::NotReachable;
     }
 
 private:

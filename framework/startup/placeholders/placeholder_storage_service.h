@@ -1,4 +1,5 @@
-// PLACEHOLDER for cloud key-value storage until the backend layer provides it: starts at once and stores nothing.
+// PLACEHOLDER for cloud key-value storage until the backend layer provides it: starts at once and
+// stores nothing.
 #pragma once
 
 #include "framework/common/i_storage_provider.h"

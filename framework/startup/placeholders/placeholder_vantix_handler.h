@@ -15,7 +15,8 @@ class PlaceholderVantixHandler final : public IVantixHandlerProvider,
                                        public IVantixHandlerInitializer,
                                        public IKestoFrameworkDisposable {
 public:
-    using Interfaces = platform::TypeList<IVantixHandlerProvider, IVantixHandlerInitializer, IKestoFrameworkDisposable>;
+    using Interfaces = platform::TypeList<IVantixHandlerProvider, IVantixHandlerInitializer,
+                                          IKestoFrameworkDisposable>;
 
     bool IsReady() const override { return isReady_; }
     platform::Task<void> InitAsync() override {
