@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <random>
@@ -40,8 +41,9 @@ void Stamp(int generation, PlayerData& player, TimerObjectDictionary& timers) {
 }
 
 // The child process: one generation after another, as fast as the disk allows, until
-// it is killed.
-[[noreturn]] void WriteForever(const std::string& dataPath) {
+// it is killed. It tells the parent through ready once it is about to write, so the
+// kills land among the writes rather than during its start.
+[[noreturn]] void WriteForever(const std::string& dataPath, int ready) {
     try {
         platform::Log::StopCapture();
         platform::Log::SetConsoleEnabled(false);
@@ -52,6 +54,7 @@ void Stamp(int generation, PlayerData& player, TimerObjectDictionary& timers) {
         auto player = SaveService::Get<std::shared_ptr<PlayerData>>(game::DataService::PLAYER_DATA_SAVE_KEY);
         auto timers = SaveService::Get<std::shared_ptr<TimerObjectDictionary>>(kTimers);
         if (!player || !timers) _exit(2);
+        if (::write(ready, "r", 1) != 1) _exit(4);
         for (;;) {
             Stamp(++generation, *player, *timers);
             SaveService::Write();
@@ -73,16 +76,31 @@ TEST(SaveCrashTest, AWriterKilledAtAnyMomentLeavesTheOldOrTheNewContents) {
     SaveService::Set(game::DataService::PLAYER_DATA_SAVE_KEY, player);
     SaveService::Set(kTimers, timers);
     Stamp(0, *player, *timers);
+    auto started = std::chrono::steady_clock::now();
     ASSERT_TRUE(SaveService::Write());
+    // Kills spread over about three writes of this disk, so that they hit every step of
+    // a write and most come after some progress.
+    auto oneWrite = std::chrono::duration_cast<std::chrono::microseconds>(
+        std::chrono::steady_clock::now() - started);
+    int spread = static_cast<int>(std::clamp<std::int64_t>(3 * oneWrite.count() + 1000, 2000, 100000));
 
     std::mt19937 rng(20260101);
-    std::uniform_int_distribution<int> delayMicros(0, 6000);
+    std::uniform_int_distribution<int> delayMicros(0, spread);
     int last = 0;
     int advanced = 0;
     for (int kill = 0; kill < 200; ++kill) {
+        int ready[2];
+        ASSERT_EQ(pipe(ready), 0);
         pid_t pid = fork();
         ASSERT_GE(pid, 0) << "fork failed";
-        if (pid == 0) WriteForever(dir.path());
+        if (pid == 0) {
+            ::close(ready[0]);
+            WriteForever(dir.path(), ready[1]);
+        }
+        ::close(ready[1]);
+        char signal = 0;
+        (void)!::read(ready[0], &signal, 1);  // also returns when the child dies first
+        ::close(ready[0]);
         std::this_thread::sleep_for(std::chrono::microseconds(delayMicros(rng)));
         ::kill(pid, SIGKILL);
         int status = 0;
@@ -106,6 +124,7 @@ TEST(SaveCrashTest, AWriterKilledAtAnyMomentLeavesTheOldOrTheNewContents) {
     }
     for (auto& entry : std::filesystem::directory_iterator(dir.path()))
         EXPECT_EQ(entry.path().filename().string().find(".corrupt-"), std::string::npos) << entry.path();
+    RecordProperty("kills_after_progress", advanced);
     EXPECT_GT(advanced, 20) << "most kills should come after at least one finished write";
 }
 
