@@ -14,6 +14,7 @@
 #include "platform/audio/audio_system.h"
 #include "platform/input/input_system.h"
 #include "platform/render/display.h"
+#include "sdk/sdk_script.h"
 
 namespace app {
 namespace {
@@ -68,6 +69,8 @@ int Run(const CommandLine& options) {
         platform::Log::Error("Cannot read the taps file " + options.tapsFile);
         return 2;
     }
+    // Before the start-up: the SDK stand-ins read it as they start.
+    if (!options.sdkScript.empty() && !sdk::SdkScript::LoadFile(options.sdkScript)) return 2;
 
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);

@@ -123,8 +123,9 @@ TEST_F(KestoPopupHandlerTest, ShowWithoutDelayPlacesActivatesAndAnimatesWithinTh
         peak = std::max(peak, ScaleOf(popup));
         if (frame == 6)
             alphaMidFade = popup->background->alpha();
-        if (frame == 16)
+        if (frame == 16) {
             EXPECT_FLOAT_EQ(popup->background->alpha(), kBackgroundAlpha);  // 0.2 s in
+        }
     }
     EXPECT_EQ(popup->initCount, 1);
     EXPECT_GT(peak, 1.05f);  // overshoots before settling

@@ -168,8 +168,9 @@ TEST_P(StepOutcomeTest, ReportsProgressLabelAndLog) {
 
     EXPECT_EQ(initializer->IsReady(), c.ready);
     EXPECT_EQ(run.IsCompletedSuccessfully(), c.ready);
-    if (!c.ready)
+    if (!c.ready) {
         EXPECT_TRUE(run.IsCanceled());
+    }
     EXPECT_EQ(KestoFrameworkData::IsNewUser(), !c.ready);
     if (c.errorLog) {
         EXPECT_TRUE(ErrorLogged(c.errorLog));

@@ -10,6 +10,7 @@
 
 #include <type_traits>
 
+#include "framework/common/i_kesto_framework_gateway.h"
 #include "framework/config/kesto_standard_setup_configs.h"
 #include "game/foundation/base_service_common.h"
 #include "game/foundation/endless_level_configs.h"

@@ -6,8 +6,6 @@
 
 namespace framework {
 class KestoStandardSetupConfigs;
-// The framework facade; declared by the framework start-up. Until it exists the slot
-// stays empty.
 class IKestoFrameworkGateway;
 }  // namespace framework
 

@@ -11,8 +11,7 @@ namespace game {
 
 class ServiceInjection {
 public:
-    // Each record resolved when bound, else left empty. The framework facade joins once
-    // the framework start-up binds it.
+    // Each record and the framework facade resolved when bound, else left empty.
     static ServiceDependencies Resolve(platform::Container& container);
 };
 

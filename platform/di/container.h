@@ -294,7 +294,7 @@ class BindingBuilder {
             Container::Binding& b = Data();
             b.concrete = typeid(T);
             b.contracts = ContractTypes(Contracts{});
-            b.make = [](Container& c) -> std::vector<std::shared_ptr<void>> {
+            b.make = [](Container&) -> std::vector<std::shared_ptr<void>> {
                 throw ResolveException("the binding of " + detail::TypeName(typeid(T)) +
                                        " says nothing about what to make");
             };

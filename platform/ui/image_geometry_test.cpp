@@ -43,8 +43,12 @@ TEST_P(FilledImage, CoversTheFilledPart) {
     ImageGeometry::Filled(mesh, kRect, kUv, c.method, c.origin, c.clockwise, c.amount,
                           Color::White());
     EXPECT_NEAR(mesh.Area() / (kRect.width * kRect.height), c.area, 1e-4);
-    if (c.amount > 0) EXPECT_TRUE(Covers(mesh, c.inside));
-    if (c.amount < 1) EXPECT_FALSE(Covers(mesh, c.outside));
+    if (c.amount > 0) {
+        EXPECT_TRUE(Covers(mesh, c.inside));
+    }
+    if (c.amount < 1) {
+        EXPECT_FALSE(Covers(mesh, c.outside));
+    }
     // UVs follow positions: the texture is revealed, not squeezed.
     for (const auto& v : mesh.vertices) {
         EXPECT_NEAR(v.uv.x, (v.position.x - kRect.x) / kRect.width, 1e-4);

@@ -1,5 +1,6 @@
 // PLACEHOLDER for the backend SDK's life cycle until the backend layer provides it:
-// starts at once; a restart request is passed on to its subscribers.
+// starts at once (or after the SDK script's "initDelaySeconds" of its "vantix" section, in
+// real seconds); a restart request is passed on to its subscribers.
 #pragma once
 
 #include "framework/common/i_kesto_framework_disposable.h"
@@ -8,6 +9,7 @@
 #include "platform/async/tasks.h"
 #include "platform/core/event.h"
 #include "platform/di/deps.h"
+#include "sdk/sdk_script.h"
 
 namespace framework {
 
@@ -20,8 +22,9 @@ public:
 
     bool IsReady() const override { return isReady_; }
     platform::Task<void> InitAsync() override {
+        const double delay = sdk::SdkScript::Seconds("vantix", "initDelaySeconds");
+        if (delay > 0) co_await platform::Tasks::DelayUnscaled(delay);
         isReady_ = true;
-        return platform::Tasks::CompletedTask();
     }
     void Dispose() override {}
 
