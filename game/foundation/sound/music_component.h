@@ -1,0 +1,105 @@
+// One music track in a scene: wraps the audio source on its object (added when the
+// object has none) and registers under its name with the MusicService while enabled.
+// A track is silent until played; plays, pauses and stops fade its volume.
+//
+//   auto* menu = go->AddComponent<MusicComponent>(MusicComponent::Settings{
+//       .musicName = "Menu", .persist = true, .clips = {audio.Clip("Menu")}});
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "game/foundation/sound/type_constant.h"
+#include "platform/audio/audio_clip.h"
+#include "platform/audio/audio_source.h"
+#include "platform/core/component.h"
+#include "platform/core/object.h"
+
+namespace game {
+
+class MusicComponent : public platform::Component {
+  public:
+    struct Settings {
+        std::string musicName;
+        float volume = 0.75f;  // the playing volume
+        float pitch = 1;
+        bool loop = true;
+        bool persist = false;  // the track's object survives scene changes
+        // The first is set at creation; the rest serve the random pick.
+        std::vector<platform::AudioClipPtr> clips;
+    };
+    using Callback = std::function<void(MusicComponent&)>;
+
+    MusicComponent() = default;
+    explicit MusicComponent(Settings settings);
+
+    // After the game services, before everything else.
+    int ExecutionOrder() const override { return -10; }
+
+    const std::string& MusicName() const { return musicName; }
+    float Volume() const { return volume; }
+    float Pitch() const { return pitch; }
+    bool Loop() const { return loop; }
+    bool Persist() const { return persist; }
+    const std::vector<platform::AudioClipPtr>& Clips() const { return clips; }
+    // The volume the track fades back to when it plays or resumes.
+    float PreviousVolume() const { return previousVolume; }
+    // The audio source of its own object, found (or added) on first use.
+    platform::AudioSource* AudioSource();
+
+    // The names a track can be given: every constant of MusicType.
+    static const std::vector<TypeConstant>& NameOptions();
+
+    // As for sounds, through the music mixer group and at volume 0.
+    MusicComponent& SetDefaults();
+    MusicComponent& SetClip(platform::AudioClipPtr clip);
+    MusicComponent& SetVolume(float value);  // also the volume played at
+    MusicComponent& SetPitch(float value);
+    MusicComponent& SetLoop(bool value);
+    MusicComponent& SetMute(bool value);
+    // A clip other than the current one; with fewer than two clips nothing happens.
+    MusicComponent& SetRandomClip();
+    MusicComponent& SetRandomPitch(float min, float max);
+    MusicComponent& SetRandomVolume(float min, float max);  // also the volume played at
+    // Kill the source's fades and tween to the value (a volume becomes the one played
+    // at); onComplete gets the track when the tween completes.
+    void FadeToVolume(float value, float duration, Callback onComplete = {});
+    void FadeToPitch(float value, float duration, Callback onComplete = {});
+
+    // Becomes active; with stopAll the other active tracks (other names) fade out while
+    // this one fades in over crossFadeDuration seconds. While music is off it only
+    // becomes active and starts when music is switched on.
+    void Play(bool stopAll = true, float crossFadeDuration = 1);
+    // Fades out, then pauses; stays active.
+    void Pause(float fadeOutDuration = 1);
+    // Only while music is on: fades back in, starting a track that never played.
+    void UnPause(float fadeInDuration = 1);
+    // No longer active; fades out, then stops.
+    void Stop(float fadeOutDuration = 1);
+
+    // The track was started (it may have finished since): tells a track waiting for its
+    // fade-in from one that has played out.
+    bool HasStarted() const { return hasStarted; }
+
+  protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+  private:
+    void FadeVolumeTo(float value, float duration, std::function<void()> onStart,
+                      std::function<void()> onComplete);
+
+    std::string musicName;
+    float volume = 0.75f;
+    float pitch = 1;
+    bool loop = true;
+    bool persist = false;
+    std::vector<platform::AudioClipPtr> clips;
+    platform::Ref<platform::AudioSource> audioSource;
+    float previousVolume = 0.75f;
+    bool hasStarted = false;
+};
+
+}  // namespace game
