@@ -9,6 +9,8 @@
 
 #include <unistd.h>
 
+#include "platform/core/log.h"
+
 namespace platform {
 
 PixelImage::PixelImage(int width, int height, std::vector<Color32> pixels)
@@ -86,6 +88,16 @@ bool PixelImage::SavePng(const std::string& path, std::string* error) const {
         std::remove(tmp.c_str());
         return false;
     }
+    return true;
+}
+
+bool SaveScreenshotPng(const std::optional<PixelImage>& image, std::string error,
+                       const std::string& path) {
+    if (!image || !image->SavePng(path, &error)) {
+        Log::Errorf("Screenshot not written to '{}': {}", path, error);
+        return false;
+    }
+    Log::Infof("Screenshot written to '{}' ({} x {})", path, image->width(), image->height());
     return true;
 }
 

@@ -33,4 +33,9 @@ class PixelImage {
     std::vector<Color32> pixels_;
 };
 
+// Writes a backend's read-back frame as a PNG and logs the outcome; `image` empty means
+// the read-back failed with `error`.
+bool SaveScreenshotPng(const std::optional<PixelImage>& image, std::string error,
+                       const std::string& path);
+
 }  // namespace platform

@@ -183,12 +183,7 @@ std::optional<PixelImage> SdlRenderBackend::ReadPixels(std::string* error) {
 bool SdlRenderBackend::SaveScreenshot(const std::string& path) {
     std::string error;
     auto img = ReadPixels(&error);
-    if (!img || !img->SavePng(path, &error)) {
-        Log::Errorf("Screenshot not written to '{}': {}", path, error);
-        return false;
-    }
-    Log::Infof("Screenshot written to '{}' ({} x {})", path, img->width(), img->height());
-    return true;
+    return SaveScreenshotPng(img, std::move(error), path);
 }
 
 }  // namespace platform

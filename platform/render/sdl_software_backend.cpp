@@ -57,12 +57,7 @@ std::optional<PixelImage> SdlSoftwareBackend::ReadPixels(std::string* error) con
 bool SdlSoftwareBackend::SaveScreenshot(const std::string& path) {
     std::string error;
     auto img = ReadPixels(&error);
-    if (!img || !img->SavePng(path, &error)) {
-        Log::Errorf("Screenshot not written to '{}': {}", path, error);
-        return false;
-    }
-    Log::Infof("Screenshot written to '{}' ({} x {})", path, img->width(), img->height());
-    return true;
+    return SaveScreenshotPng(img, std::move(error), path);
 }
 
 }  // namespace platform

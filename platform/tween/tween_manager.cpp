@@ -196,35 +196,45 @@ void TweenManager::SetCallback(TweenCallback& slot, TweenCallback fn) {
     slot = std::move(fn);
 }
 
-void TweenManager::SetFrom(TweenKey key, TweenValue from, int components, bool relative) {
-    TweenBusy busy(*this);
+TweenCore* TweenManager::FromTarget(TweenKey key, int components, TweenValue& current) {
     TweenCore* c = Find(key);
-    if (!c) return;
+    if (!c) return nullptr;
     if (c->kind != TweenKind::Tweener || c->plugin == TweenPlugin::Path) {
         Log::Warning("Tweens: From applies to value tweens only");
-        return;
+        return nullptr;
     }
-    bool vectors = (components == 2 || components == 3) && (c->components == 2 || c->components == 3);
-    if (components != c->components && !vectors) {
-        Log::Errorf("Tweens: From given {} components for a tween of {}", components, c->components);
-        return;
+    if (components > 0) {
+        bool vectors =
+            (components == 2 || components == 3) && (c->components == 2 || c->components == 3);
+        if (components != c->components && !vectors) {
+            Log::Errorf("Tweens: From given {} components for a tween of {}", components,
+                        c->components);
+            return nullptr;
+        }
     }
     if (c->setUp || c->ticked) {
         Log::Warning("Tweens: From must be set before the tween starts");
-        return;
+        return nullptr;
     }
     if (!LifeOk(RootOf(*c))) {
         Drop(*c);
-        return;
+        return nullptr;
     }
-    TweenValue current;
     try {
         current = c->getter();
     } catch (const std::exception& e) {
         Log::Errorf("Tweens: a tween could not read its value: {}", e.what());
         Drop(*c);
-        return;
+        return nullptr;
     }
+    return c;
+}
+
+void TweenManager::SetFrom(TweenKey key, TweenValue from, int components, bool relative) {
+    TweenBusy busy(*this);
+    TweenValue current;
+    TweenCore* c = FromTarget(key, components, current);
+    if (!c) return;
     c->start = relative ? current + from : from;
     c->end = c->relative ? current + c->endParam : c->endParam;
     c->hasFrom = true;
@@ -233,28 +243,9 @@ void TweenManager::SetFrom(TweenKey key, TweenValue from, int components, bool r
 
 void TweenManager::SetFromEnd(TweenKey key) {
     TweenBusy busy(*this);
-    TweenCore* c = Find(key);
-    if (!c) return;
-    if (c->kind != TweenKind::Tweener || c->plugin == TweenPlugin::Path) {
-        Log::Warning("Tweens: From applies to value tweens only");
-        return;
-    }
-    if (c->setUp || c->ticked) {
-        Log::Warning("Tweens: From must be set before the tween starts");
-        return;
-    }
-    if (!LifeOk(RootOf(*c))) {
-        Drop(*c);
-        return;
-    }
     TweenValue current;
-    try {
-        current = c->getter();
-    } catch (const std::exception& e) {
-        Log::Errorf("Tweens: a tween could not read its value: {}", e.what());
-        Drop(*c);
-        return;
-    }
+    TweenCore* c = FromTarget(key, 0, current);
+    if (!c) return;
     c->start = c->relative ? current + c->endParam : c->endParam;
     c->end = current;
     c->hasFrom = true;

@@ -99,6 +99,10 @@ public:
     void OnWorldShutdown() override;
 
 private:
+    // The value tween a From may be set on, with its current value read; null (after a
+    // log line, or dropping a tween whose target is gone) when it can't take one. A
+    // components count of 0 skips the shape check.
+    TweenCore* FromTarget(TweenKey key, int components, TweenValue& current);
     friend struct TweenBusy;
     // One pass of processing for a root tween: it stops when a callback kills the root or
     // jumps it elsewhere (restart, rewind, complete).
