@@ -1,0 +1,22 @@
+#include "game/foundation/buttons/toggle_mode_button.h"
+
+#include "game/foundation/data_service.h"
+#include "platform/ui/image.h"
+
+namespace game {
+
+bool ToggleModeButton::ReadPreference() const {
+    platform::Ref<DataService> data = Kesto::GetService<DataService>();
+    return data && data->IsClassicEndlessEnabled();
+}
+
+void ToggleModeButton::WritePreference(bool value) {
+    if (platform::Ref<DataService> data = Kesto::GetService<DataService>())
+        data->SetIsClassicEndlessEnabled(value);
+}
+
+void ToggleModeButton::SetSprite() {
+    ShowStateSprite(image.Get(), onSprite, offSprite, ToggleState());
+}
+
+}  // namespace game

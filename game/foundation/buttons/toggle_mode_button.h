@@ -1,0 +1,20 @@
+// The classic endless switch: its state is the player's classic endless setting.
+#pragma once
+
+#include "game/foundation/buttons/preference_toggle_button.h"
+
+namespace game {
+
+class ToggleModeButton : public PreferenceToggleButton {
+  public:
+    platform::Ref<platform::Image> image;
+    const platform::Sprite* onSprite = nullptr;
+    const platform::Sprite* offSprite = nullptr;
+
+  protected:
+    bool ReadPreference() const override;
+    void WritePreference(bool value) override;
+    void SetSprite() override;
+};
+
+}  // namespace game
