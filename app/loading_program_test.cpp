@@ -29,7 +29,8 @@ int RunProgram(const std::vector<std::string>& args) {
         std::string program = KESTO_PROGRAM;
         std::vector<std::string> copy = args;
         std::vector<char*> argv{program.data()};
-        for (auto& a : copy) argv.push_back(a.data());
+        for (auto& a : copy)
+            argv.push_back(a.data());
         argv.push_back(nullptr);
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
@@ -71,8 +72,8 @@ TEST(LoadingProgramTest, ScreenshotWhileTheStepsRunShowsTheBarAndTheStepsLabel) 
     std::ofstream(script) << R"({"vantix": {"initDelaySeconds": 30}})";
     std::string shot = dir.File("shot.png");
     std::string log = dir.File("run.log");
-    ASSERT_EQ(RunProgram({"--headless", "--frames", "60", "--data-dir", dir.path(), "--log-file", log,
-                          "--sdk-script", script, "--screenshot", shot}),
+    ASSERT_EQ(RunProgram({"--headless", "--frames", "60", "--data-dir", dir.path(), "--log-file",
+                          log, "--sdk-script", script, "--screenshot", shot}),
               0);
 
     std::string text = ReadFile(log);
@@ -95,9 +96,12 @@ TEST(LoadingProgramTest, ScreenshotWhileTheStepsRunShowsTheBarAndTheStepsLabel) 
     } points[] = {
         // One step of thirteen: the bar is filled to 0.8 / 13, about 6 %. The points sit
         // outside the shine's sweep.
-        {"bar fill near its left end", left + 0.02f * LoadingSceneView::kBarWidth, y, LoadingSceneView::kBarFill},
-        {"bar back past the fill", left + 0.1f * LoadingSceneView::kBarWidth, y, LoadingSceneView::kBarBack},
-        {"bar back near its right end", left + 0.97f * LoadingSceneView::kBarWidth, y, LoadingSceneView::kBarBack},
+        {"bar fill near its left end", left + 0.02f * LoadingSceneView::kBarWidth, y,
+         LoadingSceneView::kBarFill},
+        {"bar back past the fill", left + 0.1f * LoadingSceneView::kBarWidth, y,
+         LoadingSceneView::kBarBack},
+        {"bar back near its right end", left + 0.97f * LoadingSceneView::kBarWidth, y,
+         LoadingSceneView::kBarBack},
         {"background above the bar", 0, y + 120, LoadingSceneView::kBackground},
         {"background in a corner", -500, -900, LoadingSceneView::kBackground},
     };
@@ -112,8 +116,10 @@ TEST(LoadingProgramTest, ScreenshotWhileTheStepsRunShowsTheBarAndTheStepsLabel) 
         int count = 0;
         const float h = LoadingSceneView::kLabelHeight / 2;
         for (float x = x0; x < x1; x += 1)
-            for (float yy = LoadingSceneView::kLabelY - h; yy < LoadingSceneView::kLabelY + h; yy += 1)
-                if (Near(AtDesign(*image, x, yy), LoadingSceneView::kLabel, 40)) ++count;
+            for (float yy = LoadingSceneView::kLabelY - h; yy < LoadingSceneView::kLabelY + h;
+                 yy += 1)
+                if (Near(AtDesign(*image, x, yy), LoadingSceneView::kLabel, 40))
+                    ++count;
         return count;
     };
     EXPECT_GT(labelPixels(-100, 100), 200);

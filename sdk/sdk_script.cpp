@@ -63,19 +63,22 @@ bool SdkScript::LoadText(std::string_view text, std::string_view origin) {
 const nlohmann::json& SdkScript::Section(std::string_view name) {
     platform::World* world = platform::World::TryCurrent();
     const ScriptState* state = world ? world->FindService<ScriptState>() : nullptr;
-    if (!state) return EmptyObject();
+    if (!state)
+        return EmptyObject();
     auto it = state->script.find(name);
-    if (it == state->script.end() || !it->is_object()) return EmptyObject();
+    if (it == state->script.end() || !it->is_object())
+        return EmptyObject();
     return *it;
 }
 
 double SdkScript::Seconds(std::string_view section, std::string_view key) {
     const nlohmann::json& s = Section(section);
     auto it = s.find(key);
-    if (it == s.end()) return 0;
+    if (it == s.end())
+        return 0;
     if (!it->is_number() || !std::isfinite(it->get<double>()) || it->get<double>() < 0) {
-        platform::Log::Warningf("The SDK script's {}.{} is not a number of seconds; it is ignored", section,
-                                key);
+        platform::Log::Warningf("The SDK script's {}.{} is not a number of seconds; it is ignored",
+                                section, key);
         return 0;
     }
     return it->get<double>();
@@ -83,8 +86,10 @@ double SdkScript::Seconds(std::string_view section, std::string_view key) {
 
 void SdkScript::Reset() {
     platform::World* world = platform::World::TryCurrent();
-    if (!world) return;
-    if (ScriptState* state = world->FindService<ScriptState>()) state->script = nlohmann::json::object();
+    if (!world)
+        return;
+    if (ScriptState* state = world->FindService<ScriptState>())
+        state->script = nlohmann::json::object();
 }
 
 }  // namespace sdk

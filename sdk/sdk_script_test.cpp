@@ -20,15 +20,20 @@ TEST_F(SdkScriptTest, ReadsSecondsFromASectionAndIgnoresWhatIsNotSeconds) {
         double expected;
         bool warns;
     } cases[] = {
-        {"vantix", "initDelaySeconds", 1.5, false}, {"vantix", "missing", 0, false},
-        {"nowhere", "initDelaySeconds", 0, false},  {"ads", "initDelaySeconds", 0, false},
-        {"vantix", "negative", 0, true},            {"vantix", "text", 0, true},
+        {"vantix", "initDelaySeconds", 1.5, false},
+        {"vantix", "missing", 0, false},
+        {"nowhere", "initDelaySeconds", 0, false},
+        {"ads", "initDelaySeconds", 0, false},
+        {"vantix", "negative", 0, true},
+        {"vantix", "text", 0, true},
         {"vantix", "nan", 0, true},
     };
     for (const Case& c : cases) {
         tw.ClearLog();
-        EXPECT_DOUBLE_EQ(SdkScript::Seconds(c.section, c.key), c.expected) << c.section << "." << c.key;
-        EXPECT_EQ(tw.LogContains("is not a number of seconds", platform::LogLevel::Warning), c.warns)
+        EXPECT_DOUBLE_EQ(SdkScript::Seconds(c.section, c.key), c.expected)
+            << c.section << "." << c.key;
+        EXPECT_EQ(tw.LogContains("is not a number of seconds", platform::LogLevel::Warning),
+                  c.warns)
             << c.section << "." << c.key;
     }
 }

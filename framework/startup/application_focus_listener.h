@@ -8,10 +8,10 @@
 namespace framework {
 
 class ApplicationFocusListener final : public platform::Component {
-public:
+  public:
     platform::Event<bool> OnApplicationFocusAction;
 
-protected:
+  protected:
     void OnApplicationFocus(bool focused) override {
         if (OnApplicationFocusAction.HasSubscribers())
             OnApplicationFocusAction.Invoke(focused);

@@ -8,10 +8,10 @@
 namespace framework {
 
 class ApplicationPauseListener final : public platform::Component {
-public:
+  public:
     platform::Event<bool> OnApplicationPauseAction;
 
-protected:
+  protected:
     void OnApplicationPause(bool paused) override {
         if (OnApplicationPauseAction.HasSubscribers())
             OnApplicationPauseAction.Invoke(paused);

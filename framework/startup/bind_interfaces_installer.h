@@ -9,7 +9,7 @@ namespace framework {
 
 template <class... Services>
 class BindInterfacesInstaller final : public platform::IInstaller {
-public:
+  public:
     void InstallBindings(platform::Container& container) override {
         (container.BindInterfacesTo<Services>().AsSingle(), ...);
     }

@@ -25,7 +25,7 @@ class World;
 namespace framework {
 
 class DeepLinkService final : public IDeepLinkInitializer, public IDeepLinkProvider {
-public:
+  public:
     static constexpr std::string_view TAG = "DeepLink";
     static constexpr std::size_t kMaxLinkBytes = 2048;
     // The longest piece of a link that goes into one log line.
@@ -70,7 +70,7 @@ public:
     // printable ASCII escaped, with the full length noted when shortened.
     static std::string ForLog(std::string_view text);
 
-private:
+  private:
     std::shared_ptr<IDebugAdapter> debugAdapter_;
     std::shared_ptr<IKestoAnalyticsProvider> kestoAnalyticsProvider_;
     std::string activeDeepLinkURL_;

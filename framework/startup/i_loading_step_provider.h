@@ -8,7 +8,7 @@
 namespace framework {
 
 class ILoadingStepProvider {
-public:
+  public:
     virtual ~ILoadingStepProvider() = default;
     virtual std::vector<LoadingStep> Get() = 0;
 };

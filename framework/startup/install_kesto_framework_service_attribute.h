@@ -11,7 +11,7 @@
 namespace framework {
 
 class InstallKestoFrameworkServiceAttribute {
-public:
+  public:
     template <class Installer>
     static void InvokeInstaller(platform::Container& container) {
         if constexpr (requires { Installer::Install(container); }) {

@@ -7,7 +7,7 @@
 namespace framework {
 
 class KestoFrameworkData {
-public:
+  public:
     static constexpr std::string_view kSessionCountKey = "KestoFramework.SessionCountKey";
     static constexpr std::string_view kIsNewUserKey = "KestoFramework.IsNewUser";
 
@@ -19,7 +19,7 @@ public:
     // Marks the end of a completed start-up: the user is no longer new.
     static void Save();
 
-private:
+  private:
     // Stores 1 whatever it is given, as the stored form has always done.
     static void SetIsNewUser(bool value);
 };

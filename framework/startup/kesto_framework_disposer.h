@@ -15,7 +15,7 @@
 namespace framework {
 
 class KestoFrameworkDisposer final : public IKestoFrameworkDisposer {
-public:
+  public:
     static constexpr std::string_view TAG = "KestoFrameworkDisposer";
 
     using Dependencies =
@@ -29,7 +29,7 @@ public:
     void BeforeDispose() override;
     void Dispose() override;
 
-private:
+  private:
     std::vector<std::shared_ptr<IKestoFrameworkDisposable>> kestoFrameworkDisposables_;
     std::vector<std::shared_ptr<IKestoDisposable>> kestoDisposables_;
 };

@@ -30,7 +30,7 @@ class KestoFrameworkGateway final : public IKestoFrameworkGateway,
                                     public platform::IInitializable,
                                     public platform::IDisposable,
                                     public std::enable_shared_from_this<KestoFrameworkGateway> {
-public:
+  public:
     static constexpr std::string_view TAG = "KestoFrameworkGateway";
     static constexpr std::string_view kHelperName = "KestoFrameworkGatewayHelper";
 
@@ -86,7 +86,7 @@ public:
     // The persistent helper object, empty before the first start.
     platform::GameObject* Helper() const { return helper_.Get(); }
 
-private:
+  private:
     static platform::Task<void> Init(std::shared_ptr<KestoFrameworkGateway> self);
     void EnsureHelper();
     void OnApplicationPause(bool pauseStatus);

@@ -7,7 +7,7 @@
 namespace framework {
 
 class KestoFrameworkGatewayInstaller final : public platform::IInstaller {
-public:
+  public:
     void InstallBindings(platform::Container& container) override;
 };
 

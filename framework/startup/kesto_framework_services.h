@@ -8,7 +8,7 @@
 namespace framework {
 
 class KestoFrameworkServices final : public IKestoFrameworkServices {
-public:
+  public:
     const std::shared_ptr<ISessionProvider>& Session() const override { return session_; }
     const std::shared_ptr<IRatingProvider>& Rating() const override { return rating_; }
     const std::shared_ptr<INotificationProvider>& Notification() const override {
@@ -43,7 +43,7 @@ public:
         kestoAnalytics_ = std::move(v);
     }
 
-private:
+  private:
     std::shared_ptr<ISessionProvider> session_;
     std::shared_ptr<IRatingProvider> rating_;
     std::shared_ptr<INotificationProvider> notification_;

@@ -27,7 +27,7 @@
 namespace framework {
 
 class LoadingStepProvider final : public ILoadingStepProvider {
-public:
+  public:
     // The app-core step: the analytics SDKs' shared app core.
     static constexpr std::string_view kAppCoreStepName = "appcore_app_init";
     static constexpr std::string_view kAppCoreScreenName = "AppCore";
@@ -61,7 +61,7 @@ public:
     // members have started successfully.
     std::vector<LoadingStep> Get() override;
 
-private:
+  private:
     std::shared_ptr<IDeepLinkInitializer> deepLinkInitializer_;
     std::shared_ptr<ISessionInitializer> sessionInitializer_;
     std::shared_ptr<IVantixHandlerInitializer> vantixHandlerInitializer_;

@@ -30,7 +30,7 @@ Task<void> FailLater() {
 // A service whose starts follow a script (the last entry repeats) and are counted.
 template <class Contract>
 class ScriptedService final : public Contract {
-public:
+  public:
     explicit ScriptedService(std::deque<Start> script = {Start::Succeeds})
         : script_(std::move(script)) {}
     int starts = 0;
@@ -56,13 +56,13 @@ public:
         return pending.GetTask();
     }
 
-private:
+  private:
     std::deque<Start> script_;
     bool ready_ = false;
 };
 
 class RecordingAnalytics final : public IKestoAnalyticsProvider {
-public:
+  public:
     std::vector<std::pair<std::string, int>> reports;
     void TrackLogProgress(std::string_view progress, int status) override {
         reports.emplace_back(std::string(progress), status);
@@ -77,7 +77,7 @@ using Addon = ScriptedService<IKestoFrameworkAddonInitializable>;
 using External = ScriptedService<IKestoExternalInitializable>;
 
 class LoadingStepProviderTest : public ::testing::Test {
-protected:
+  protected:
     platform::testing::TestWorld tw;
     std::vector<std::shared_ptr<IKestoFrameworkAddonInitializable>> addons;
     std::vector<std::shared_ptr<IKestoExternalInitializable>> externals;

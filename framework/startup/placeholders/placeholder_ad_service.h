@@ -14,7 +14,7 @@ namespace framework {
 class PlaceholderAdService final : public IAdProvider,
                                    public IKestoFrameworkAddonInitializable,
                                    public IKestoFrameworkDisposable {
-public:
+  public:
     using Interfaces = platform::TypeList<IAdProvider, IKestoFrameworkAddonInitializable,
                                           IKestoFrameworkDisposable>;
 
@@ -51,7 +51,7 @@ public:
         onRewardedAvailabilityChanged_.Remove(token);
     }
 
-private:
+  private:
     bool isReady_ = false;
     platform::Event<bool> onRewardedAvailabilityChanged_;
 };

@@ -15,7 +15,7 @@ namespace framework {
 
 class PlaceholderAppConfigurationService final : public IAppConfigurationProvider,
                                                  public IAppConfigurationInitializer {
-public:
+  public:
     using Interfaces = platform::TypeList<IAppConfigurationProvider, IAppConfigurationInitializer>;
 
     bool IsReady() const override { return isReady_; }
@@ -43,7 +43,7 @@ public:
     // The configuration it serves, for tests and scripted runs.
     PlaceholderAppConfiguration& Configuration() { return config_; }
 
-private:
+  private:
     PlaceholderAppConfiguration config_;
     bool isReady_ = false;
 };

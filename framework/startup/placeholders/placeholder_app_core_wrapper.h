@@ -9,7 +9,7 @@
 namespace framework {
 
 class PlaceholderAppCoreWrapper final : public IAppCoreWrapperInitializer {
-public:
+  public:
     using Interfaces = platform::TypeList<IAppCoreWrapperInitializer>;
 
     bool IsReady() const override { return isReady_; }
@@ -18,7 +18,7 @@ public:
         return platform::Tasks::CompletedTask();
     }
 
-private:
+  private:
     bool isReady_ = false;
 };
 

@@ -10,7 +10,7 @@
 namespace framework {
 
 class PlaceholderAssetsService final : public IAssetsProvider, public IAssetsServiceInitializer {
-public:
+  public:
     using Interfaces = platform::TypeList<IAssetsProvider, IAssetsServiceInitializer>;
 
     bool IsReady() const override { return isReady_; }
@@ -19,7 +19,7 @@ public:
         return platform::Tasks::CompletedTask();
     }
 
-private:
+  private:
     bool isReady_ = false;
 };
 

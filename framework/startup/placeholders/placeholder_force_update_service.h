@@ -11,7 +11,7 @@ namespace framework {
 
 class PlaceholderForceUpdateService final : public IForceUpdateInitializer,
                                             public IKestoFrameworkDisposable {
-public:
+  public:
     using Interfaces = platform::TypeList<IForceUpdateInitializer, IKestoFrameworkDisposable>;
 
     bool IsReady() const override { return isReady_; }
@@ -21,7 +21,7 @@ public:
     }
     void Dispose() override {}
 
-private:
+  private:
     bool isReady_ = false;
 };
 

@@ -17,7 +17,7 @@ namespace framework {
 
 class PlaceholderKestoAnalytics final : public IKestoAnalyticsProvider,
                                         public IKestoAnalyticsInitializer {
-public:
+  public:
     static constexpr std::string_view TAG = "KestoAnalytics";
     // Under the data folder.
     static constexpr std::string_view kEventsFile = "analytics/events.jsonl";
@@ -36,7 +36,7 @@ public:
     // The events file of the current world's data folder.
     static std::string EventsPath();
 
-private:
+  private:
     void Append(const nlohmann::json& line);
     void TrackLevel(std::string_view name, const std::shared_ptr<GameEvent>& gameEvent);
 

@@ -13,7 +13,7 @@ namespace framework {
 class PlaceholderLiveOpsCalendar final : public ILiveOpsCalendarProvider,
                                          public IKestoFrameworkAddonInitializable,
                                          public IKestoFrameworkDisposable {
-public:
+  public:
     using Interfaces =
         platform::TypeList<ILiveOpsCalendarProvider, IKestoFrameworkAddonInitializable,
                            IKestoFrameworkDisposable>;
@@ -25,7 +25,7 @@ public:
     }
     void Dispose() override {}
 
-private:
+  private:
     bool isReady_ = false;
 };
 

@@ -13,7 +13,7 @@ namespace framework {
 class PlaceholderNotificationService final : public INotificationProvider,
                                              public IKestoFrameworkAddonInitializable,
                                              public IKestoFrameworkDisposable {
-public:
+  public:
     using Interfaces = platform::TypeList<INotificationProvider, IKestoFrameworkAddonInitializable,
                                           IKestoFrameworkDisposable>;
 
@@ -25,7 +25,7 @@ public:
     void OnApplicationFocus(bool /*hasFocus*/) override {}
     void Dispose() override {}
 
-private:
+  private:
     bool isReady_ = false;
 };
 

@@ -13,7 +13,7 @@ namespace framework {
 class PlaceholderPlayerCommService final : public IPlayerCommProvider,
                                            public IKestoFrameworkAddonInitializable,
                                            public IKestoFrameworkDisposable {
-public:
+  public:
     using Interfaces = platform::TypeList<IPlayerCommProvider, IKestoFrameworkAddonInitializable,
                                           IKestoFrameworkDisposable>;
 
@@ -24,7 +24,7 @@ public:
     }
     void Dispose() override {}
 
-private:
+  private:
     bool isReady_ = false;
 };
 

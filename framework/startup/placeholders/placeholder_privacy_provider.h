@@ -11,7 +11,7 @@ namespace framework {
 
 class PlaceholderPrivacyProvider final : public IPrivacyProvider,
                                          public IPrivacyServiceInitializer {
-public:
+  public:
     using Interfaces = platform::TypeList<IPrivacyProvider, IPrivacyServiceInitializer>;
 
     bool IsReady() const override { return isReady_; }
@@ -20,7 +20,7 @@ public:
         return platform::Tasks::CompletedTask();
     }
 
-private:
+  private:
     bool isReady_ = false;
 };
 

@@ -8,7 +8,7 @@
 namespace framework {
 
 class PlaceholderProductAnalytics final : public IProductAnalyticsPreparer {
-public:
+  public:
     using Interfaces = platform::TypeList<IProductAnalyticsPreparer>;
     void PrepareProductAnalytics(const KestoFrameworkSettings& /*settings*/) override {}
 };

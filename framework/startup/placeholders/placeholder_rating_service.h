@@ -13,7 +13,7 @@ namespace framework {
 class PlaceholderRatingService final : public IRatingProvider,
                                        public IKestoFrameworkAddonInitializable,
                                        public IKestoFrameworkDisposable {
-public:
+  public:
     using Interfaces = platform::TypeList<IRatingProvider, IKestoFrameworkAddonInitializable,
                                           IKestoFrameworkDisposable>;
 
@@ -25,7 +25,7 @@ public:
     bool OnReadyToShowRating(bool /*isPlayerHappy*/) override { return false; }
     void Dispose() override {}
 
-private:
+  private:
     bool isReady_ = false;
 };
 

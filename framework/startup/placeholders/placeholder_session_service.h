@@ -13,7 +13,7 @@
 namespace framework {
 
 class PlaceholderSessionService final : public ISessionProvider, public ISessionInitializer {
-public:
+  public:
     using Interfaces = platform::TypeList<ISessionProvider, ISessionInitializer>;
 
     bool IsReady() const override { return isReady_; }
@@ -28,7 +28,7 @@ public:
                platform::NetworkReachability::NotReachable;
     }
 
-private:
+  private:
     bool isReady_ = false;
 };
 

@@ -10,7 +10,7 @@
 namespace framework {
 
 class PlaceholderStorageService final : public IStorageProvider, public IStorageServiceInitializer {
-public:
+  public:
     using Interfaces = platform::TypeList<IStorageProvider, IStorageServiceInitializer>;
 
     bool IsReady() const override { return isReady_; }
@@ -19,7 +19,7 @@ public:
         return platform::Tasks::CompletedTask();
     }
 
-private:
+  private:
     bool isReady_ = false;
 };
 

@@ -9,7 +9,7 @@
 namespace framework {
 
 class PlaceholderVantixAnalyticsService final : public IVantixAnalyticsInitializer {
-public:
+  public:
     using Interfaces = platform::TypeList<IVantixAnalyticsInitializer>;
 
     bool IsReady() const override { return isReady_; }
@@ -18,7 +18,7 @@ public:
         return platform::Tasks::CompletedTask();
     }
 
-private:
+  private:
     bool isReady_ = false;
 };
 

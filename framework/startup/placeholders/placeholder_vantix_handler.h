@@ -16,14 +16,15 @@ namespace framework {
 class PlaceholderVantixHandler final : public IVantixHandlerProvider,
                                        public IVantixHandlerInitializer,
                                        public IKestoFrameworkDisposable {
-public:
+  public:
     using Interfaces = platform::TypeList<IVantixHandlerProvider, IVantixHandlerInitializer,
                                           IKestoFrameworkDisposable>;
 
     bool IsReady() const override { return isReady_; }
     platform::Task<void> InitAsync() override {
         const double delay = sdk::SdkScript::Seconds("vantix", "initDelaySeconds");
-        if (delay > 0) co_await platform::Tasks::DelayUnscaled(delay);
+        if (delay > 0)
+            co_await platform::Tasks::DelayUnscaled(delay);
         isReady_ = true;
     }
     void Dispose() override {}
@@ -37,7 +38,7 @@ public:
         restartFromSplashScreenAction_.Remove(token);
     }
 
-private:
+  private:
     bool isReady_ = false;
     platform::Event<> restartFromSplashScreenAction_;
 };
