@@ -16,7 +16,7 @@ namespace {
 using Params = std::vector<DeepLinkData::Param>;
 
 class RecordingAnalytics final : public IKestoAnalyticsProvider {
-public:
+  public:
     std::vector<std::pair<std::string, EventParameters>> events;
     void TrackLogProgress(std::string_view, int) override {}
     void TrackEvent(std::string_view name, const EventParameters& parameters) override {
@@ -28,7 +28,7 @@ public:
 };
 
 class DeepLinkServiceTest : public ::testing::Test {
-protected:
+  protected:
     platform::testing::TestWorld tw;
     std::shared_ptr<RecordingAnalytics> analytics = std::make_shared<RecordingAnalytics>();
     std::shared_ptr<DeepLinkService> service = std::make_shared<DeepLinkService>(
@@ -122,6 +122,11 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"EmptyAuthorityIsRefused", "kesto://", false, "", {}},
         ParseCase{
             "ControlCharactersAreRefused", "kesto://x?a=1\n[Kesto/Fake]: injected", false, "", {}},
+        ParseCase{"LinkAtTheLengthCapIsAccepted",
+                  "kesto://x?a=" + std::string(DeepLinkService::kMaxLinkBytes - 12, 'z'),
+                  true,
+                  "kesto://x?a=" + std::string(DeepLinkService::kMaxLinkBytes - 12, 'z'),
+                  {{"a", std::string(DeepLinkService::kMaxLinkBytes - 12, 'z')}}},
         ParseCase{"OverLongLinkIsRefused",
                   "kesto://x?a=" + std::string(DeepLinkService::kMaxLinkBytes, 'z'),
                   false,

@@ -39,7 +39,7 @@ struct CallLog {
 class RecordingAd final : public IAdProvider,
                           public IKestoFrameworkAddonInitializable,
                           public IKestoFrameworkDisposable {
-public:
+  public:
     using Interfaces = platform::TypeList<IAdProvider, IKestoFrameworkAddonInitializable,
                                           IKestoFrameworkDisposable>;
     explicit RecordingAd(CallLog& log) : log_(log) {}
@@ -66,12 +66,12 @@ public:
     }
     void RemoveOnRewardedAvailabilityChanged(platform::EventToken) override {}
 
-private:
+  private:
     CallLog& log_;
 };
 
 class RecordingAnalytics final : public IKestoAnalyticsProvider, public IKestoAnalyticsInitializer {
-public:
+  public:
     using Interfaces = platform::TypeList<IKestoAnalyticsProvider, IKestoAnalyticsInitializer>;
     explicit RecordingAnalytics(CallLog& log) : log_(log) {}
     bool IsReady() const override { return true; }
@@ -84,14 +84,14 @@ public:
     void OnGameStarted(const std::shared_ptr<GameEvent>&) override {}
     void OnGamePlayed(const std::shared_ptr<GameEvent>&) override {}
 
-private:
+  private:
     CallLog& log_;
 };
 
 class RecordingVantixHandler final : public IVantixHandlerProvider,
                                      public IVantixHandlerInitializer,
                                      public IKestoFrameworkDisposable {
-public:
+  public:
     using Interfaces = platform::TypeList<IVantixHandlerProvider, IVantixHandlerInitializer,
                                           IKestoFrameworkDisposable>;
     explicit RecordingVantixHandler(CallLog& log) : log_(log) {}
@@ -109,14 +109,14 @@ public:
         restart_.Remove(t);
     }
 
-private:
+  private:
     CallLog& log_;
     platform::Event<> restart_;
 };
 
 class RecordingNotifications final : public INotificationProvider,
                                      public IKestoFrameworkAddonInitializable {
-public:
+  public:
     using Interfaces = platform::TypeList<INotificationProvider, IKestoFrameworkAddonInitializable>;
     explicit RecordingNotifications(CallLog& log) : log_(log) {}
     bool IsReady() const override { return true; }
@@ -125,30 +125,38 @@ public:
         log_.Add(fmt::format("notification.focus({})", focus));
     }
 
-private:
+  private:
     CallLog& log_;
 };
 
 class RecordingRecord final : public IKestoInitializable, public IKestoDisposable {
-public:
+  public:
     using Interfaces = platform::TypeList<IKestoInitializable, IKestoDisposable>;
     explicit RecordingRecord(CallLog& log) : log_(log) {}
     void Init() override {}
     void BeforeDispose() override { log_.Add("record.before_dispose"); }
     void Dispose() override { log_.Add("record.dispose"); }
 
-private:
+  private:
     CallLog& log_;
 };
 
 class ThrowingDisposable final : public IKestoFrameworkDisposable {
-public:
+  public:
     using Interfaces = platform::TypeList<IKestoFrameworkDisposable>;
     void Dispose() override { throw std::runtime_error("cannot let go"); }
 };
 
+class ThrowingRecord final : public IKestoInitializable, public IKestoDisposable {
+  public:
+    using Interfaces = platform::TypeList<IKestoInitializable, IKestoDisposable>;
+    void Init() override {}
+    void BeforeDispose() override { throw std::runtime_error("cannot let go before"); }
+    void Dispose() override { throw std::runtime_error("cannot let go"); }
+};
+
 class GatedGameSetup final : public IKestoExternalInitializable {
-public:
+  public:
     using Interfaces = platform::TypeList<IKestoExternalInitializable>;
     platform::TaskCompletionSource<> gate;
     Task<void> InitAsync() override { return gate.GetTask(); }
@@ -156,7 +164,7 @@ public:
 
 // Binds the given instances by their interfaces, in order.
 class InstancesInstaller final : public platform::IInstaller {
-public:
+  public:
     std::vector<std::function<void(platform::Container&)>> binds;
     template <class T>
     InstancesInstaller& Add(std::shared_ptr<T> instance) {
@@ -171,7 +179,7 @@ public:
 };
 
 class GatewayTest : public ::testing::Test {
-protected:
+  protected:
     CallLog log;  // outlives the world, whose end disposes the services that write to it
     int loadingBuilds = 0;
     platform::testing::TestWorld tw;
@@ -307,17 +315,46 @@ TEST_F(GatewayTest, DisposeDuringTheStartUpCancelsItQuietly) {
     EXPECT_TRUE(KestoFrameworkData::IsNewUser());
 }
 
-TEST_F(GatewayTest, AServiceThatFailsToDisposeDoesNotStopTheRestart) {
-    extra->Add(std::make_shared<ThrowingDisposable>());
+struct DisposeFaultCase {
+    const char* name;
+    bool recordThrows;  // a config record, else a framework service
+    std::vector<const char*> errors;
+};
+
+class GatewayDisposeFaultTest : public GatewayTest,
+                                public ::testing::WithParamInterface<DisposeFaultCase> {};
+
+TEST_P(GatewayDisposeFaultTest, IsLoggedAndTheRestartCarriesOn) {
+    const DisposeFaultCase& c = GetParam();
+    if (c.recordThrows)
+        extra->Add(std::make_shared<ThrowingRecord>());
+    else
+        extra->Add(std::make_shared<ThrowingDisposable>());
     Boot();
     gateway->Restart();
     tw.Step();
     EXPECT_TRUE(gateway->IsReady());
     EXPECT_EQ(KestoFrameworkData::SessionCount(), 2);
-    EXPECT_TRUE(tw.LogContains("cannot let go", platform::LogLevel::Error));
-    // The services after the failing one are still disposed.
+    for (const char* error : c.errors)
+        EXPECT_TRUE(tw.LogContains(error, platform::LogLevel::Error)) << error;
+    // The others are still disposed.
+    EXPECT_EQ(log.Count("vantix.dispose"), 1);
+    EXPECT_EQ(log.Count("ad.dispose"), 1);
+    EXPECT_EQ(log.Count("record.before_dispose"), 1);
     EXPECT_EQ(log.Count("record.dispose"), 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, GatewayDisposeFaultTest,
+    ::testing::Values(
+        DisposeFaultCase{"AServiceFailsToDispose", false, {"Error in Dispose of", "cannot let go"}},
+        DisposeFaultCase{
+            "AConfigRecordFailsBothPhases",
+            true,
+            {"Error in BeforeDispose of", "cannot let go before", "Error in Dispose of"}}),
+    [](const ::testing::TestParamInfo<DisposeFaultCase>& info) {
+        return std::string(info.param.name);
+    });
 
 TEST_F(GatewayTest, ASecondStartWhileReadyIsRefused) {
     Boot();

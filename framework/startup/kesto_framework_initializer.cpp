@@ -100,8 +100,14 @@ platform::Task<void> KestoFrameworkInitializer::Init() {
         return platform::Tasks::CompletedTask();
     }
     KestoFrameworkData::SetSessionCount(KestoFrameworkData::SessionCount() + 1);
-    if (productAnalytics_ && kestoFrameworkSettings_)
-        productAnalytics_->PrepareProductAnalytics(*kestoFrameworkSettings_);
+    if (productAnalytics_ && kestoFrameworkSettings_) {
+        try {
+            productAnalytics_->PrepareProductAnalytics(*kestoFrameworkSettings_);
+        } catch (...) {
+            debugAdapter_->LogError(TAG, "Error in preparing product analytics: " +
+                                             platform::DescribeFailure(std::current_exception()));
+        }
+    }
 
     // A run still going (Init without OnDispose) must not race the new one.
     if (cts_ && !cts_->IsDisposed()) {
@@ -118,7 +124,8 @@ platform::Task<void> KestoFrameworkInitializer::Init() {
 
 void KestoFrameworkInitializer::InitConfigRecords() {
     // A record that cannot start keeps its coded values; the loading screen must not wait
-    // on it.
+    // on it. The failure is reported as a failed start-up step.
+    bool failed = false;
     for (auto& record : kestoInitializables_) {
         if (!record)
             continue;
@@ -126,17 +133,41 @@ void KestoFrameworkInitializer::InitConfigRecords() {
         try {
             target.Init();
         } catch (...) {
+            failed = true;
             debugAdapter_->LogError(
                 TAG, fmt::format("Error in config record init: {}\n{}",
                                  platform::detail::TypeName(typeid(target)),
                                  platform::DescribeFailure(std::current_exception())));
         }
     }
+    if (failed)
+        Report(kConfigInitName, static_cast<int>(Status::Failed));
+}
+
+std::vector<LoadingStep> KestoFrameworkInitializer::GetSteps() {
+    try {
+        return loadingStepProvider_->Get();
+    } catch (...) {
+        debugAdapter_->LogError(TAG, "Error in getting the loading steps: " +
+                                         platform::DescribeFailure(std::current_exception()));
+        return {};
+    }
+}
+
+void KestoFrameworkInitializer::Report(std::string_view name, int status) {
+    // A report that cannot be sent must not end the start-up.
+    try {
+        kestoAnalytics_->TrackLogProgress(name, status);
+    } catch (...) {
+        debugAdapter_->LogError(
+            TAG, fmt::format("Error in reporting loading step {} ({}): {}", name, status,
+                             platform::DescribeFailure(std::current_exception())));
+    }
 }
 
 platform::Task<void> KestoFrameworkInitializer::Run(std::shared_ptr<KestoFrameworkInitializer> self,
                                                     platform::CancellationToken token) {
-    std::vector<LoadingStep> steps = self->loadingStepProvider_->Get();
+    std::vector<LoadingStep> steps = self->GetSteps();
     if (steps.empty()) {
         self->debugAdapter_->Log(TAG, "No loading steps found");
         self->progress_.SetValue(1.0f);
@@ -148,7 +179,7 @@ platform::Task<void> KestoFrameworkInitializer::Run(std::shared_ptr<KestoFramewo
             token.ThrowIfCancellationRequested();
             LoadingStep step = self->currentStep_;
             self->debugAdapter_->Log(TAG, "Loading Step: " + step.Name);
-            self->kestoAnalytics_->TrackLogProgress(step.Name, static_cast<int>(Status::Started));
+            self->Report(step.Name, static_cast<int>(Status::Started));
 
             std::exception_ptr failure;
             try {
@@ -164,14 +195,13 @@ platform::Task<void> KestoFrameworkInitializer::Run(std::shared_ptr<KestoFramewo
                 throw platform::OperationCanceledException();
             }
             if (!failure) {
-                self->kestoAnalytics_->TrackLogProgress(step.Name, static_cast<int>(Status::Done));
+                self->Report(step.Name, static_cast<int>(Status::Done));
             } else {
                 self->StartRetry(step, token);
                 self->debugAdapter_->LogError(
                     TAG, fmt::format("Error in loading step: {}\n{}", step.Name,
                                      platform::DescribeFailure(failure)));
-                self->kestoAnalytics_->TrackLogProgress(step.Name,
-                                                        static_cast<int>(Status::Failed));
+                self->Report(step.Name, static_cast<int>(Status::Failed));
             }
             if (i + 1 < count)
                 self->currentStep_ = steps[i + 1];

@@ -30,8 +30,10 @@ class KestoFrameworkSettings;
 class KestoFrameworkInitializer final
     : public IKestoFrameworkInitializer,
       public std::enable_shared_from_this<KestoFrameworkInitializer> {
-public:
+  public:
     static constexpr std::string_view TAG = "KestoFrameworkInitializer";
+    // The report id of the config records' start, sent (as failed) when one of them fails.
+    static constexpr std::string_view kConfigInitName = "config_init";
     // The waits before each background retry of a failed step; the last one repeats.
     static const std::vector<float>& RetryDelays();
 
@@ -62,10 +64,12 @@ public:
     // The background retries started by the current run (finished ones included).
     std::size_t RetryCount() const { return retries_.size(); }
 
-private:
+  private:
     static platform::Task<void> Run(std::shared_ptr<KestoFrameworkInitializer> self,
                                     platform::CancellationToken token);
     void InitConfigRecords();
+    std::vector<LoadingStep> GetSteps();
+    void Report(std::string_view name, int status);
     void StartRetry(const LoadingStep& step, platform::CancellationToken token);
 
     LoadingStep currentStep_;

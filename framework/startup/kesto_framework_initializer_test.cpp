@@ -14,6 +14,7 @@
 #include "platform/async/task_completion_source.h"
 #include "platform/async/tasks.h"
 #include "platform/core/time.h"
+#include "platform/storage/preferences.h"
 #include "platform/testing/test_world.h"
 
 namespace framework {
@@ -23,9 +24,12 @@ using platform::Task;
 using Report = std::pair<std::string, int>;
 
 class RecordingAnalytics final : public IKestoAnalyticsProvider {
-public:
+  public:
     std::vector<Report> reports;
+    bool throwOnStart = false;  // a report of a started step fails
     void TrackLogProgress(std::string_view progress, int status) override {
+        if (throwOnStart && status == 0)
+            throw std::runtime_error("analytics down");
         reports.emplace_back(std::string(progress), status);
     }
     void TrackEvent(std::string_view, const EventParameters&) override {}
@@ -35,13 +39,25 @@ public:
 };
 
 class FixedSteps final : public ILoadingStepProvider {
-public:
+  public:
     std::vector<LoadingStep> steps;
-    std::vector<LoadingStep> Get() override { return steps; }
+    bool throws = false;
+    std::vector<LoadingStep> Get() override {
+        if (throws)
+            throw std::runtime_error("no step list");
+        return steps;
+    }
+};
+
+class ThrowingPreparer final : public IProductAnalyticsPreparer {
+  public:
+    void PrepareProductAnalytics(const KestoFrameworkSettings&) override {
+        throw std::runtime_error("no keys");
+    }
 };
 
 class RecordingRecord final : public IKestoInitializable {
-public:
+  public:
     explicit RecordingRecord(bool throws) : throws_(throws) {}
     int initCalls = 0;
     void Init() override {
@@ -50,7 +66,7 @@ public:
             throw std::runtime_error("record data unreadable");
     }
 
-private:
+  private:
     bool throws_;
 };
 
@@ -72,17 +88,19 @@ Task<void> WaitFor(platform::TaskCompletionSource<> source) {
 }
 
 class InitializerTest : public ::testing::Test {
-protected:
+  protected:
     platform::testing::TestWorld tw;
     std::shared_ptr<FixedSteps> steps = std::make_shared<FixedSteps>();
     std::shared_ptr<RecordingAnalytics> analytics = std::make_shared<RecordingAnalytics>();
     std::vector<std::shared_ptr<IKestoInitializable>> records;
+    std::shared_ptr<IProductAnalyticsPreparer> preparer;
     std::shared_ptr<KestoFrameworkInitializer> initializer;
 
     std::shared_ptr<KestoFrameworkInitializer> Make() {
         auto settings = std::make_shared<KestoFrameworkSettings>();
         initializer = std::make_shared<KestoFrameworkInitializer>(
-            steps, std::make_shared<DebugAdapter>(settings), analytics, settings, records);
+            steps, std::make_shared<DebugAdapter>(settings), analytics, settings, records,
+            preparer);
         return initializer;
     }
     void AddStep(std::string name, std::string label, LoadingStep::StepAction action) {
@@ -247,10 +265,37 @@ TEST_F(InitializerTest, EveryRunCountsASessionAndOnlyACompletedOneClearsTheNewUs
     EXPECT_TRUE(ErrorLogged("KestoFrameworkInitializer already initialized"));
 }
 
-TEST_F(InitializerTest, AConfigRecordThatFailsToStartIsLoggedAndTheOthersAndTheStepsRun) {
-    auto broken = std::make_shared<RecordingRecord>(true);
+// --- faults around the steps: each is logged and the start-up still ends ready ---
+
+enum class Fault { ConfigRecordThrows, ProductAnalyticsThrows, ReportThrows, StepListThrows };
+
+struct FaultCase {
+    const char* name;
+    Fault fault;
+    std::vector<Report> reports;
+    const char* errorLog;
+};
+
+class StartUpFaultTest : public InitializerTest, public ::testing::WithParamInterface<FaultCase> {};
+
+TEST_P(StartUpFaultTest, IsLoggedAndTheStartUpCarriesOn) {
+    const FaultCase& c = GetParam();
     auto healthy = std::make_shared<RecordingRecord>(false);
-    records = {broken, healthy};
+    records = {healthy};
+    switch (c.fault) {
+        case Fault::ConfigRecordThrows:
+            records.insert(records.begin(), std::make_shared<RecordingRecord>(true));
+            break;
+        case Fault::ProductAnalyticsThrows:
+            preparer = std::make_shared<ThrowingPreparer>();
+            break;
+        case Fault::ReportThrows:
+            analytics->throwOnStart = true;
+            break;
+        case Fault::StepListThrows:
+            steps->throws = true;
+            break;
+    }
     AddStep("only", "Only", Succeed);
     Make();
 
@@ -258,10 +303,47 @@ TEST_F(InitializerTest, AConfigRecordThatFailsToStartIsLoggedAndTheOthersAndTheS
     tw.Step();
     EXPECT_TRUE(run.IsCompletedSuccessfully());
     EXPECT_TRUE(initializer->IsReady());
+    EXPECT_FLOAT_EQ(initializer->Progress().Value(), 1.0f);
+    EXPECT_FALSE(KestoFrameworkData::IsNewUser());
     EXPECT_EQ(healthy->initCalls, 1);
-    EXPECT_TRUE(ErrorLogged("Error in config record init"));
-    EXPECT_TRUE(ErrorLogged("record data unreadable"));
-    EXPECT_EQ(analytics->reports, (std::vector<Report>{{"only", 0}, {"only", 1}}));
+    EXPECT_EQ(analytics->reports, c.reports);
+    EXPECT_TRUE(ErrorLogged(c.errorLog)) << c.errorLog;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, StartUpFaultTest,
+    ::testing::Values(
+        // The failed record start is reported like a failed step; the records after it
+        // and the steps still run.
+        FaultCase{"ConfigRecordThrows",
+                  Fault::ConfigRecordThrows,
+                  {{"config_init", 2}, {"only", 0}, {"only", 1}},
+                  "RecordingRecord\nstd::runtime_error: record data unreadable"},
+        FaultCase{"ProductAnalyticsThrows",
+                  Fault::ProductAnalyticsThrows,
+                  {{"only", 0}, {"only", 1}},
+                  "Error in preparing product analytics: std::runtime_error: no keys"},
+        FaultCase{"ReportThrows",
+                  Fault::ReportThrows,
+                  {{"only", 1}},
+                  "Error in reporting loading step only (0): std::runtime_error: analytics down"},
+        FaultCase{"StepListThrows",
+                  Fault::StepListThrows,
+                  {},
+                  "Error in getting the loading steps: std::runtime_error: no step list"}),
+    [](const ::testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.name); });
+
+TEST_F(InitializerTest, TheStartUpFactsLiveUnderTheirPreferenceKeys) {
+    EXPECT_TRUE(KestoFrameworkData::IsNewUser());
+    platform::Preferences::SetInt("KestoFramework.SessionCountKey", 41);
+    platform::Preferences::SetInt("KestoFramework.IsNewUser", 0);
+    AddStep("only", "Only", Succeed);
+    Make();
+    Task<void> run = initializer->Init();
+    EXPECT_TRUE(run.IsCompletedSuccessfully());
+    EXPECT_EQ(platform::Preferences::GetInt("KestoFramework.SessionCountKey", 0), 42);
+    EXPECT_EQ(platform::Preferences::GetInt("KestoFramework.IsNewUser", 0), 1);
+    EXPECT_FALSE(KestoFrameworkData::IsNewUser());
 }
 
 // --- background retries ---

@@ -5,6 +5,10 @@
 #include "framework/common/debug_adapter_installer.h"
 #include "framework/common/exp_backoff.h"
 #include "framework/common/globalization_installer.h"
+#include "framework/common/kesto_popup_handler.h"
+#include "framework/common/kesto_popup_handler_view.h"
+#include "framework/common/kesto_popup_installer.h"
+#include "framework/common/kesto_popup_on_close_signal.h"
 #include "framework/config/kesto_framework_settings.h"
 #include "framework/startup/deep_link_installer.h"
 #include "framework/startup/kesto_framework_gateway_installer.h"
@@ -31,7 +35,7 @@ KestoFrameworkInstaller::KestoFrameworkInstaller()
     : KestoFrameworkInstaller(FeatureInstallers::Placeholders()) {}
 
 KestoFrameworkInstaller::KestoFrameworkInstaller(FeatureInstallers features)
-    : features_(std::move(features)) {}
+    : frameworkUICanvas(KestoFrameworkUiCanvasTemplate()), features_(std::move(features)) {}
 
 void KestoFrameworkInstaller::InstallFeature(const std::shared_ptr<platform::IInstaller>& feature,
                                              platform::Container& container) {
@@ -59,12 +63,13 @@ void KestoFrameworkInstaller::InstallBindings(platform::Container& container) {
     InstallFeature(features_.ads, container);
     InstallFeature(features_.appCore, container);
     InstallFeature(features_.forceUpdate, container);
-    // The popup close signal is declared here once the framework popups exist.
+    container.DeclareSignal<KestoPopupOnCloseSignal>();
 }
 
-void KestoFrameworkInstaller::InstallPopupHandler(platform::Container& /*container*/) {
-    // The framework popup handler (its installer, then the handler taken from a new copy
-    // of the framework UI canvas) is bound here first once the framework popups exist.
+void KestoFrameworkInstaller::InstallPopupHandler(platform::Container& container) {
+    container.Install<KestoPopupInstaller>();
+    // Made on first use; the application container keeps its canvas across scene loads.
+    container.Bind<KestoPopupHandler>().FromComponentInNewTemplate(frameworkUICanvas).AsSingle();
 }
 
 }  // namespace framework

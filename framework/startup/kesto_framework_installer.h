@@ -6,12 +6,13 @@
 
 #include <memory>
 
+#include "platform/core/template.h"
 #include "platform/di/i_installer.h"
 
 namespace framework {
 
 class KestoFrameworkInstaller final : public platform::IInstaller {
-public:
+  public:
     struct FeatureInstallers {
         std::shared_ptr<platform::IInstaller> rating;        // the rating prompt
         std::shared_ptr<platform::IInstaller> notification;  // local notifications
@@ -30,9 +31,12 @@ public:
     KestoFrameworkInstaller();
     explicit KestoFrameworkInstaller(FeatureInstallers features);
 
+    // The framework UI canvas; its root carries the popup handler.
+    platform::Template frameworkUICanvas;
+
     void InstallBindings(platform::Container& container) override;
 
-private:
+  private:
     void InstallPopupHandler(platform::Container& container);
     static void InstallFeature(const std::shared_ptr<platform::IInstaller>& feature,
                                platform::Container& container);

@@ -14,8 +14,12 @@
 #include "framework/common/i_debug_adapter.h"
 #include "framework/common/i_deep_link_provider.h"
 #include "framework/common/i_kesto_framework_gateway.h"
+#include "framework/common/kesto_popup.h"
+#include "framework/common/kesto_popup_handler.h"
+#include "framework/common/kesto_popup_on_close_signal.h"
 #include "framework/config/kesto_framework_settings.h"
 #include "framework/startup/application_container_boot.h"
+#include "framework/startup/install_kesto_framework_service_attribute.h"
 #include "framework/startup/kesto_framework_data.h"
 #include "framework/startup/placeholders/placeholder_installers.h"
 #include "platform/di/container.h"
@@ -28,7 +32,7 @@ namespace {
 // Stands in a feature slot: notes which of the framework's own bindings exist when it
 // runs, then installs the placeholder of that slot.
 class ProbeInstaller final : public platform::IInstaller {
-public:
+  public:
     ProbeInstaller(std::string name, std::vector<std::string>& trace,
                    std::shared_ptr<platform::IInstaller> inner)
         : name_(std::move(name)), trace_(trace), inner_(std::move(inner)) {}
@@ -38,6 +42,7 @@ public:
             if (bound)
                 seen += std::string(seen.empty() ? "" : " ") + what;
         };
+        mark(c.HasBinding<KestoPopup::Factory>() && c.HasBinding<KestoPopupHandler>(), "popups");
         mark(c.HasBinding<IKestoFrameworkGateway>(), "gateway");
         mark(c.HasBinding<IDeepLinkProvider>(), "deeplink");
         mark(c.HasBinding<platform::SignalBus>(), "signals");
@@ -50,10 +55,19 @@ public:
             inner_->InstallBindings(c);
     }
 
-private:
+  private:
     std::string name_;
     std::vector<std::string>& trace_;
     std::shared_ptr<platform::IInstaller> inner_;
+};
+
+class FnInstaller final : public platform::IInstaller {
+  public:
+    explicit FnInstaller(std::function<void(platform::Container&)> fn) : fn_(std::move(fn)) {}
+    void InstallBindings(platform::Container& c) override { fn_(c); }
+
+  private:
+    std::function<void(platform::Container&)> fn_;
 };
 
 class InstallerTest : public platform::testing::WorldTest {};
@@ -73,19 +87,44 @@ TEST_F(InstallerTest, BindsInItsFixedOrder) {
     f.appCore = probe("appcore", f.appCore);
     f.forceUpdate = probe("forceupdate", f.forceUpdate);
     auto container = platform::Container::Create();
+    // The close signal is declared last: no feature installer sees it declared.
+    auto closeSignalDeclared = [&] {
+        return container->HasBinding<platform::SignalBus>() &&
+               container->Resolve<platform::SignalBus>()->IsDeclared<KestoPopupOnCloseSignal>();
+    };
+    f.forceUpdate = std::make_shared<FnInstaller>([&,
+                                                   inner = f.forceUpdate](platform::Container& c) {
+        inner->InstallBindings(c);
+        trace.push_back(closeSignalDeclared() ? "close signal declared" : "close signal not yet");
+    });
     KestoFrameworkInstaller(f).InstallBindings(*container);
+    EXPECT_TRUE(closeSignalDeclared());
 
-    const std::string all = "gateway deeplink signals debug culture backoff settings";
+    const std::string all = "popups gateway deeplink signals debug culture backoff settings";
     EXPECT_EQ(trace, (std::vector<std::string>{
-                         "rating: gateway",
-                         "notification: gateway",
-                         "analytics: gateway deeplink",
-                         "vantix: gateway deeplink signals debug",
-                         "requests: gateway deeplink signals debug culture",
+                         "rating: popups gateway",
+                         "notification: popups gateway",
+                         "analytics: popups gateway deeplink",
+                         "vantix: popups gateway deeplink signals debug",
+                         "requests: popups gateway deeplink signals debug culture",
                          "ads: " + all,
                          "appcore: " + all,
                          "forceupdate: " + all,
+                         "close signal not yet",
                      }));
+}
+
+TEST_F(InstallerTest, ThePopupHandlerComesFromTheFrameworkCanvasAndOutlivesSceneLoads) {
+    auto container = BootApplicationContainer(world());
+    auto handler = container->Resolve<KestoPopupHandler>();
+    ASSERT_TRUE(handler);
+    EXPECT_EQ(handler, container->Resolve<KestoPopupHandler>());
+    EXPECT_EQ(handler->gameObject()->name(), "KestoFrameworkCanvas");
+    platform::Ref<KestoPopupHandler> ref(handler.get());
+    world().Scenes().SetBuildList({{"Loading", "Scenes/Loading", [] {}}});
+    world().Scenes().LoadScene(0);
+    Step(2);
+    EXPECT_TRUE(ref);
 }
 
 TEST_F(InstallerTest, AddonsAndDisposablesComeInBindingOrder) {
@@ -139,6 +178,25 @@ TEST_F(InstallerTest, TheStartUpRunsEveryStepInOrderAndRecordsItsReports) {
         expected.emplace_back(s, 1);
     }
     EXPECT_EQ(reports, expected);
+}
+
+struct Installed {
+    int value = 7;
+};
+struct StaticInstaller {
+    static void Install(platform::Container& c) {
+        c.Bind<Installed>().FromInstance(std::make_shared<Installed>());
+    }
+};
+struct InstallerWithoutInstall {};
+
+TEST_F(InstallerTest, AnInstallerNamedByTypeRunsItsStaticInstallOrIsLoggedAsMissing) {
+    auto container = platform::Container::Create();
+    InstallKestoFrameworkServiceAttribute::InvokeInstaller<StaticInstaller>(*container);
+    EXPECT_TRUE(container->HasBinding<Installed>());
+    InstallKestoFrameworkServiceAttribute::InvokeInstaller<InstallerWithoutInstall>(*container);
+    EXPECT_TRUE(tw.LogContains("Method of "));
+    EXPECT_TRUE(tw.LogContains("InstallerWithoutInstall is missing"));
 }
 
 }  // namespace

@@ -104,6 +104,7 @@ platform::Routine LoadingSceneHandler::LoadScene() {
 
     co_await ShowColdStartAppOpen();
     co_await Hide();
+    KestoLog::Log(TAG, kUnloadText);
     world.Scenes().UnloadSceneAsync(gameObject()->scene());
 }
 

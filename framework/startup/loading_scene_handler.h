@@ -30,6 +30,8 @@ class LoadingSceneHandler : public platform::Component, public platform::IInject
     static constexpr std::string_view TAG = "LoadingSceneHandler";
     static constexpr std::string_view kLoadingSceneText = "Loading scene";
     static constexpr std::string_view kDoneText = "Done";
+    // Logged when the faded screen goes.
+    static constexpr std::string_view kUnloadText = "Unloading the loading scene";
     // The start-up fills the bar up to here; the scene load fills the rest.
     static constexpr float kStartupShare = 0.8f;
     static constexpr int kSettleFrames = 10;

@@ -302,6 +302,7 @@ TEST_F(LoadingSceneTest, FadeTakesHalfASecondOfGameTimeAndThenTheSceneUnloads) {
         const double elapsed = platform::Time::timeAsDouble() - fadeStart;
         if (elapsed < 0.45) {
             EXPECT_GT(group->alpha(), 0.0f) << elapsed;
+            EXPECT_FALSE(tw.LogContains("Unloading the loading scene")) << elapsed;
         }
         Step();
         ASSERT_LT(platform::Time::timeAsDouble() - fadeStart, 1.0);
@@ -310,6 +311,7 @@ TEST_F(LoadingSceneTest, FadeTakesHalfASecondOfGameTimeAndThenTheSceneUnloads) {
     EXPECT_GE(elapsed, 0.5);
     EXPECT_LT(elapsed, 0.6);
     EXPECT_TRUE(MainLoaded());
+    EXPECT_TRUE(tw.LogContains("[Kesto/LoadingSceneHandler]: Unloading the loading scene"));
     EXPECT_FALSE(handler);  // gone with its scene
     EXPECT_TRUE(Find<platform::CanvasGroup>() == nullptr);
 }
