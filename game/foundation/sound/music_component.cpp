@@ -180,9 +180,14 @@ void MusicComponent::Play(bool stopAll, float crossFadeDuration) {
             }
         }
     }
-    // With music off the track stays active and starts when music is switched on.
-    if (!musicOn)
+    // With music off the track stays active and starts when music is switched on; a
+    // track that ends is watched from now on, so that once it has played out it is not
+    // started again by the next switch-on.
+    if (!musicOn) {
+        if (!loop && service)
+            service->CleanUp();
         return;
+    }
     platform::AudioSource* source = AudioSource();
     if (!source)
         return;
