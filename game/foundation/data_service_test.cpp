@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 
 #include "game/foundation/save_serializer.h"
@@ -21,7 +22,7 @@ using platform::Preferences;
 constexpr const char* kWrote = "Writing save data to disk...";
 
 class DataServiceTest : public platform::testing::WorldTest {
-protected:
+  protected:
     // Builds the service; the subscription is in place before it starts, as the
     // achievement service's would be.
     DataService* Start(std::shared_ptr<EndlessLevelConfigs> endless = nullptr) {
@@ -41,7 +42,8 @@ TEST_F(DataServiceTest, AFirstStartHasTheDefaultRecordAndNoFile) {
     EXPECT_EQ(updates, 1);
     EXPECT_EQ(data->GetEndlessDataPlayEndlessCount(), 0);
     EXPECT_FALSE(SaveService::HasSave());
-    EXPECT_FALSE(SaveService::Has(DataService::PLAYER_DATA_SAVE_KEY)) << "stored only at the first save";
+    EXPECT_FALSE(SaveService::Has(DataService::PLAYER_DATA_SAVE_KEY))
+        << "stored only at the first save";
 }
 
 struct CounterCase {
@@ -51,7 +53,9 @@ struct CounterCase {
     int expected;
 };
 
-void PrintTo(const CounterCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const CounterCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class CounterTest : public DataServiceTest, public ::testing::WithParamInterface<CounterCase> {};
 
@@ -70,46 +74,72 @@ TEST_P(CounterTest, EachChangeWritesOnceRaisesOnceAndPersists) {
     EXPECT_EQ(c.read(*data), c.expected);
 }
 
-#define KESTO_STEP(Name) #Name, [](DataService& d) { d.Name(); }
-#define KESTO_SET(Name, V) #Name "(" #V ")", [](DataService& d) { d.Name(V); }
+#define KESTO_STEP(Name) #Name, [](DataService & d) { d.Name(); }
+#define KESTO_SET(Name, V) #Name "(" #V ")", [](DataService & d) { d.Name(V); }
 #define KESTO_READ(Name) [](const DataService& d) { return d.Name(); }
 
 INSTANTIATE_TEST_SUITE_P(
     Counters, CounterTest,
     ::testing::Values(
         CounterCase{KESTO_STEP(SetIAPDataWatchAdsCount), KESTO_READ(GetIAPDataWatchAdsCount), 1},
-        CounterCase{KESTO_STEP(SetIAPDataSpendSkipItTicketCount), KESTO_READ(GetIAPDataSpendSkipItTicketCount), 1},
-        CounterCase{KESTO_STEP(SetMetaDataSpinWheelCount), KESTO_READ(GetMetaDataSpinWheelCount), 1},
-        CounterCase{KESTO_STEP(SetMetaDataOpenChestCount), KESTO_READ(GetMetaDataOpenChestCount), 1},
+        CounterCase{KESTO_STEP(SetIAPDataSpendSkipItTicketCount),
+                    KESTO_READ(GetIAPDataSpendSkipItTicketCount), 1},
+        CounterCase{KESTO_STEP(SetMetaDataSpinWheelCount), KESTO_READ(GetMetaDataSpinWheelCount),
+                    1},
+        CounterCase{KESTO_STEP(SetMetaDataOpenChestCount), KESTO_READ(GetMetaDataOpenChestCount),
+                    1},
         CounterCase{KESTO_STEP(SetMetaDataSpinSlotCount), KESTO_READ(GetMetaDataSpinSlotCount), 1},
-        CounterCase{KESTO_STEP(SetMetaDataGetShieldCount), KESTO_READ(GetMetaDataGetShieldCount), 1},
-        CounterCase{"SetSkinDataXSkinCount(Gems, 4)", [](DataService& d) { d.SetSkinDataXSkinCount(UnlockType::Gems, 4); },
-                    [](const DataService& d) { return d.GetSkinDataXSkinCount(UnlockType::Gems); }, 4},
-        CounterCase{"SetSkinDataXSkinCount(Rockets, 2)",
-                    [](DataService& d) { d.SetSkinDataXSkinCount(UnlockType::Rockets, 2); },
-                    [](const DataService& d) { return d.GetSkinDataXSkinCount(UnlockType::Rockets); }, 2},
+        CounterCase{KESTO_STEP(SetMetaDataGetShieldCount), KESTO_READ(GetMetaDataGetShieldCount),
+                    1},
+        CounterCase{"SetSkinDataXSkinCount(Gems, 4)",
+                    [](DataService& d) { d.SetSkinDataXSkinCount(UnlockType::Gems, 4); },
+                    [](const DataService& d) { return d.GetSkinDataXSkinCount(UnlockType::Gems); },
+                    4},
+        CounterCase{
+            "SetSkinDataXSkinCount(Rockets, 2)",
+            [](DataService& d) { d.SetSkinDataXSkinCount(UnlockType::Rockets, 2); },
+            [](const DataService& d) { return d.GetSkinDataXSkinCount(UnlockType::Rockets); }, 2},
         CounterCase{"SetSkinDataXSkinCount(Emoji, 3) has no counter",
                     [](DataService& d) { d.SetSkinDataXSkinCount(UnlockType::Emoji, 3); },
-                    [](const DataService& d) { return d.GetSkinDataXSkinCount(UnlockType::Emoji); }, 0},
+                    [](const DataService& d) { return d.GetSkinDataXSkinCount(UnlockType::Emoji); },
+                    0},
         CounterCase{KESTO_SET(SetSagaDataLevelCount, 7), KESTO_READ(GetSagaDataLevelCount), 7},
-        CounterCase{KESTO_SET(SetSagaDataCollectKestoCount, 25), KESTO_READ(GetSagaDataCollectKestoCount), 25},
-        CounterCase{KESTO_SET(SetSagaDataCollectKeyCount, 2), KESTO_READ(GetSagaDataCollectKeyCount), 2},
-        CounterCase{KESTO_SET(SetSagaDataCompletedHardLevelCount, 1), KESTO_READ(GetSagaDataCompletedHardLevelCount), 1},
-        CounterCase{KESTO_SET(SetEndlessDataTotalScoreCount, 930), KESTO_READ(GetEndlessDataTotalScoreCount), 930},
-        CounterCase{KESTO_STEP(SetEndlessDataDailyBestCount), KESTO_READ(GetEndlessDataDailyBestCount), 1},
-        CounterCase{KESTO_STEP(SetEndlessDataAllTimeBestCount), KESTO_READ(GetEndlessDataAllTimeBestCount), 1},
-        CounterCase{KESTO_STEP(SetEndlessDataEnterFeverModeCount), KESTO_READ(GetEndlessDataEnterFeverModeCount), 1},
-        CounterCase{KESTO_STEP(SetEndlessDataPlayEndlessCount), KESTO_READ(GetEndlessDataPlayEndlessCount), 1},
-        CounterCase{KESTO_SET(SetEndlessDataPlayEndlessCount, 9999999), KESTO_READ(GetEndlessDataPlayEndlessCount), 9999999},
+        CounterCase{KESTO_SET(SetSagaDataCollectKestoCount, 25),
+                    KESTO_READ(GetSagaDataCollectKestoCount), 25},
+        CounterCase{KESTO_SET(SetSagaDataCollectKeyCount, 2),
+                    KESTO_READ(GetSagaDataCollectKeyCount), 2},
+        CounterCase{KESTO_SET(SetSagaDataCompletedHardLevelCount, 1),
+                    KESTO_READ(GetSagaDataCompletedHardLevelCount), 1},
+        CounterCase{KESTO_SET(SetEndlessDataTotalScoreCount, 930),
+                    KESTO_READ(GetEndlessDataTotalScoreCount), 930},
+        CounterCase{KESTO_STEP(SetEndlessDataDailyBestCount),
+                    KESTO_READ(GetEndlessDataDailyBestCount), 1},
+        CounterCase{KESTO_STEP(SetEndlessDataAllTimeBestCount),
+                    KESTO_READ(GetEndlessDataAllTimeBestCount), 1},
+        CounterCase{KESTO_STEP(SetEndlessDataEnterFeverModeCount),
+                    KESTO_READ(GetEndlessDataEnterFeverModeCount), 1},
+        CounterCase{KESTO_STEP(SetEndlessDataPlayEndlessCount),
+                    KESTO_READ(GetEndlessDataPlayEndlessCount), 1},
+        CounterCase{KESTO_SET(SetEndlessDataPlayEndlessCount, 9999999),
+                    KESTO_READ(GetEndlessDataPlayEndlessCount), 9999999},
         CounterCase{KESTO_STEP(SetTileDataIceBreakCount), KESTO_READ(GetTileDataIceBreakCount), 1},
-        CounterCase{KESTO_STEP(SetTileDataWoodBreakCount), KESTO_READ(GetTileDataWoodBreakCount), 1},
-        CounterCase{KESTO_STEP(SetTileDataMetalBreakCount), KESTO_READ(GetTileDataMetalBreakCount), 1},
-        CounterCase{KESTO_STEP(SetTileDataDefaultBreakCount), KESTO_READ(GetTileDataDefaultBreakCount), 1},
-        CounterCase{KESTO_STEP(SetTileDataIronBreakCount), KESTO_READ(GetTileDataIronBreakCount), 1},
-        CounterCase{KESTO_STEP(SetTileDataMoveableBreakCount), KESTO_READ(GetTileDataMoveableBreakCount), 1},
-        CounterCase{KESTO_STEP(SetTileDataCollectLetterCount), KESTO_READ(GetTileDataCollectLetterCount), 1},
-        CounterCase{KESTO_STEP(SetTileDataCollectWordCount), KESTO_READ(GetTileDataCollectWordCount), 1}),
-    [](const ::testing::TestParamInfo<CounterCase>& info) { return "Case" + std::to_string(info.index); });
+        CounterCase{KESTO_STEP(SetTileDataWoodBreakCount), KESTO_READ(GetTileDataWoodBreakCount),
+                    1},
+        CounterCase{KESTO_STEP(SetTileDataMetalBreakCount), KESTO_READ(GetTileDataMetalBreakCount),
+                    1},
+        CounterCase{KESTO_STEP(SetTileDataDefaultBreakCount),
+                    KESTO_READ(GetTileDataDefaultBreakCount), 1},
+        CounterCase{KESTO_STEP(SetTileDataIronBreakCount), KESTO_READ(GetTileDataIronBreakCount),
+                    1},
+        CounterCase{KESTO_STEP(SetTileDataMoveableBreakCount),
+                    KESTO_READ(GetTileDataMoveableBreakCount), 1},
+        CounterCase{KESTO_STEP(SetTileDataCollectLetterCount),
+                    KESTO_READ(GetTileDataCollectLetterCount), 1},
+        CounterCase{KESTO_STEP(SetTileDataCollectWordCount),
+                    KESTO_READ(GetTileDataCollectWordCount), 1}),
+    [](const ::testing::TestParamInfo<CounterCase>& info) {
+        return "Case" + std::to_string(info.index);
+    });
 
 #undef KESTO_STEP
 #undef KESTO_SET
@@ -117,14 +147,20 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(DataServiceTest, AStoredRecordMissingAGroupGetsAFreshOneAndIsSaved) {
     const std::string path = tw.dataPath() + "/Save.dat";
-    std::ofstream(path) << R"({"$id":0,"$type":"0|KestoGames.SaveSystem.SaveData","$rlength":1,"$rcontent":[
+    const std::string original =
+        R"({"$id":0,"$type":"0|KestoGames.SaveSystem.SaveData","$rlength":1,"$rcontent":[
         {"$k":"Kesto.DataService.PlayerData","$v":{"$id":1,"$type":"1|KestoGames.DataSystem.PlayerData",
          "iapData":{"$id":2,"watchAdsCount":3},"tileData":null}}]})";
+    std::ofstream(path) << original;
     Start();
-    EXPECT_EQ(data->GetIAPDataWatchAdsCount(), 3);
+    EXPECT_EQ(data->GetIAPDataWatchAdsCount(), 3) << "the rest of the record is kept";
     EXPECT_EQ(updates, 1);
-    EXPECT_TRUE(tw.LogContains("lacked some of its groups", platform::LogLevel::Warning));
+    EXPECT_TRUE(tw.LogContains("The player data in " + path + " lacked some of its groups",
+                               platform::LogLevel::Warning));
     EXPECT_EQ(tw.LogCount(kWrote), 1);
+    std::ifstream backup(path + ".bak");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(backup), {}), original)
+        << "the file as it was is kept as the backup";
 
     auto stored = SaveService::Get<std::shared_ptr<PlayerData>>(DataService::PLAYER_DATA_SAVE_KEY);
     ASSERT_TRUE(stored);
@@ -139,7 +175,8 @@ struct DailyBestCase {
     int expected;
 };
 
-class DailyBestTest : public DataServiceTest, public ::testing::WithParamInterface<DailyBestCase> {};
+class DailyBestTest : public DataServiceTest,
+                      public ::testing::WithParamInterface<DailyBestCase> {};
 
 TEST_P(DailyBestTest, TheWindowIs24HoursFromTheLastWrite) {
     Start();
@@ -153,7 +190,8 @@ TEST_P(DailyBestTest, TheWindowIs24HoursFromTheLastWrite) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Window, DailyBestTest,
-                         ::testing::Values(DailyBestCase{"Now", 0, 80}, DailyBestCase{"At24h", 86'400'000, 80},
+                         ::testing::Values(DailyBestCase{"Now", 0, 80},
+                                           DailyBestCase{"At24h", 86'400'000, 80},
                                            DailyBestCase{"At24hAndASecond", 86'401'000, 0},
                                            DailyBestCase{"At24hAndAMillisecond", 86'400'001, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -170,6 +208,109 @@ TEST_F(DataServiceTest, ANewDailyBestRestartsTheWindowAndANeverWrittenOneReadsZe
     tw.SetUtc(1'000'000'000'000 + 2 * 86400'000);
     EXPECT_EQ(data->DailyBestScore(), 12);
 }
+
+// Every integer-stored preference: its exact key, its default, and the value it stores.
+struct PrefCase {
+    const char* key;  // after "Kesto.DataService."
+    int byDefault;
+    std::function<int(const DataService&)> read;
+    std::function<void(DataService&)> writeOther;  // writes the value that is not the default
+    int stored;
+    bool isFlag;
+};
+
+void PrintTo(const PrefCase& c, std::ostream* os) {
+    *os << c.key;
+}
+
+PrefCase Flag(const char* key, bool byDefault, bool (DataService::*get)() const,
+              void (DataService::*set)(bool)) {
+    return {key,
+            byDefault ? 1 : 0,
+            [get](const DataService& d) { return (d.*get)() ? 1 : 0; },
+            [set, byDefault](DataService& d) { (d.*set)(!byDefault); },
+            byDefault ? 0 : 1,
+            true};
+}
+
+PrefCase Number(const char* key, int (DataService::*get)() const, void (DataService::*set)(int)) {
+    return {key,
+            0,
+            [get](const DataService& d) { return (d.*get)(); },
+            [set](DataService& d) { (d.*set)(37); },
+            37,
+            false};
+}
+
+const PrefCase kPrefCases[] = {
+    Flag("IsHapticEnabled", true, &DataService::IsHapticEnabled, &DataService::SetIsHapticEnabled),
+    Flag("IsNewUser", true, &DataService::IsNewUser, &DataService::SetIsNewUser),
+    Flag("IsGodMode", false, &DataService::IsGodMode, &DataService::SetIsGodMode),
+    Flag("IsClassicEndlessEnabled", false, &DataService::IsClassicEndlessEnabled,
+         &DataService::SetIsClassicEndlessEnabled),
+    Flag("IsScoreTextBigger", false, &DataService::IsScoreTextBigger,
+         &DataService::SetIsScoreTextBigger),
+    Number("TotalScore", &DataService::TotalScore, &DataService::SetTotalScore),
+    Number("AttemptCount", &DataService::AttemptCount, &DataService::SetAttemptCount),
+    Number("BestScore", &DataService::BestScore, &DataService::SetBestScore),
+    Number("LastClaimedScore", &DataService::LastClaimedScore, &DataService::SetLastClaimedScore),
+    Flag("IsGreenScreen", false, &DataService::IsGreenScreen, &DataService::SetIsGreenScreen),
+    Flag("IsEasyRush", false, &DataService::IsEasyRush, &DataService::SetIsEasyRush),
+    Flag("WillShowTapParticle", true, &DataService::WillShowTapParticle,
+         &DataService::SetWillShowTapParticle),
+    Flag("WillHideUI", false, &DataService::WillHideUI, &DataService::SetWillHideUI),
+    Flag("WillHideScore", false, &DataService::WillHideScore, &DataService::SetWillHideScore),
+    Flag("WillOverrideThemeColor", false, &DataService::WillOverrideThemeColor,
+         &DataService::SetWillOverrideThemeColor),
+    Number("OverriddenThemeIndex", &DataService::OverriddenThemeIndex,
+           &DataService::SetOverriddenThemeIndex),
+    Number("DailyBestValue", &DataService::DailyBestValue, &DataService::SetDailyBestValue),
+    Flag("WillOverrideSpeed", false, &DataService::WillOverrideSpeed,
+         &DataService::SetWillOverrideSpeed),
+    Number("OverriddenSpeed", &DataService::OverriddenSpeed, &DataService::SetOverriddenSpeed),
+    Number("CollectWordIndex", &DataService::CollectWordIndex, &DataService::SetCollectWordIndex),
+    Number("CollectLetterIndex", &DataService::CollectLetterIndex,
+           &DataService::SetCollectLetterIndex),
+    Number("LastAnimatedSagaRoadIndex", &DataService::LastAnimatedSagaRoadIndex,
+           &DataService::SetLastAnimatedSagaRoadIndex),
+    Number("DailyRewardDayCount", &DataService::DailyRewardDayCount,
+           &DataService::SetDailyRewardDayCount),
+    Flag("IsShownChestPopup", false, &DataService::IsShownChestPopup,
+         &DataService::SetIsShownChestPopup),
+    Flag("IsShownWheelPopup", false, &DataService::IsShownWheelPopup,
+         &DataService::SetIsShownWheelPopup),
+    Flag("IsShownSkinClaimPopup", false, &DataService::IsShownSkinClaimPopup,
+         &DataService::SetIsShownSkinClaimPopup),
+    Flag("IsShownPiggyBankPopup", false, &DataService::IsShownPiggyBankPopup,
+         &DataService::SetIsShownPiggyBankPopup),
+};
+
+class PrefTest : public DataServiceTest, public ::testing::WithParamInterface<PrefCase> {};
+
+TEST_P(PrefTest, HasItsKeyDefaultAndStoredForm) {
+    const PrefCase& c = GetParam();
+    const std::string key = std::string("Kesto.DataService.") + c.key;
+    Start();
+    EXPECT_EQ(c.read(*data), c.byDefault);
+    EXPECT_FALSE(Preferences::HasKey(key)) << "a read writes nothing";
+
+    c.writeOther(*data);
+    EXPECT_EQ(Preferences::GetInt(key, -100), c.stored);
+    EXPECT_EQ(c.read(*data), c.stored);
+    tw.Restart();
+    Start();
+    EXPECT_EQ(c.read(*data), c.stored);
+
+    if (c.isFlag) {
+        Preferences::SetInt(key, 2);
+        EXPECT_EQ(c.read(*data), 0) << "only a stored 1 reads as true";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, PrefTest, ::testing::ValuesIn(kPrefCases),
+                         [](const ::testing::TestParamInfo<PrefCase>& info) {
+                             return std::string(info.param.key);
+                         });
 
 TEST_F(DataServiceTest, PreferencesUseTheirExactKeysAndStoredForms) {
     Start();

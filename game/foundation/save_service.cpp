@@ -1,6 +1,7 @@
 #include "game/foundation/save_service.h"
 
 #include <cerrno>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -17,13 +18,18 @@ struct SaveState {
     std::optional<SaveData> data;
     std::shared_ptr<platform::IFileSystem> fileSystem;
     bool warnedNoFolder = false;
+    // Unusable copies the read could not move aside: a write must not replace them.
+    std::vector<std::string> stuck;
 };
 
-SaveState& State() { return WorldStatic<SaveState>::Get(); }
+SaveState& State() {
+    return WorldStatic<SaveState>::Get();
+}
 
 platform::IFileSystem& Files() {
     SaveState& s = State();
-    if (s.fileSystem) return *s.fileSystem;
+    if (s.fileSystem)
+        return *s.fileSystem;
     return platform::PosixFileSystem::Shared();
 }
 
@@ -35,7 +41,8 @@ platform::DurableFile Durable() {
 
 // False (with one warning per world) when there is no data folder to keep the file in.
 bool HaveFolder(const std::string& path) {
-    if (!path.empty()) return true;
+    if (!path.empty())
+        return true;
     SaveState& s = State();
     if (!s.warnedNoFolder) {
         s.warnedNoFolder = true;
@@ -48,18 +55,22 @@ bool HaveFolder(const std::string& path) {
 
 std::string SaveService::SaveFullPath() {
     const std::string& folder = platform::Application::persistentDataPath();
-    if (folder.empty()) return {};
+    if (folder.empty())
+        return {};
     std::string name = std::string(SaveFileName) + SaveExtension;
     return folder.back() == '/' ? folder + name : folder + "/" + name;
 }
 
 SaveData& SaveService::Data() {
     SaveState& s = State();
-    if (!s.data) Read();
+    if (!s.data)
+        Read();
     return *s.data;
 }
 
-bool SaveService::IsLoaded() { return State().data.has_value(); }
+bool SaveService::IsLoaded() {
+    return State().data.has_value();
+}
 
 bool SaveService::Has(std::string_view key) {
     SaveData& data = Data();
@@ -68,7 +79,8 @@ bool SaveService::Has(std::string_view key) {
 
 void SaveService::Delete(std::string_view key) {
     SaveData& data = Data();
-    if (!key.empty()) data.Erase(key);
+    if (!key.empty())
+        data.Erase(key);
 }
 
 void SaveService::WarnWrongType(std::string_view key, const SaveValue& stored, const char* asked) {
@@ -79,32 +91,64 @@ void SaveService::WarnWrongType(std::string_view key, const SaveValue& stored, c
 void SaveService::Read() {
     SaveState& s = State();
     s.data.emplace();
+    s.stuck.clear();
     const std::string path = SaveFullPath();
-    if (!HaveFolder(path)) return;
+    if (!HaveFolder(path))
+        return;
     platform::IFileSystem& files = Files();
     // A fresh install: nothing to read and nothing to report.
-    if (!files.Exists(path) && !files.Exists(platform::DurableFile::BackupPath(path))) return;
+    if (!files.Exists(path) && !files.Exists(platform::DurableFile::BackupPath(path)))
+        return;
 
     platform::Log::Info("Reading save data from disk...");
     std::optional<SaveData> read;
     platform::DurableReadResult result =
         Durable().Read(path, [&read](std::string_view bytes, std::string& reason) {
             std::optional<SaveData> parsed = SaveSerializer::Deserialize(bytes, reason);
-            if (!parsed) return false;
+            if (!parsed)
+                return false;
             read = std::move(parsed);
             return true;
         });
     if (!result.FromFile())
-        platform::Log::Warningf("Reading error: {}: {}{}", path, result.problem,
-                                result.UsedDefaults() ? "; starting with empty save data"
-                                                      : "; using the backup");
-    if (!result.UsedDefaults() && read) s.data = std::move(*read);
+        platform::Log::Warningf(
+            "Reading error: {}: {}{}", path, result.problem,
+            result.UsedDefaults() ? "; starting with empty save data" : "; using the backup");
+    if (!result.UsedDefaults() && read)
+        s.data = std::move(*read);
+
+    // A copy that is still in place after an unusable read could not be moved aside; the
+    // next write would replace it (the file by rename, the backup by the new backup).
+    const std::string backup = platform::DurableFile::BackupPath(path);
+    if (!result.FromFile() && files.Exists(path))
+        s.stuck.push_back(path);
+    if (result.UsedDefaults() && files.Exists(backup))
+        s.stuck.push_back(backup);
+}
+
+bool SaveService::SetAsideStuckCopies() {
+    SaveState& s = State();
+    while (!s.stuck.empty()) {
+        const std::string& copy = s.stuck.back();
+        if (Files().Exists(copy) && Durable().SetAside(copy).empty()) {
+            platform::Log::Warningf(
+                "Writing error: the unreadable {} could not be set aside, so it is not written "
+                "over; the save data stays in memory",
+                copy);
+            return false;
+        }
+        s.stuck.pop_back();
+    }
+    return true;
 }
 
 bool SaveService::Write() {
     SaveData& data = Data();  // never write a store that was not read: it would replace the file
     const std::string path = SaveFullPath();
-    if (!HaveFolder(path)) return false;
+    if (!HaveFolder(path))
+        return false;
+    if (!SetAsideStuckCopies())
+        return false;
     std::string bytes = SaveSerializer::Serialize(data);
     platform::DurableWriteResult result = Durable().Write(path, bytes);
     if (!result) {
@@ -122,7 +166,8 @@ bool SaveService::HasSave() {
 
 void SaveService::DeleteSave(bool loggingEnabled) {
     SaveState& s = State();
-    if (s.data) s.data->Clear();
+    if (s.data)
+        s.data->Clear();
     const std::string path = SaveFullPath();
     platform::IFileSystem& files = Files();
     // The backup goes first: left behind, it would bring the deleted data back at the
@@ -131,7 +176,8 @@ void SaveService::DeleteSave(bool loggingEnabled) {
         const std::string backup = platform::DurableFile::BackupPath(path);
         if (files.Exists(backup)) {
             platform::FileStatus st = files.Remove(backup);
-            if (!st) platform::Log::Warningf("Deleting error: {} - {}", backup, st.Message());
+            if (!st)
+                platform::Log::Warningf("Deleting error: {} - {}", backup, st.Message());
         }
     }
     if (path.empty() || !files.Exists(path)) {
@@ -139,7 +185,8 @@ void SaveService::DeleteSave(bool loggingEnabled) {
         return;
     }
     platform::FileStatus st = files.Remove(path);
-    if (!st) platform::Log::Warningf("Deleting error: {} - {}", path, st.Message());
+    if (!st)
+        platform::Log::Warningf("Deleting error: {} - {}", path, st.Message());
     if (!files.Exists(path) && loggingEnabled)
         platform::Log::Info("Save deleted successfully: " + path);
 }
@@ -148,6 +195,8 @@ void SaveService::SetFileSystem(std::shared_ptr<platform::IFileSystem> fileSyste
     State().fileSystem = std::move(fileSystem);
 }
 
-void SaveService::Reset() { WorldStatic<SaveState>::Reset(); }
+void SaveService::Reset() {
+    WorldStatic<SaveState>::Reset();
+}
 
 }  // namespace game

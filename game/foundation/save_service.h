@@ -18,7 +18,7 @@
 namespace game {
 
 class SaveService {
-public:
+  public:
     static constexpr const char* SaveFileName = "Save";
     static constexpr const char* SaveExtension = ".dat";
 
@@ -31,10 +31,13 @@ public:
     template <class T>
     static T Get(std::string_view key, T defaultValue = T{}) {
         static_assert(kIsSaveType<T>, "not one of the save file's types");
-        if (key.empty()) return defaultValue;
+        if (key.empty())
+            return defaultValue;
         const SaveValue* value = Data().Find(key);
-        if (!value) return defaultValue;
-        if (const T* typed = std::get_if<T>(value)) return *typed;
+        if (!value)
+            return defaultValue;
+        if (const T* typed = std::get_if<T>(value))
+            return *typed;
         WarnWrongType(key, *value, SaveTypeName(SaveValue(std::in_place_type<T>)));
         return defaultValue;
     }
@@ -76,8 +79,11 @@ public:
     static void Reset();
     static bool IsLoaded();
 
-private:
+  private:
     static SaveData& Data();  // read first when absent
+    // Moves aside the unusable copies a read left in place; false when one still cannot
+    // move.
+    static bool SetAsideStuckCopies();
     static void WarnWrongType(std::string_view key, const SaveValue& stored, const char* asked);
 };
 

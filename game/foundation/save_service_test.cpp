@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -27,7 +28,7 @@ std::string MarkerFile(int marker) {
 }
 
 class SaveTest : public platform::testing::WorldTest {
-protected:
+  protected:
     std::string Path() const { return tw.dataPath() + "/Save.dat"; }
     static void WriteBytes(const std::string& path, const std::string& bytes) {
         std::ofstream(path, std::ios::binary) << bytes;
@@ -46,7 +47,8 @@ protected:
         return out;
     }
     void ClearFolder() {
-        for (auto& e : fs::directory_iterator(tw.dataPath())) fs::remove_all(e.path());
+        for (auto& e : fs::directory_iterator(tw.dataPath()))
+            fs::remove_all(e.path());
     }
     static std::shared_ptr<PlayerData> SomePlayerData() {
         auto p = PlayerData::Default();
@@ -115,7 +117,8 @@ TEST_F(SaveTest, WriteRoundTripsEveryValueWithItsType) {
     EXPECT_TRUE(std::isnan(SaveService::Get<float>("Odd")));
 
     EXPECT_EQ(SaveService::Get<std::string>("Marker", "fallback"), "fallback");
-    EXPECT_TRUE(tw.LogContains("holds a System.Int32, not a System.String", platform::LogLevel::Warning));
+    EXPECT_TRUE(
+        tw.LogContains("holds a System.Int32, not a System.String", platform::LogLevel::Warning));
 }
 
 TEST_F(SaveTest, RecordsAreHeldByReferenceSoAnyLaterWriteCarriesTheirChanges) {
@@ -140,8 +143,10 @@ TEST_F(SaveTest, TheFileIsTheSerializersJsonFormInDeclarationOrder) {
     auto root = nlohmann::ordered_json::parse(SaveSerializer::Serialize(data));
 
     std::vector<std::string> keys;
-    for (auto& [k, v] : root.items()) keys.push_back(k);
-    EXPECT_EQ(keys, (std::vector<std::string>{"$id", "$type", "comparer", "$rlength", "$rcontent"}));
+    for (auto& [k, v] : root.items())
+        keys.push_back(k);
+    EXPECT_EQ(keys,
+              (std::vector<std::string>{"$id", "$type", "comparer", "$rlength", "$rcontent"}));
     EXPECT_EQ(root["$id"], 0);
     EXPECT_EQ(root["$type"], "0|KestoGames.SaveSystem.SaveData");
     EXPECT_EQ(root["$rlength"], 3);
@@ -153,12 +158,14 @@ TEST_F(SaveTest, TheFileIsTheSerializersJsonFormInDeclarationOrder) {
 
     const auto& player = entries[2]["$v"];
     keys.clear();
-    for (auto& [k, v] : player.items()) keys.push_back(k);
+    for (auto& [k, v] : player.items())
+        keys.push_back(k);
     EXPECT_EQ(keys, (std::vector<std::string>{"$id", "$type", "iapData", "metaData", "skinData",
                                               "sagaData", "endlessData", "tileData"}));
     EXPECT_FALSE(player["iapData"].contains("$type")) << "a field's place fixes its type";
     keys.clear();
-    for (auto& [k, v] : player["iapData"].items()) keys.push_back(k);
+    for (auto& [k, v] : player["iapData"].items())
+        keys.push_back(k);
     EXPECT_EQ(keys, (std::vector<std::string>{"$id", "watchAdsCount", "spendSkipItTicketCount"}));
     EXPECT_EQ(player["sagaData"]["levelCount"], 12);
 }
@@ -228,6 +235,32 @@ TEST_F(SaveTest, EmptyKeysAndNullRecordsAreRefused) {
     EXPECT_FALSE(SaveService::Has("K"));
 }
 
+TEST_F(SaveTest, AnUnreadableFileThatCannotBeMovedAsideIsNeverWrittenOver) {
+    const std::string bad = "{\"$id\":0,\"$type\":\"0|KestoGames.SaveSy";
+    WriteBytes(Path(), bad);
+    WriteBytes(Path() + ".bak", MarkerFile(7));
+    auto faults = std::make_shared<platform::FaultInjectingFileSystem>();
+    // The read's move and the first write's new try both fail.
+    faults->Fail(platform::FileOp::Rename, EBUSY, ".corrupt-", 0, 2);
+    SaveService::SetFileSystem(faults);
+
+    EXPECT_EQ(SaveService::Get<int>("Marker", -1), 7) << "the backup is read";
+    SaveService::Set("After", 1);
+    EXPECT_FALSE(SaveService::Write());
+    EXPECT_TRUE(tw.LogContains("could not be set aside, so it is not written over",
+                               platform::LogLevel::Warning));
+    EXPECT_EQ(ReadBytes(Path()), bad);
+    EXPECT_EQ(ReadBytes(Path() + ".bak"), MarkerFile(7)) << "nor is the good backup replaced by it";
+
+    ASSERT_TRUE(SaveService::Write()) << "once it can move, the write goes on";
+    std::vector<std::string> aside = SetAside();
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(ReadBytes(aside[0]), bad);
+    tw.Restart();
+    EXPECT_EQ(SaveService::Get<int>("After"), 1);
+    EXPECT_EQ(SaveService::Get<int>("Marker"), 7);
+}
+
 // --- damaged files ---
 
 struct Damage {
@@ -235,9 +268,16 @@ struct Damage {
     std::string bytes;
 };
 
-std::string Nested(int depth) { return std::string(depth, '[') + std::string(depth, ']'); }
+void PrintTo(const Damage& d, std::ostream* os) {
+    *os << d.name;
+}
 
-const std::string kHead = R"({"$id":0,"$type":"0|KestoGames.SaveSystem.SaveData","$rlength":1,"$rcontent":[)";
+std::string Nested(int depth) {
+    return std::string(depth, '[') + std::string(depth, ']');
+}
+
+const std::string kHead =
+    R"({"$id":0,"$type":"0|KestoGames.SaveSystem.SaveData","$rlength":1,"$rcontent":[)";
 
 std::vector<Damage> Damages() {
     std::string good = MarkerFile(99);
@@ -246,17 +286,26 @@ std::vector<Damage> Damages() {
         {"Truncated", good.substr(0, good.size() / 2)},
         {"Garbage", "\x01\x02 this is not JSON {"},
         {"NotADictionary", "[1, 2, 3]"},
-        {"RootOfAnotherType", R"({"$id":0,"$type":"0|KestoGames.DataSystem.PlayerData","$rlength":0,"$rcontent":[]})"},
-        {"UnknownType", kHead + R"({"$k":"Marker","$v":{"$type":"1|System.Diagnostics.Process","$value":1}}]})"},
+        {"RootOfAnotherType",
+         R"({"$id":0,"$type":"0|KestoGames.DataSystem.PlayerData","$rlength":0,"$rcontent":[]})"},
+        {"UnknownType",
+         kHead + R"({"$k":"Marker","$v":{"$type":"1|System.Diagnostics.Process","$value":1}}]})"},
         {"UndefinedTypeNumber", kHead + R"({"$k":"Marker","$v":{"$type":7,"$value":1}}]})"},
-        {"WrongValueType", kHead + R"({"$k":"Marker","$v":{"$type":"1|System.Int32","$value":"many"}}]})"},
-        {"WrongCounterType", kHead + R"({"$k":"P","$v":{"$id":1,"$type":"1|KestoGames.DataSystem.PlayerData",)"
-                                     R"("iapData":{"$id":2,"watchAdsCount":"lots"}}}]})"},
-        {"MismatchedFieldType", kHead + R"({"$k":"P","$v":{"$id":1,"$type":"1|KestoGames.DataSystem.PlayerData",)"
-                                        R"("iapData":{"$id":2,"$type":"2|KestoGames.TimerSystem.TimerObject"}}}]})"},
+        {"WrongValueType",
+         kHead + R"({"$k":"Marker","$v":{"$type":"1|System.Int32","$value":"many"}}]})"},
+        {"WrongCounterType",
+         kHead + R"({"$k":"P","$v":{"$id":1,"$type":"1|KestoGames.DataSystem.PlayerData",)"
+                 R"("iapData":{"$id":2,"watchAdsCount":"lots"}}}]})"},
+        {"MismatchedFieldType",
+         kHead + R"({"$k":"P","$v":{"$id":1,"$type":"1|KestoGames.DataSystem.PlayerData",)"
+                 R"("iapData":{"$id":2,"$type":"2|KestoGames.TimerSystem.TimerObject"}}}]})"},
         {"ValueWithoutType", kHead + R"({"$k":"Marker","$v":5}]})"},
-        {"CountMismatch", R"({"$id":0,"$type":"0|KestoGames.SaveSystem.SaveData","$rlength":3,"$rcontent":[]})"},
+        {"CountMismatch",
+         R"({"$id":0,"$type":"0|KestoGames.SaveSystem.SaveData","$rlength":3,"$rcontent":[]})"},
         {"DeeplyNested", Nested(5000)},
+        {"DeeplyNestedInsideAnEntry",
+         kHead + R"({"$k":"Marker","$v":{"$type":"1|System.Int32","$value":)" + Nested(40) +
+             "}}]}"},
     };
 }
 
@@ -268,7 +317,8 @@ TEST_P(DamagedSaveTest, GivesTheBackupOrAnEmptyStoreAndKeepsTheBadFileAside) {
         SCOPED_TRACE(withBackup ? "with a backup" : "without a backup");
         ClearFolder();
         WriteBytes(Path(), damage.bytes);
-        if (withBackup) WriteBytes(Path() + ".bak", MarkerFile(7));
+        if (withBackup)
+            WriteBytes(Path() + ".bak", MarkerFile(7));
         tw.Restart();
         tw.ClearLog();
 
@@ -288,7 +338,9 @@ TEST_P(DamagedSaveTest, GivesTheBackupOrAnEmptyStoreAndKeepsTheBadFileAside) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Damages, DamagedSaveTest, ::testing::ValuesIn(Damages()),
-                         [](const ::testing::TestParamInfo<Damage>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<Damage>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace
 }  // namespace game

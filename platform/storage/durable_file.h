@@ -61,13 +61,16 @@ class DurableFile {
     // fallback logs a warning naming the file.
     DurableReadResult Read(const std::string& path, const Validator& validate = {});
 
+    // Renames an unusable copy aside as NAME.corrupt-<time>; returns the new name, empty
+    // (with a warning) if it could not move. Read does this itself; a caller uses it to
+    // try again for a copy that Read could not move, before writing over that name.
+    std::string SetAside(const std::string& path);
+
     static std::string BackupPath(const std::string& path) { return path + ".bak"; }
     static std::string TempPath(const std::string& path) { return path + ".tmp"; }
 
   private:
     void UpdateBackup(const std::string& path);
-    // Renames an unusable copy aside; returns the new name, empty if it could not move.
-    std::string SetAside(const std::string& path);
     bool ReadValid(const std::string& path, const Validator& validate, std::string& bytes,
                    std::string& problem, bool& missing);
 
