@@ -38,8 +38,9 @@ TEST_P(SoundLookupTest, NamesAreTrimmedAndCaseSensitive) {
     platform::Ref<SoundComponent> got = sounds->Get(c.asked);
     EXPECT_EQ(static_cast<bool>(got), c.found);
     EXPECT_EQ(tw.LogContains("Can't find sound: " + std::string(c.asked)), !c.found);
-    if (c.found && std::string(c.asked).find("Tap") != std::string::npos)
+    if (c.found && std::string(c.asked).find("Tap") != std::string::npos) {
         EXPECT_EQ(got.Get(), tap);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, SoundLookupTest,
