@@ -73,10 +73,11 @@ void LoadingSceneHandler::OnProgressChanged(float progress) {
 }
 
 platform::Routine LoadingSceneHandler::Run() {
-    if (kestoFrameworkInitializer_) {
-        std::shared_ptr<IKestoFrameworkInitializer> initializer = kestoFrameworkInitializer_;
-        co_await platform::Tasks::WaitUntil([initializer] { return initializer->IsReady(); });
-    }
+    // The waits below hold no owning handles in their temporaries: the routine may be
+    // destroyed while it waits (the scene goes), and the handler keeps the services.
+    if (kestoFrameworkInitializer_)
+        co_await platform::Tasks::WaitUntil(
+            [this] { return kestoFrameworkInitializer_->IsReady(); });
     co_await LoadScene();
 }
 
@@ -119,8 +120,9 @@ platform::Routine LoadingSceneHandler::ShowColdStartAppOpen() {
 
     bool available = true;
     try {
+        IAdProvider* adService = ads.get();
         co_await platform::Tasks::WaitUntil(
-            [ads] { return ads->CanShowAppOpen(AppOpenPlacement::ColdStart, ""); },
+            [adService] { return adService->CanShowAppOpen(AppOpenPlacement::ColdStart, ""); },
             kAppOpenAvailabilityWait);
     } catch (const platform::TimeoutException&) {
         available = false;  // no ad in time: the screen goes on without one
@@ -130,7 +132,9 @@ platform::Routine LoadingSceneHandler::ShowColdStartAppOpen() {
 
     try {
         platform::Task<bool> show = ads->ShowAppOpen(AppOpenPlacement::ColdStart, "cold_start", {});
-        co_await show.Timeout(appOpenShowTimeout, platform::DelayType::Unscaled);
+        platform::Task<bool> bounded =
+            show.Timeout(appOpenShowTimeout, platform::DelayType::Unscaled);
+        co_await bounded;
     } catch (const platform::TimeoutException&) {
         KestoLog::LogW(
             TAG, fmt::format("The cold-start app-open ad did not report back within {} s; going on",
