@@ -53,8 +53,8 @@ void MusicService::Remove(MusicComponent* music) {
     auto it = std::find(musicList.begin(), musicList.end(), music);
     if (it == musicList.end())
         return;
-    music->Stop(1);
-    musicList.erase(std::find(musicList.begin(), musicList.end(), music));
+    music->Stop(1);  // touches the active list only
+    musicList.erase(it);
 }
 
 platform::Ref<MusicComponent> MusicService::Get(std::string_view name) const {

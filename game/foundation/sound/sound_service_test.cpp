@@ -12,6 +12,7 @@
 #include "game/foundation/sound/sound_test_fixture.h"
 #include "game/foundation/sound/sound_type.h"
 #include "platform/core/objects.h"
+#include "platform/core/world.h"
 #include "platform/storage/preferences.h"
 
 namespace game {
@@ -285,9 +286,20 @@ TEST(SoundTypeTest, TablesListEveryNameWithItsLabelAndASynthesisedClip) {
     EXPECT_EQ(&SoundComponent::NameOptions(), &SoundType::Entries());
 }
 
-TEST_F(SoundTest, TheBuiltObjectsRegisterEveryNameWithItsClip) {
+// As the main scene builds them: services and named objects made in one construction,
+// started in execution order once it is complete.
+TEST(SoundObjectsTest, TheBuiltObjectsRegisterEveryNameWithItsClip) {
+    platform::testing::TestWorld tw;
+    platform::World::Current().BeginConstruction();
+    auto* services = platform::GameObject::Create("Services");
+    services->AddComponent<SoundService>();
+    services->AddComponent<MusicService>();
     BuildSoundObjects(services->transform());
     BuildMusicObjects(services->transform());
+    platform::World::Current().EndConstruction();
+    auto sounds = Kesto::GetService<SoundService>();
+    auto music = Kesto::GetService<MusicService>();
+    ASSERT_TRUE(sounds && music);
     for (const TypeConstant& e : SoundType::Entries()) {
         platform::Ref<SoundComponent> s = sounds->Get(e.value);
         ASSERT_TRUE(s) << e.value;
@@ -300,6 +312,12 @@ TEST_F(SoundTest, TheBuiltObjectsRegisterEveryNameWithItsClip) {
         EXPECT_EQ(m->AudioSource()->outputAudioMixerGroup()->name(), "Music");
     }
     EXPECT_FALSE(tw.LogContains("Multiple"));
+    EXPECT_FALSE(tw.LogContains("There is no service like"));
+    sounds->Play(SoundType::Common::ButtonTap);
+    music->Play(MusicType::Common::Menu);
+    tw.Step();
+    EXPECT_EQ(AudioSystem::Current().PlayCount("ButtonTap"), 1);
+    EXPECT_EQ(AudioSystem::Current().PlayCount("Menu"), 1);
 }
 
 }  // namespace
