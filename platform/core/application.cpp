@@ -27,6 +27,8 @@ int Application::targetFrameRate() { return A().targetFrameRate; }
 void Application::SetTargetFrameRate(int fps) { A().targetFrameRate = fps; }
 bool Application::isFocused() { return A().isFocused; }
 bool Application::isPaused() { return A().isPaused; }
+bool Application::isPlaying() { return A().isPlaying; }
+Event<>& Application::quitting() { return A().quitting; }
 
 void Application::Quit(int exitCode) {
     A().quitRequested = true;
@@ -67,6 +69,8 @@ void Application::SetInternetReachable(bool reachable) {
 int Application::screenWidth() { return A().screenWidth; }
 int Application::screenHeight() { return A().screenHeight; }
 float Application::screenDpi() { return A().dpi; }
+int Application::sleepTimeout() { return A().sleepTimeout; }
+void Application::SetSleepTimeout(int value) { A().sleepTimeout = value; }
 
 std::string Application::ResolveDataPath(const std::string& explicitDir) {
     if (!explicitDir.empty()) return explicitDir;

@@ -1,5 +1,5 @@
 // The running application: identity, data folder, life-cycle events, frame rate, quit,
-// URLs, clipboard, culture, reachability and screen facts.
+// URLs, clipboard, culture, reachability, screen facts and the screen's sleep time-out.
 #pragma once
 
 #include <string>
@@ -11,6 +11,12 @@ namespace platform {
 enum class RuntimePlatform { Android, IPhonePlayer, Other };
 enum class NetworkReachability { NotReachable, ReachableViaCarrier, ReachableViaLocalArea };
 
+// Values of the screen's sleep time-out other than a number of seconds.
+struct SleepTimeout {
+    static constexpr int NeverSleep = -1;
+    static constexpr int SystemSetting = -2;
+};
+
 struct ApplicationState {
     RuntimePlatform platform = RuntimePlatform::Other;
     std::string version = "1.0.0";
@@ -19,7 +25,7 @@ struct ApplicationState {
     std::string identifier = "com.kesto.game";
     std::string persistentDataPath;
     int targetFrameRate = -1;
-    bool isPlaying = true;
+    bool isPlaying = true;  // the engine runs the application (false once it stops)
     bool isFocused = true;
     bool isPaused = false;
     bool quitRequested = false;
@@ -30,10 +36,13 @@ struct ApplicationState {
     int screenWidth = 1080;
     int screenHeight = 1920;
     float dpi = 420;
+    int processorCount = 0;  // 0: the machine's own count (SystemInfo)
+    int sleepTimeout = SleepTimeout::SystemSetting;
     bool hasDisplay = false;  // a real window; URLs then open in the system browser
     std::string lastOpenedUrl;
     std::string absoluteURL;  // the deep link the application was opened with, else the last one
     Event<std::string> deepLinkActivated;
+    Event<> quitting;
 };
 
 class Application {
@@ -50,8 +59,11 @@ public:
     static void SetTargetFrameRate(int fps);
     static bool isFocused();
     static bool isPaused();
+    static bool isPlaying();
     static void Quit(int exitCode = 0);
     static bool quitRequested();
+    // Raised once the components have had their quit hook, when the application quits.
+    static Event<>& quitting();
     static void OpenURL(const std::string& url);
     static const std::string& lastOpenedUrl();
     // The deep link the application was opened with (empty without one), later the last
@@ -69,6 +81,10 @@ public:
     static int screenWidth();
     static int screenHeight();
     static float screenDpi();
+    // Seconds without input before the screen dims, or a SleepTimeout value. A window
+    // never lets the desktop's screen saver start, whatever is set.
+    static int sleepTimeout();
+    static void SetSleepTimeout(int value);
 
     static ApplicationState& State();
 

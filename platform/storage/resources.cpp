@@ -99,4 +99,6 @@ std::optional<std::string> Resources::LoadText(std::string_view name) {
     return text;
 }
 
+void Resources::UnloadUnusedAssets() {}
+
 }  // namespace platform

@@ -30,6 +30,11 @@ class Resources {
     // Tests point loads at their own folder; empty goes back to Directory()'s rules.
     static void SetDirectoryOverride(std::string folder);
 
+    // Frees the loaded assets that nothing references any more. Every load above hands
+    // its caller a copy of its own, freed with its last owner, so nothing is kept here
+    // to free: the call returns at once.
+    static void UnloadUnusedAssets();
+
     static constexpr std::size_t kMaxTextBytes = 16u * 1024u * 1024u;
 };
 

@@ -99,6 +99,7 @@ int Tweens::Rewind(const TweenId& idOrTarget) {
 bool Tweens::IsTweening(const TweenId& idOrTarget, bool playingOnly) {
     return TweenManager::Current().IsTweening(idOrTarget, playingOnly);
 }
+void Tweens::Init() { TweenManager::Current(); }
 void Tweens::SetCapacity(int tweens, int sequences) {
     TweenManager::Current().SetCapacity(tweens, sequences);
 }

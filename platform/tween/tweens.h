@@ -64,6 +64,10 @@ public:
     static int Rewind(const TweenId& idOrTarget);
     static bool IsTweening(const TweenId& idOrTarget, bool playingOnly = false);
 
+    // Start-up: readies the library for the current world with its default options
+    // (ease OutQuad, finished tweens killed, room for 200 tweens and 50 sequences).
+    // Options and capacity set before are kept; a second call does nothing more.
+    static void Init();
     // Start-up: room for this many tweens and sequences (more is made when needed).
     static void SetCapacity(int tweens, int sequences);
     static int ActiveCount();
