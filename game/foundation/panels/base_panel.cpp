@@ -166,8 +166,10 @@ platform::Routine BasePanel::AppearRoutine(platform::Ref<BasePanel> self, std::u
     self->appearProgress_ = platform::Routines::Start(self.Get(), self->CRAppearProgress());
     co_await platform::RoutineHandle(self->appearProgress_);
     // The waits end early when the panel is gone; every step after them checks it.
-    co_await platform::Tasks::WaitWhile([self] { return self && self->AnyExtension(true); });
-    co_await platform::Tasks::WaitWhile([self] { return self && self->AnyChild(true); });
+    // Plain loops: GCC 12 destroys a lambda that captures self in an awaited expression
+    // twice, which frees the panel's handle state under it.
+    while (self && self->AnyExtension(true)) co_await platform::Tasks::NextFrame();
+    while (self && self->AnyChild(true)) co_await platform::Tasks::NextFrame();
     if (!self) co_return;
 
     guard.finished = true;
@@ -198,8 +200,10 @@ platform::Routine BasePanel::DisappearRoutine(platform::Ref<BasePanel> self, std
     if (!self) co_return;
     self->disappearProgress_ = platform::Routines::Start(self.Get(), self->CRDisappearProgress());
     co_await platform::RoutineHandle(self->disappearProgress_);
-    co_await platform::Tasks::WaitWhile([self] { return self && self->AnyExtension(false); });
-    co_await platform::Tasks::WaitWhile([self] { return self && self->AnyChild(false); });
+    // Plain loops: GCC 12 destroys a lambda that captures self in an awaited expression
+    // twice, which frees the panel's handle state under it.
+    while (self && self->AnyExtension(false)) co_await platform::Tasks::NextFrame();
+    while (self && self->AnyChild(false)) co_await platform::Tasks::NextFrame();
     if (!self) co_return;
 
     guard.finished = true;
