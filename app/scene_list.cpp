@@ -1,14 +1,33 @@
 #include "app/runner.h"
 
 #include "framework/startup/loading_scene_view.h"
+#include "game/foundation/scenes/game_scene_view.h"
+#include "game/foundation/scenes/main_scene_view.h"
+#include "game/foundation/scenes/meta_scene_view.h"
+#include "game/foundation/service_injection.h"
+#include "platform/di/project_context.h"
 
 namespace app {
+namespace {
 
+// The game services take the config records and the framework facade from the
+// application container, built before scene 0.
+void BuildMainScene() {
+    game::MainSceneView::Build(
+        game::ServiceInjection::Resolve(*platform::ProjectContext::Instance().GetContainer()));
+}
+
+}  // namespace
+
+// The paths are the ones the settings asset "KestoSettings" refers to; its initial
+// scene is the game scene.
 std::vector<platform::SceneDef> BuildSceneList() {
     return {
         {"Loading", "Scenes/Loading", [] { framework::LoadingSceneView::Build("Main"); }},
         // The main scene stays loaded for the whole run; the game's services live in it.
-        {"Main", "Scenes/Main", [] {}},
+        {"Main", "Scenes/Main", BuildMainScene},
+        {"Game", "Scenes/Game", game::GameSceneView::Build},
+        {"Meta", "Scenes/Meta", game::MetaSceneView::Build},
     };
 }
 

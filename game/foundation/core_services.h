@@ -7,8 +7,8 @@
 
 namespace game {
 
-// Builds "Services" in the scene being built (else the active one) with the data and
-// score services; they start in execution order once the object is complete.
+// Builds "Services" in the scene being built (else the active one) with the data, score
+// and scene services; they start in execution order once the object is complete.
 platform::GameObject* BuildCoreServices(const ServiceDependencies& dependencies = {});
 
 }  // namespace game

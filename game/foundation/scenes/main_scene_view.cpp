@@ -1,0 +1,56 @@
+#include "game/foundation/scenes/main_scene_view.h"
+
+#include "game/foundation/core_services.h"
+#include "game/foundation/panels/base_panel.h"
+#include "game/foundation/panels/loading_panel.h"
+#include "game/foundation/panels/mask_fade_panel_extension.h"
+#include "game/foundation/panels/panel_service.h"
+#include "game/foundation/scenes/scene_view_parts.h"
+#include "game/foundation/scenes/target_pool_service.h"
+#include "platform/core/world.h"
+
+namespace game {
+namespace {
+
+using namespace scene_view;
+
+// The full-screen loading panel: a background and the loading sprite twice, plain and
+// tinted, animated by the loading mask.
+void BuildLoadingPanel(platform::Transform* canvas) {
+    platform::RectTransform* rect = Stretched("LoadingPanel", canvas);
+    platform::GameObject* go = rect->gameObject();
+    auto* mask = go->AddComponent<MaskFadePanelExtension>();
+    mask->backgroundImage =
+        Picture(Stretched("Background", go->transform()), MainSceneView::kLoadingBackground);
+    const platform::Vector2 size{MainSceneView::kLoadingImageSize,
+                                 MainSceneView::kLoadingImageSize};
+    mask->loadingImage = Picture(Element("LoadingImage", go->transform(), {0, 0}, size),
+                                 {255, 255, 255, 255}, MainSceneView::kFallbackLoadingSprite);
+    mask->coloredLoadingImage =
+        Picture(Element("ColoredLoadingImage", go->transform(), {0, 0}, size), {255, 255, 255, 255},
+                MainSceneView::kFallbackLoadingSprite);
+    // Hidden until the first appear fades them in.
+    mask->backgroundImage->SetAlpha(0);
+    mask->coloredLoadingImage->SetAlpha(0);
+    auto* panel = BasePanel::AddTo<LoadingPanel>(go);
+    panel->loadingImage = mask->loadingImage;
+    panel->coloredLoadingImage = mask->coloredLoadingImage;
+}
+
+}  // namespace
+
+void MainSceneView::Build(const ServiceDependencies& dependencies) {
+    platform::World& world = platform::World::Current();
+    world.BeginConstruction();
+    BuildCoreServices(dependencies);
+
+    platform::GameObject* pool = platform::GameObject::Create(kTargetPoolName);
+    pool->AddComponent<TargetPoolService>()->InjectDependencies(dependencies);
+
+    platform::GameObject* canvas = ScreenCanvas(kPanelCanvasName, kPanelSortingOrder);
+    canvas->AddComponent<PanelService>()->InjectDependencies(dependencies);
+    BuildLoadingPanel(canvas->transform());
+    world.EndConstruction();
+}
+
+}  // namespace game
