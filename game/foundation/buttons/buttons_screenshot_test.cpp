@@ -152,6 +152,11 @@ TEST_F(ButtonsScreenshotTest, APanelHalfWayInAndAButtonHeldDown) {
     image = platform::PixelImage::LoadPng(path, &error);
     ASSERT_TRUE(image) << error;
     ExpectNear(*image, At(button, 0.5f, 0.5f), kButton, "released button middle");
+
+    // The appear runs to its end, so the world never closes on it half-way.
+    tw.StepSeconds(kAppearSeconds);
+    EXPECT_TRUE(panel->IsVisible());
+    EXPECT_FALSE(panel->IsAppearing());
 }
 
 }  // namespace
