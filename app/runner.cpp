@@ -6,7 +6,12 @@
 #include <filesystem>
 #include <thread>
 
+#include "framework/config/config_installer.h"
 #include "framework/startup/application_container_boot.h"
+#include "game/foundation/application/application_service.h"
+#include "game/foundation/application/application_tracker.h"
+#include "game/foundation/endless_level_configs.h"
+#include "game/foundation/game_configs.h"
 #include "platform/core/application.h"
 #include "platform/core/clock.h"
 #include "platform/core/log.h"
@@ -77,7 +82,15 @@ int Run(const CommandLine& options) {
 
     world.Scenes().SetBuildList(BuildSceneList());
     world.App().absoluteURL = options.deepLink;  // the link the application was opened with
-    framework::BootApplicationContainer(world);
+    framework::ApplicationContainerOptions container;
+    container.configs = [](framework::ConfigInstaller& configs) {
+        configs.Add<game::EndlessLevelConfigs>().Add<game::GameConfigs>();
+    };
+    framework::BootApplicationContainer(world, std::move(container));
+    // The engine's start-up hooks, before the first scene loads.
+    game::ApplicationTracker::OnSubsystemRegistration();
+    game::ApplicationService::RunTimeInitialize();
+    game::ApplicationTracker::OnBeforeSceneLoad();
     world.Scenes().LoadScene(0);
 
     const bool fixed = options.fixedFps > 0;

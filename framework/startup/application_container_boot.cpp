@@ -16,7 +16,10 @@ std::shared_ptr<platform::Container> BootApplicationContainer(platform::World& w
     // The start-up awaits tasks from the first moment: the scheduler must exist.
     world.Service<platform::Scheduler>();
     project.AddInstaller(std::make_shared<KestoFrameworkInstaller>(std::move(options.features)));
-    project.AddInstaller(std::make_shared<ConfigInstaller>());
+    auto configs = std::make_shared<ConfigInstaller>();
+    if (options.configs)
+        options.configs(*configs);
+    project.AddInstaller(std::move(configs));
     for (auto& installer : options.installers)
         project.AddInstaller(std::move(installer));
     return project.GetContainer();

@@ -3,6 +3,7 @@
 // adds. The container outlives every scene load, a reload of scene 0 included.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -16,11 +17,15 @@ class World;
 
 namespace framework {
 
+class ConfigInstaller;
+
 struct ApplicationContainerOptions {
     KestoFrameworkInstaller::FeatureInstallers features =
         KestoFrameworkInstaller::FeatureInstallers::Placeholders();
-    // Run after the framework's own, in order (the game's config records and services).
+    // Run after the framework's own and the config records, in order.
     std::vector<std::shared_ptr<platform::IInstaller>> installers;
+    // Adds the game's config records after the framework's two.
+    std::function<void(ConfigInstaller&)> configs;
 };
 
 // A second call in the same world returns the container built by the first.

@@ -11,6 +11,14 @@
 //   co_await Tasks::WhenAll(a, b);  co_await Tasks::WhenAny(a, b);  // index of the first
 //   co_await task.Timeout(8.0);     co_await task.AttachExternalCancellation(token);
 //   co_await Tasks::EndOfFrame();   SomeAsync().Forget();
+//
+// GCC 12 may destroy a temporary of an awaited expression a second time when the
+// waiting coroutine is destroyed while it waits (a routine whose host goes away). Keep
+// owning values (shared pointers, strings, heap-held callables) out of the awaited
+// expression: build the awaiter in its own statement and await that.
+//
+//   WaitAwaiter ready = Tasks::WaitUntil([owner] { return owner->IsReady(); });
+//   co_await ready;
 #pragma once
 
 #include <cstddef>
