@@ -166,10 +166,15 @@ platform::Routine BasePanel::AppearRoutine(platform::Ref<BasePanel> self, std::u
     self->appearProgress_ = platform::Routines::Start(self.Get(), self->CRAppearProgress());
     co_await platform::RoutineHandle(self->appearProgress_);
     // The waits end early when the panel is gone; every step after them checks it.
-    // Plain loops: GCC 12 destroys a lambda that captures self in an awaited expression
-    // twice, which frees the panel's handle state under it.
-    while (self && self->AnyExtension(true)) co_await platform::Tasks::NextFrame();
-    while (self && self->AnyChild(true)) co_await platform::Tasks::NextFrame();
+    // The waits are built in their own statements: GCC 12 destroys a temporary of an
+    // awaited expression twice when the routine is destroyed while it waits, which would
+    // free the panel's handle state under it.
+    platform::WaitAwaiter extensions =
+        platform::Tasks::WaitWhile([self] { return self && self->AnyExtension(true); });
+    co_await extensions;
+    platform::WaitAwaiter children =
+        platform::Tasks::WaitWhile([self] { return self && self->AnyChild(true); });
+    co_await children;
     if (!self) co_return;
 
     guard.finished = true;
@@ -200,10 +205,15 @@ platform::Routine BasePanel::DisappearRoutine(platform::Ref<BasePanel> self, std
     if (!self) co_return;
     self->disappearProgress_ = platform::Routines::Start(self.Get(), self->CRDisappearProgress());
     co_await platform::RoutineHandle(self->disappearProgress_);
-    // Plain loops: GCC 12 destroys a lambda that captures self in an awaited expression
-    // twice, which frees the panel's handle state under it.
-    while (self && self->AnyExtension(false)) co_await platform::Tasks::NextFrame();
-    while (self && self->AnyChild(false)) co_await platform::Tasks::NextFrame();
+    // The waits are built in their own statements: GCC 12 destroys a temporary of an
+    // awaited expression twice when the routine is destroyed while it waits, which would
+    // free the panel's handle state under it.
+    platform::WaitAwaiter extensions =
+        platform::Tasks::WaitWhile([self] { return self && self->AnyExtension(false); });
+    co_await extensions;
+    platform::WaitAwaiter children =
+        platform::Tasks::WaitWhile([self] { return self && self->AnyChild(false); });
+    co_await children;
     if (!self) co_return;
 
     guard.finished = true;
