@@ -82,15 +82,15 @@ int Run(const CommandLine& options) {
 
     world.Scenes().SetBuildList(BuildSceneList());
     world.App().absoluteURL = options.deepLink;  // the link the application was opened with
+    // The engine's start-up hooks, before the application container and the first scene.
+    game::ApplicationTracker::OnSubsystemRegistration();
+    game::ApplicationService::RunTimeInitialize();
+    game::ApplicationTracker::OnBeforeSceneLoad();
     framework::ApplicationContainerOptions container;
     container.configs = [](framework::ConfigInstaller& configs) {
         configs.Add<game::EndlessLevelConfigs>().Add<game::GameConfigs>();
     };
     framework::BootApplicationContainer(world, std::move(container));
-    // The engine's start-up hooks, before the first scene loads.
-    game::ApplicationTracker::OnSubsystemRegistration();
-    game::ApplicationService::RunTimeInitialize();
-    game::ApplicationTracker::OnBeforeSceneLoad();
     world.Scenes().LoadScene(0);
 
     const bool fixed = options.fixedFps > 0;

@@ -7,8 +7,9 @@
 
 namespace game {
 
-// Builds "Services" in the scene being built (else the active one) with the data, score
-// and scene services; they start in execution order once the object is complete.
+// Builds "Services" in the scene being built (else the active one) with the game's core
+// services (data, score, scenes, application, quality, sound and music) and the named
+// sound and music objects; they start in execution order once the object is complete.
 platform::GameObject* BuildCoreServices(const ServiceDependencies& dependencies = {});
 
 }  // namespace game
