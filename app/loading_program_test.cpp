@@ -1,17 +1,11 @@
 // Runs the kesto program and looks at its loading screen while the start-up runs.
 #include <gtest/gtest.h>
 
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <chrono>
 #include <fstream>
-#include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "app/program_testing.h"
 #include "framework/startup/loading_scene_view.h"
 #include "platform/render/color32.h"
 #include "platform/render/pixel_image.h"
@@ -20,50 +14,10 @@
 namespace app {
 namespace {
 
+using namespace app::run;
+
 using framework::LoadingSceneView;
 using platform::Color32;
-
-int RunProgram(const std::vector<std::string>& args) {
-    pid_t pid = fork();
-    if (pid == 0) {
-        std::string program = KESTO_PROGRAM;
-        std::vector<std::string> copy = args;
-        std::vector<char*> argv{program.data()};
-        for (auto& a : copy)
-            argv.push_back(a.data());
-        argv.push_back(nullptr);
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        execv(program.c_str(), argv.data());
-        _exit(127);
-    }
-    int status = 0;
-    for (int i = 0; i < 600; ++i) {  // at most 60 s
-        if (waitpid(pid, &status, WNOHANG) == pid)
-            return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    kill(pid, SIGKILL);
-    waitpid(pid, &status, 0);
-    return -1;
-}
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-bool Near(Color32 a, Color32 b, int tolerance) {
-    return Color32::Distance(Color32(a.r, a.g, a.b), Color32(b.r, b.g, b.b)) <= tolerance;
-}
-
-// The design layout is the screen here (1080 x 1920 headless): design (x, y) from the
-// centre is screen (540 + x, 960 + y), bottom-left origin.
-Color32 AtDesign(const platform::PixelImage& image, float x, float y) {
-    return image.PixelAtScreen(static_cast<int>(540 + x), static_cast<int>(960 + y));
-}
 
 TEST(LoadingProgramTest, ScreenshotWhileTheStepsRunShowsTheBarAndTheStepsLabel) {
     platform::testing::TempDir dir;

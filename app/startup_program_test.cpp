@@ -2,19 +2,13 @@
 // data folder.
 #include <gtest/gtest.h>
 
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <chrono>
 #include <fstream>
-#include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "app/program_testing.h"
 #include "framework/startup/kesto_framework_data.h"
 #include "framework/startup/loading_scene_view.h"
 #include "platform/render/color32.h"
@@ -24,32 +18,9 @@
 namespace app {
 namespace {
 
-using Report = std::pair<std::string, int>;
+using namespace app::run;
 
-int RunProgram(const std::vector<std::string>& args) {
-    pid_t pid = fork();
-    if (pid == 0) {
-        std::string program = KESTO_PROGRAM;
-        std::vector<std::string> copy = args;
-        std::vector<char*> argv{program.data()};
-        for (auto& a : copy)
-            argv.push_back(a.data());
-        argv.push_back(nullptr);
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        execv(program.c_str(), argv.data());
-        _exit(127);
-    }
-    int status = 0;
-    for (int i = 0; i < 600; ++i) {  // at most 60 s
-        if (waitpid(pid, &status, WNOHANG) == pid)
-            return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    kill(pid, SIGKILL);
-    waitpid(pid, &status, 0);
-    return -1;
-}
+using Report = std::pair<std::string, int>;
 
 std::vector<nlohmann::json> ReadEvents(const std::string& dataDir) {
     std::ifstream in(dataDir + "/analytics/events.jsonl");
@@ -110,13 +81,6 @@ StartupFacts ReadStartupFacts(const std::string& dataDir) {
     platform::testing::TestWorld reader(options);
     return {framework::KestoFrameworkData::SessionCount(),
             framework::KestoFrameworkData::IsNewUser()};
-}
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
 }
 
 TEST(StartupProgramTest, EveryRunStartsEveryStepInOrderReachesTheMainSceneAndCountsOneSessionMore) {
