@@ -5,24 +5,19 @@
 #include "framework/common/i_ad_provider.h"
 #include "framework/common/i_kesto_framework_addon_initializable.h"
 #include "framework/common/i_kesto_framework_disposable.h"
-#include "platform/async/tasks.h"
+#include "framework/startup/placeholders/starts_at_once.h"
 #include "platform/core/event.h"
 #include "platform/di/deps.h"
 
 namespace framework {
 
 class PlaceholderAdService final : public IAdProvider,
-                                   public IKestoFrameworkAddonInitializable,
+                                   public StartsAtOnce<IKestoFrameworkAddonInitializable>,
                                    public IKestoFrameworkDisposable {
   public:
     using Interfaces = platform::TypeList<IAdProvider, IKestoFrameworkAddonInitializable,
                                           IKestoFrameworkDisposable>;
 
-    bool IsReady() const override { return isReady_; }
-    platform::Task<void> InitAsync() override {
-        isReady_ = true;
-        return platform::Tasks::CompletedTask();
-    }
     void Dispose() override {}
 
     void OnApplicationPaused(bool /*paused*/) override {}
@@ -51,8 +46,6 @@ class PlaceholderAdService final : public IAdProvider,
         onRewardedAvailabilityChanged_.Remove(token);
     }
 
-  private:
-    bool isReady_ = false;
     platform::Event<bool> onRewardedAvailabilityChanged_;
 };
 

@@ -4,23 +4,15 @@
 
 #include "framework/common/i_assets_provider.h"
 #include "framework/common/i_assets_service_initializer.h"
-#include "platform/async/tasks.h"
+#include "framework/startup/placeholders/starts_at_once.h"
 #include "platform/di/deps.h"
 
 namespace framework {
 
-class PlaceholderAssetsService final : public IAssetsProvider, public IAssetsServiceInitializer {
+class PlaceholderAssetsService final : public IAssetsProvider,
+                                       public StartsAtOnce<IAssetsServiceInitializer> {
   public:
     using Interfaces = platform::TypeList<IAssetsProvider, IAssetsServiceInitializer>;
-
-    bool IsReady() const override { return isReady_; }
-    platform::Task<void> InitAsync() override {
-        isReady_ = true;
-        return platform::Tasks::CompletedTask();
-    }
-
-  private:
-    bool isReady_ = false;
 };
 
 }  // namespace framework

@@ -4,25 +4,17 @@
 
 #include "framework/common/i_force_update_initializer.h"
 #include "framework/common/i_kesto_framework_disposable.h"
-#include "platform/async/tasks.h"
+#include "framework/startup/placeholders/starts_at_once.h"
 #include "platform/di/deps.h"
 
 namespace framework {
 
-class PlaceholderForceUpdateService final : public IForceUpdateInitializer,
+class PlaceholderForceUpdateService final : public StartsAtOnce<IForceUpdateInitializer>,
                                             public IKestoFrameworkDisposable {
   public:
     using Interfaces = platform::TypeList<IForceUpdateInitializer, IKestoFrameworkDisposable>;
 
-    bool IsReady() const override { return isReady_; }
-    platform::Task<void> InitAsync() override {
-        isReady_ = true;
-        return platform::Tasks::CompletedTask();
-    }
     void Dispose() override {}
-
-  private:
-    bool isReady_ = false;
 };
 
 }  // namespace framework

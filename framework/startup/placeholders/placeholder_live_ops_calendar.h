@@ -5,28 +5,20 @@
 #include "framework/common/i_kesto_framework_addon_initializable.h"
 #include "framework/common/i_kesto_framework_disposable.h"
 #include "framework/common/i_live_ops_calendar_provider.h"
-#include "platform/async/tasks.h"
+#include "framework/startup/placeholders/starts_at_once.h"
 #include "platform/di/deps.h"
 
 namespace framework {
 
 class PlaceholderLiveOpsCalendar final : public ILiveOpsCalendarProvider,
-                                         public IKestoFrameworkAddonInitializable,
+                                         public StartsAtOnce<IKestoFrameworkAddonInitializable>,
                                          public IKestoFrameworkDisposable {
   public:
     using Interfaces =
         platform::TypeList<ILiveOpsCalendarProvider, IKestoFrameworkAddonInitializable,
                            IKestoFrameworkDisposable>;
 
-    bool IsReady() const override { return isReady_; }
-    platform::Task<void> InitAsync() override {
-        isReady_ = true;
-        return platform::Tasks::CompletedTask();
-    }
     void Dispose() override {}
-
-  private:
-    bool isReady_ = false;
 };
 
 }  // namespace framework

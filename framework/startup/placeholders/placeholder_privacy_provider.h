@@ -4,24 +4,15 @@
 
 #include "framework/common/i_privacy_provider.h"
 #include "framework/common/i_privacy_service_initializer.h"
-#include "platform/async/tasks.h"
+#include "framework/startup/placeholders/starts_at_once.h"
 #include "platform/di/deps.h"
 
 namespace framework {
 
 class PlaceholderPrivacyProvider final : public IPrivacyProvider,
-                                         public IPrivacyServiceInitializer {
+                                         public StartsAtOnce<IPrivacyServiceInitializer> {
   public:
     using Interfaces = platform::TypeList<IPrivacyProvider, IPrivacyServiceInitializer>;
-
-    bool IsReady() const override { return isReady_; }
-    platform::Task<void> InitAsync() override {
-        isReady_ = true;
-        return platform::Tasks::CompletedTask();
-    }
-
-  private:
-    bool isReady_ = false;
 };
 
 }  // namespace framework

@@ -4,23 +4,15 @@
 
 #include "framework/common/i_storage_provider.h"
 #include "framework/common/i_storage_service_initializer.h"
-#include "platform/async/tasks.h"
+#include "framework/startup/placeholders/starts_at_once.h"
 #include "platform/di/deps.h"
 
 namespace framework {
 
-class PlaceholderStorageService final : public IStorageProvider, public IStorageServiceInitializer {
+class PlaceholderStorageService final : public IStorageProvider,
+                                        public StartsAtOnce<IStorageServiceInitializer> {
   public:
     using Interfaces = platform::TypeList<IStorageProvider, IStorageServiceInitializer>;
-
-    bool IsReady() const override { return isReady_; }
-    platform::Task<void> InitAsync() override {
-        isReady_ = true;
-        return platform::Tasks::CompletedTask();
-    }
-
-  private:
-    bool isReady_ = false;
 };
 
 }  // namespace framework

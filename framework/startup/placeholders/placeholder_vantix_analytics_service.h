@@ -3,23 +3,14 @@
 #pragma once
 
 #include "framework/common/i_vantix_analytics_initializer.h"
-#include "platform/async/tasks.h"
+#include "framework/startup/placeholders/starts_at_once.h"
 #include "platform/di/deps.h"
 
 namespace framework {
 
-class PlaceholderVantixAnalyticsService final : public IVantixAnalyticsInitializer {
+class PlaceholderVantixAnalyticsService final : public StartsAtOnce<IVantixAnalyticsInitializer> {
   public:
     using Interfaces = platform::TypeList<IVantixAnalyticsInitializer>;
-
-    bool IsReady() const override { return isReady_; }
-    platform::Task<void> InitAsync() override {
-        isReady_ = true;
-        return platform::Tasks::CompletedTask();
-    }
-
-  private:
-    bool isReady_ = false;
 };
 
 }  // namespace framework
