@@ -21,13 +21,13 @@ void PreferenceToggleButton::OnClick() {
     OnToggle();
 }
 
-void PreferenceToggleButton::ShowStateSprite(platform::Image* image, const platform::Sprite* on,
-                                             const platform::Sprite* off, bool state) {
-    const platform::Sprite* sprite = state ? on : off;
-    if (!image || !sprite)
+void SpriteToggleButton::SetSprite() {
+    const platform::Sprite* sprite = ToggleState() ? onSprite : offSprite;
+    platform::Image* shown = image.Get();
+    if (!shown || !sprite)
         return;
-    image->SetSprite(sprite);
-    image->SetNativeSize();
+    shown->SetSprite(sprite);
+    shown->SetNativeSize();
 }
 
 }  // namespace game

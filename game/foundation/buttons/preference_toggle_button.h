@@ -25,10 +25,18 @@ class PreferenceToggleButton : public BaseToggleButton {
     // Before the first frame: the parts set up from the setting.
     void Start() override;
     void OnClick() override;
+};
 
-    // `image` shows `on` or `off` at its native size; a missing sprite keeps the shown one.
-    static void ShowStateSprite(platform::Image* image, const platform::Sprite* on,
-                                const platform::Sprite* off, bool state);
+// A setting toggle whose `image` shows `onSprite` or `offSprite` with the state, at the
+// sprite's native size; a missing sprite keeps the one shown.
+class SpriteToggleButton : public PreferenceToggleButton {
+  public:
+    platform::Ref<platform::Image> image;
+    const platform::Sprite* onSprite = nullptr;
+    const platform::Sprite* offSprite = nullptr;
+
+  protected:
+    void SetSprite() override;
 };
 
 }  // namespace game

@@ -15,8 +15,4 @@ void ToggleHapticButton::WritePreference(bool value) {
         data->SetIsHapticEnabled(value);
 }
 
-void ToggleHapticButton::SetSprite() {
-    ShowStateSprite(image.Get(), onSprite, offSprite, ToggleState());
-}
-
 }  // namespace game

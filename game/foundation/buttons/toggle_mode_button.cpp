@@ -15,8 +15,4 @@ void ToggleModeButton::WritePreference(bool value) {
         data->SetIsClassicEndlessEnabled(value);
 }
 
-void ToggleModeButton::SetSprite() {
-    ShowStateSprite(image.Get(), onSprite, offSprite, ToggleState());
-}
-
 }  // namespace game

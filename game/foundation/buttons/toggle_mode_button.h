@@ -5,16 +5,10 @@
 
 namespace game {
 
-class ToggleModeButton : public PreferenceToggleButton {
-  public:
-    platform::Ref<platform::Image> image;
-    const platform::Sprite* onSprite = nullptr;
-    const platform::Sprite* offSprite = nullptr;
-
+class ToggleModeButton : public SpriteToggleButton {
   protected:
     bool ReadPreference() const override;
     void WritePreference(bool value) override;
-    void SetSprite() override;
 };
 
 }  // namespace game

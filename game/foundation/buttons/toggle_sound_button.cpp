@@ -15,8 +15,4 @@ void ToggleSoundButton::WritePreference(bool value) {
         sounds->SetIsSoundEnabled(value);
 }
 
-void ToggleSoundButton::SetSprite() {
-    ShowStateSprite(image.Get(), onSprite, offSprite, ToggleState());
-}
-
 }  // namespace game

@@ -6,16 +6,10 @@
 
 namespace game {
 
-class ToggleSoundButton : public PreferenceToggleButton {
-  public:
-    platform::Ref<platform::Image> image;
-    const platform::Sprite* onSprite = nullptr;
-    const platform::Sprite* offSprite = nullptr;
-
+class ToggleSoundButton : public SpriteToggleButton {
   protected:
     bool ReadPreference() const override;
     void WritePreference(bool value) override;
-    void SetSprite() override;
 };
 
 }  // namespace game
