@@ -13,24 +13,13 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
+#include "bench/bench_support.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
 #include "platform/storage/durable_file.h"
 #include "platform/storage/preferences_store.h"
 
 namespace {
-
-struct Folder {
-    std::string path;
-    Folder() {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "kesto-bench-XXXXXX").string();
-        path = mkdtemp(tmpl.data()) ? tmpl : "/tmp";
-    }
-    ~Folder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path, ec);
-    }
-};
 
 // The bytes of prefs.json as the store writes them for 300 keys of mixed types.
 std::string PreferencesBytes(const std::string& folder) {
@@ -56,7 +45,7 @@ std::string PreferencesBytes(const std::string& folder) {
 }
 
 void BM_DurablePreferencesWrite(benchmark::State& state) {
-    Folder folder;
+    bench::TempFolder folder;
     const std::string bytes = PreferencesBytes(folder.path);
     const std::string path = folder.path + "/prefs.json";
     platform::DurableFile file;
@@ -69,28 +58,8 @@ void BM_DurablePreferencesWrite(benchmark::State& state) {
 BENCHMARK(BM_DurablePreferencesWrite)->UseRealTime();
 
 void BareWrite(benchmark::State& state, bool syncFolder) {
-    Folder folder;
-    const std::string bytes = PreferencesBytes(folder.path);
-    const std::string path = folder.path + "/bare.json";
-    const std::string temp = path + ".tmp";
-    for (auto _ : state) {
-        int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-        bool ok = fd >= 0 &&
-                  ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
-        ok = fd >= 0 && ::fsync(fd) == 0 && ok;
-        if (fd >= 0)
-            ::close(fd);
-        ok = ok && ::rename(temp.c_str(), path.c_str()) == 0;
-        if (syncFolder) {
-            int dir = ::open(folder.path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-            ok = ok && dir >= 0 && ::fsync(dir) == 0;
-            if (dir >= 0)
-                ::close(dir);
-        }
-        if (!ok)
-            state.SkipWithError("bare write failed");
-    }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
+    bench::TempFolder folder;
+    bench::BareWrite(state, folder.path, "bare.json", PreferencesBytes(folder.path), syncFolder);
 }
 
 void BM_BareTempWriteSyncRename(benchmark::State& state) {

@@ -9,6 +9,7 @@
 
 #include <fmt/format.h>
 
+#include "bench/bench_support.h"
 #include "platform/core/clock.h"
 #include "platform/core/game_object.h"
 #include "platform/core/transform.h"
@@ -26,40 +27,11 @@ using namespace platform;
 
 // A world with a design-size software backend, one camera and `sprites` sprites of
 // assorted shapes, sizes, turns and colours spread over the screen.
-struct SpriteScene {
+struct SpriteScene : bench::DesignWorld {
     explicit SpriteScene(int sprites) {
-        WorldConfig cfg;
-        auto clock = std::make_shared<ManualClock>();
-        cfg.monotonic = clock;
-        cfg.wall = clock;
-        world = std::make_unique<World>(cfg);
-        backend = SdlSoftwareBackend::Create(1080, 1920);
-        world->Service<RenderService>().SetBackend(backend);
-        GameObject* camGo = GameObject::Create("Main Camera");
-        camGo->SetTag("MainCamera");
-        camGo->transform()->SetPosition({0, 0, -10});
-        camGo->AddComponent<Camera>()->SetOrthographicSize(9.6f);
-        const char* shapes[] = {"circle", "gem",         "key",  "star",
-                                "arc_30", "rounded_box", "glow", "ticket"};
-        std::uint32_t seed = 12345;
-        auto next = [&seed] {
-            seed = seed * 1664525u + 1013904223u;
-            return static_cast<float>(seed >> 8) / 16777216.0f;
-        };
-        for (int i = 0; i < sprites; ++i) {
-            GameObject* go = GameObject::Create("s");
-            go->transform()->SetPosition({next() * 10.8f - 5.4f, next() * 19.2f - 9.6f, 0});
-            go->transform()->SetRotation(next() * 360);
-            float s = 0.4f + next() * 0.6f;
-            go->transform()->SetLocalScale({s, s, 1});
-            auto* sr = go->AddComponent<SpriteRenderer>();
-            sr->SetSprite(SpriteAtlas::Shared().Find(shapes[i % 8]));
-            sr->SetColor({next(), next(), next(), 0.8f + next() * 0.2f});
-            sr->SetSortingOrder(i % 5);
-        }
+        bench::Spread spread;
+        bench::SpreadSprites(sprites, spread, true);
     }
-    std::unique_ptr<World> world;
-    std::shared_ptr<SdlSoftwareBackend> backend;
     RenderList list;
 };
 

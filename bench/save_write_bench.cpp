@@ -12,6 +12,7 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
+#include "bench/bench_support.h"
 #include "game/foundation/data_service.h"
 #include "game/foundation/save_serializer.h"
 #include "game/foundation/save_service.h"
@@ -19,18 +20,6 @@
 #include "platform/core/world.h"
 
 namespace {
-
-struct Folder {
-    std::string path;
-    Folder() {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "kesto-bench-XXXXXX").string();
-        path = mkdtemp(tmpl.data()) ? tmpl : "/tmp";
-    }
-    ~Folder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path, ec);
-    }
-};
 
 // Fills the current world's save store as a player some weeks in would have it.
 void FillStore() {
@@ -57,7 +46,7 @@ void FillStore() {
             game::SaveService::Set(fmt::format("Kesto.Conditions.Condition{}.{}", i, count), i * 3);
 }
 
-platform::WorldConfig ConfigFor(const Folder& folder) {
+platform::WorldConfig ConfigFor(const bench::TempFolder& folder) {
     platform::Log::SetConsoleEnabled(false);
     platform::WorldConfig config;
     config.dataPath = folder.path;
@@ -65,7 +54,7 @@ platform::WorldConfig ConfigFor(const Folder& folder) {
 }
 
 void BM_SaveServiceWrite(benchmark::State& state) {
-    Folder folder;
+    bench::TempFolder folder;
     platform::World world(ConfigFor(folder));
     FillStore();
     for (auto _ : state) {
@@ -86,7 +75,7 @@ std::string ReadAll(const std::string& path) {
 }
 
 // The bytes of Save.dat as the store writes them for FillStore's contents.
-std::string StoreBytes(const Folder& folder) {
+std::string StoreBytes(const bench::TempFolder& folder) {
     platform::World world(ConfigFor(folder));
     FillStore();
     game::SaveService::Write();
@@ -94,28 +83,13 @@ std::string StoreBytes(const Folder& folder) {
 }
 
 void BareWrite(benchmark::State& state, bool syncFolder) {
-    Folder folder;
+    bench::TempFolder folder;
     const std::string bytes = StoreBytes(folder);
     if (bytes.empty()) {
         state.SkipWithError("could not read the save bytes");
         return;
     }
-    const std::string path = folder.path + "/bare.dat";
-    const std::string temp = path + ".tmp";
-    for (auto _ : state) {
-        int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-        bool ok = fd >= 0 && ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
-        ok = fd >= 0 && ::fsync(fd) == 0 && ok;
-        if (fd >= 0) ::close(fd);
-        ok = ok && ::rename(temp.c_str(), path.c_str()) == 0;
-        if (syncFolder) {
-            int dir = ::open(folder.path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-            ok = ok && dir >= 0 && ::fsync(dir) == 0;
-            if (dir >= 0) ::close(dir);
-        }
-        if (!ok) state.SkipWithError("bare write failed");
-    }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
+    bench::BareWrite(state, folder.path, "bare.dat", bytes, syncFolder);
 }
 
 void BM_BareTempWriteSyncRename(benchmark::State& state) { BareWrite(state, false); }
@@ -126,7 +100,7 @@ BENCHMARK(BM_BareTempWriteSyncRenameFolderSync)->UseRealTime();
 
 // The part of a Write that is ours alone: turning the store into bytes.
 void BM_SaveSerialize(benchmark::State& state) {
-    Folder folder;
+    bench::TempFolder folder;
     std::string error;
     auto data = game::SaveSerializer::Deserialize(StoreBytes(folder), error);
     if (!data) {

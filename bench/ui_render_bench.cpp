@@ -8,6 +8,7 @@
 
 #include <fmt/format.h>
 
+#include "bench/bench_support.h"
 #include "platform/core/clock.h"
 #include "platform/core/game_object.h"
 #include "platform/core/transform.h"
@@ -28,30 +29,15 @@
 namespace {
 using namespace platform;
 
-std::uint32_t gSeed = 12345;
-float Next() {
-    gSeed = gSeed * 1664525u + 1013904223u;
-    return static_cast<float>(gSeed >> 8) / 16777216.0f;
-}
+bench::Spread gSpread;
+float Next() { return gSpread.Next(); }
 
 // A design-size software backend, a main camera with `sprites` sprites, and a UI camera
 // whose canvas holds `uiElements` elements in a grid of cells (each cell a sliced panel
 // with a filled bar, an icon and a label: four elements).
-struct UiScene {
+struct UiScene : bench::DesignWorld {
     UiScene(int sprites, int uiElements) {
-        WorldConfig cfg;
-        auto clock = std::make_shared<ManualClock>();
-        cfg.monotonic = clock;
-        cfg.wall = clock;
-        world = std::make_unique<World>(cfg);
-        backend = SdlSoftwareBackend::Create(1080, 1920);
-        world->Service<RenderService>().SetBackend(backend);
-
-        GameObject* camGo = GameObject::Create("Main Camera");
-        camGo->SetTag("MainCamera");
-        camGo->transform()->SetPosition({0, 0, -10});
-        auto* main = camGo->AddComponent<Camera>();
-        main->SetOrthographicSize(9.6f);
+        Camera* main = mainCamera;
         main->SetCullingMask(~(1 << 5));
         GameObject* uiGo = GameObject::Create("UI Camera");
         uiGo->SetTag("UICamera");
@@ -63,17 +49,8 @@ struct UiScene {
         ui->SetOrthographicSize(9.6f);
         main->cameraStack().push_back(ui);
 
+        bench::SpreadSprites(sprites, gSpread, false);
         const char* shapes[] = {"circle", "gem", "key", "star", "arc_30", "rounded_box", "glow", "ticket"};
-        for (int i = 0; i < sprites; ++i) {
-            GameObject* go = GameObject::Create("s");
-            go->transform()->SetPosition({Next() * 10.8f - 5.4f, Next() * 19.2f - 9.6f, 0});
-            go->transform()->SetRotation(Next() * 360);
-            float s = 0.4f + Next() * 0.6f;
-            go->transform()->SetLocalScale({s, s, 1});
-            auto* sr = go->AddComponent<SpriteRenderer>();
-            sr->SetSprite(SpriteAtlas::Shared().Find(shapes[i % 8]));
-            sr->SetColor({Next(), Next(), Next(), 0.8f + Next() * 0.2f});
-        }
 
         GameObject* canvasGo = GameObject::Create("Canvas");
         canvasGo->SetLayer(5);
@@ -119,8 +96,6 @@ struct UiScene {
         }
         world->Step(1.0f / 60);  // lays out and caches the labels
     }
-    std::unique_ptr<World> world;
-    std::shared_ptr<SdlSoftwareBackend> backend;
     RenderList list;
 };
 
