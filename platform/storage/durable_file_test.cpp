@@ -20,17 +20,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-void WriteText(const std::string& path, std::string_view text) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << text;
-}
+using testing::ReadFileText;
+using testing::WriteFileText;
 
 std::vector<std::string> Entries(const std::string& folder) {
     std::vector<std::string> names;
@@ -58,12 +49,12 @@ class DurableFileTest : public platform::testing::WorldTest {
 
 TEST_F(DurableFileTest, WriteReplacesTheFileAndKeepsThePreviousCopyAsBackup) {
     ASSERT_TRUE(clean.Write(file, "{one}"));
-    EXPECT_EQ(ReadText(file), "{one}");
+    EXPECT_EQ(ReadFileText(file), "{one}");
     EXPECT_FALSE(fs::exists(file + ".bak"));
 
     ASSERT_TRUE(clean.Write(file, "{two}"));
-    EXPECT_EQ(ReadText(file), "{two}");
-    EXPECT_EQ(ReadText(file + ".bak"), "{one}");
+    EXPECT_EQ(ReadFileText(file), "{two}");
+    EXPECT_EQ(ReadFileText(file + ".bak"), "{one}");
     EXPECT_EQ(Entries(dir.path()), (std::vector<std::string>{"save.dat", "save.dat.bak"}));
 
     DurableReadResult r = clean.Read(file, StartsWithBrace);
@@ -74,15 +65,15 @@ TEST_F(DurableFileTest, WriteReplacesTheFileAndKeepsThePreviousCopyAsBackup) {
 TEST_F(DurableFileTest, WriteCreatesMissingFolders) {
     std::string nested = dir.File("a/b/save.dat");
     ASSERT_TRUE(clean.Write(nested, "{x}"));
-    EXPECT_EQ(ReadText(nested), "{x}");
+    EXPECT_EQ(ReadFileText(nested), "{x}");
 }
 
 TEST_F(DurableFileTest, BackupIsCopiedWhereHardLinksAreUnsupported) {
     ASSERT_TRUE(clean.Write(file, "{one}"));
     faulty.Fail(FileOp::Link, EPERM);
     ASSERT_TRUE(writer.Write(file, "{two}"));
-    EXPECT_EQ(ReadText(file + ".bak"), "{one}");
-    EXPECT_EQ(ReadText(file), "{two}");
+    EXPECT_EQ(ReadFileText(file + ".bak"), "{one}");
+    EXPECT_EQ(ReadFileText(file), "{two}");
 }
 
 struct WriteFailure {
@@ -105,8 +96,8 @@ TEST_P(DurableWriteFailureTest, FailedWriteKeepsOldFileAndBackupAndReportsTheErr
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.code, GetParam().code);
     EXPECT_NE(r.error.find("save.dat"), std::string::npos) << r.error;
-    EXPECT_EQ(ReadText(file), "{current}");
-    EXPECT_EQ(ReadText(file + ".bak"), GetParam().backupAfter);
+    EXPECT_EQ(ReadFileText(file), "{current}");
+    EXPECT_EQ(ReadFileText(file + ".bak"), GetParam().backupAfter);
     EXPECT_FALSE(fs::exists(file + ".tmp"));
 }
 
@@ -159,7 +150,7 @@ TEST_F(DurableFileTest, RealReadOnlyFolderKeepsTheOldFile) {
     ::chmod(dir.path().c_str(), 0755);
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.code, EACCES);
-    EXPECT_EQ(ReadText(file), "{current}");
+    EXPECT_EQ(ReadFileText(file), "{current}");
 }
 
 // The writer dies after each possible number of file calls: whatever the moment, a
@@ -198,7 +189,7 @@ TEST_F(DurableFileTest, FirstRunWithNoFileGivesDefaultsSilently) {
 }
 
 TEST_F(DurableFileTest, MissingFileFallsBackToBackupWithAWarning) {
-    WriteText(file + ".bak", "{backup}");
+    WriteFileText(file + ".bak", "{backup}");
     DurableReadResult r = clean.Read(file, StartsWithBrace);
     EXPECT_EQ(r.source, DurableSource::Backup);
     EXPECT_EQ(r.bytes, "{backup}");
@@ -207,24 +198,24 @@ TEST_F(DurableFileTest, MissingFileFallsBackToBackupWithAWarning) {
 }
 
 TEST_F(DurableFileTest, UnusableFileAndBackupAreBothSetAsideNeverDeleted) {
-    WriteText(file, "garbage");
-    WriteText(file + ".bak", "more garbage");
+    WriteFileText(file, "garbage");
+    WriteFileText(file + ".bak", "more garbage");
     DurableReadResult r = clean.Read(file, StartsWithBrace);
     EXPECT_TRUE(r.UsedDefaults());
     EXPECT_EQ(r.problem, "not a record");
     ASSERT_EQ(r.setAside.size(), 2u);
     EXPECT_EQ(r.setAside[0], file + ".corrupt-20260101T000000Z");
-    EXPECT_EQ(ReadText(r.setAside[0]), "garbage");
-    EXPECT_EQ(ReadText(r.setAside[1]), "more garbage");
+    EXPECT_EQ(ReadFileText(r.setAside[0]), "garbage");
+    EXPECT_EQ(ReadFileText(r.setAside[1]), "more garbage");
     EXPECT_FALSE(fs::exists(file));
     EXPECT_TRUE(tw.LogContains("using the defaults", LogLevel::Warning));
 
     // A second bad copy in the same second gets its own name.
-    WriteText(file, "again");
+    WriteFileText(file, "again");
     DurableReadResult again = clean.Read(file, StartsWithBrace);
     ASSERT_EQ(again.setAside.size(), 1u);
     EXPECT_EQ(again.setAside[0], file + ".corrupt-20260101T000000Z-2");
-    EXPECT_EQ(ReadText(r.setAside[0]), "garbage");
+    EXPECT_EQ(ReadFileText(r.setAside[0]), "garbage");
 }
 
 TEST_F(DurableFileTest, UnreadableOrOversizedFileIsSetAside) {
@@ -235,8 +226,8 @@ TEST_F(DurableFileTest, UnreadableOrOversizedFileIsSetAside) {
     EXPECT_TRUE(fs::is_directory(r.setAside[0]));
 
     DurableFile small(PosixFileSystem::Shared(), DurableFileOptions{.maxReadBytes = 4});
-    WriteText(file, "{too long}");
-    WriteText(file + ".bak", "{ok}");
+    WriteFileText(file, "{too long}");
+    WriteFileText(file + ".bak", "{ok}");
     DurableReadResult big = small.Read(file);
     EXPECT_EQ(big.source, DurableSource::Backup);
     EXPECT_EQ(big.bytes, "{ok}");

@@ -17,17 +17,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-void WriteText(const std::string& path, std::string_view text) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << text;
-}
+using testing::ReadFileText;
+using testing::WriteFileText;
 
 std::vector<std::string> CorruptCopies(const std::string& folder) {
     std::vector<std::string> found;
@@ -156,20 +147,20 @@ TEST_P(PreferencesDamageTest, DamagedFileGivesBackupOrDefaultsAndIsSetAside) {
     Preferences::SetInt("coins", 20);
     Preferences::SetString("name", "kesto");
     Preferences::Save();  // prefs.json holds 20, prefs.json.bak holds 10
-    const std::string good = ReadText(PrefsPath());
+    const std::string good = ReadFileText(PrefsPath());
     tw.Restart();
 
     if (!withBackup)
         fs::remove(PrefsPath() + ".bak");
     const std::string damaged = damage.damage(good);
-    WriteText(PrefsPath(), damaged);
+    WriteFileText(PrefsPath(), damaged);
 
     EXPECT_EQ(Preferences::GetInt("coins", -1), withBackup ? 10 : -1);
     EXPECT_FALSE(Preferences::HasKey("name"));
     std::vector<std::string> aside = CorruptCopies(tw.dataPath());
     ASSERT_EQ(aside.size(), 1u);
     EXPECT_EQ(aside[0], "prefs.json.corrupt-20260101T000000Z");
-    EXPECT_EQ(ReadText(tw.dataPath() + "/" + aside[0]), damaged);
+    EXPECT_EQ(ReadFileText(tw.dataPath() + "/" + aside[0]), damaged);
     EXPECT_TRUE(tw.LogContains("prefs.json is unusable", LogLevel::Warning));
     EXPECT_TRUE(
         tw.LogContains(withBackup ? "using the backup" : "using the defaults", LogLevel::Warning));
@@ -209,7 +200,7 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST_F(PreferencesTest, WrongTypedEntriesAreSkippedAndTheRestKept) {
-    WriteText(PrefsPath(),
+    WriteFileText(PrefsPath(),
               R"({"ints":{"ok":3,"big":5000000000,"text":"x"},"floats":{"f":1.5,"b":true},)"
               R"("strings":{"s":"y","n":4},"future":{"x":1}})");
     EXPECT_EQ(Preferences::GetInt("ok"), 3);
@@ -235,7 +226,7 @@ class PreferencesWriteFailureTest : public PreferencesTest,
 TEST_P(PreferencesWriteFailureTest, FailedWriteKeepsOldFileAndInMemoryValuesThenRetries) {
     Preferences::SetInt("coins", 1);
     Step();
-    const std::string before = ReadText(PrefsPath());
+    const std::string before = ReadFileText(PrefsPath());
     auto faulty = InjectFaults();
     GetParam().inject(*faulty, tw.dataPath());
 
@@ -243,7 +234,7 @@ TEST_P(PreferencesWriteFailureTest, FailedWriteKeepsOldFileAndInMemoryValuesThen
     Step();
     EXPECT_TRUE(tw.LogContains("preferences were not saved", LogLevel::Error));
     EXPECT_TRUE(tw.LogContains(GetParam().reason, LogLevel::Error));
-    EXPECT_EQ(ReadText(PrefsPath()), before);
+    EXPECT_EQ(ReadFileText(PrefsPath()), before);
     EXPECT_EQ(Preferences::GetInt("coins"), 2);
     EXPECT_TRUE(Store().IsDirty());
     EXPECT_FALSE(Preferences::Save());

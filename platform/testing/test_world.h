@@ -78,4 +78,9 @@ private:
     std::string path_;
 };
 
+// The whole file as bytes; empty when it can't be read.
+std::string ReadFileText(const std::string& path);
+// Replaces the file with exactly these bytes.
+void WriteFileText(const std::string& path, std::string_view text);
+
 }  // namespace platform::testing

@@ -48,13 +48,6 @@ TEST_F(ApplicationServiceTest, StartSetsFrameRateTweenRoomAndASleeplessScreen) {
     EXPECT_EQ(Application::sleepTimeout(), platform::SleepTimeout::NeverSleep);
 }
 
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 // The console keeps warnings and errors; the log file still gets every line, the
 // framework's included.
 TEST_F(ApplicationServiceTest, TheLogFilterQuietsInformationOnTheConsoleOnly) {
@@ -78,7 +71,7 @@ TEST_F(ApplicationServiceTest, TheLogFilterQuietsInformationOnTheConsoleOnly) {
     EXPECT_EQ(console.find("a framework line"), std::string::npos);
     EXPECT_NE(console.find("a warning line"), std::string::npos);
     EXPECT_NE(console.find("an error line"), std::string::npos);
-    std::string file = ReadFile(dir.File("run.log"));
+    std::string file = platform::testing::ReadFileText(dir.File("run.log"));
     for (const char* line : {"an information line", "a warning line", "an error line",
                              "[Kesto/Tag]: a framework line"})
         EXPECT_NE(file.find(line), std::string::npos) << line;
