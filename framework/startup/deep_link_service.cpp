@@ -8,6 +8,7 @@
 #include "platform/async/task_exceptions.h"
 #include "platform/async/tasks.h"
 #include "platform/core/application.h"
+#include "platform/core/hex_digit.h"
 #include "platform/core/world.h"
 
 namespace framework {
@@ -18,15 +19,6 @@ bool IsAlpha(char c) {
 }
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
-}
-int HexValue(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
 }
 char Lower(char c) {
     return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
@@ -111,7 +103,7 @@ void AppendEscaped(std::string& out, std::string_view text) {
         auto c = static_cast<unsigned char>(text[i]);
         if (c == '%') {
             bool valid =
-                i + 2 < text.size() && HexValue(text[i + 1]) >= 0 && HexValue(text[i + 2]) >= 0;
+                i + 2 < text.size() && platform::HexDigit(text[i + 1]) >= 0 && platform::HexDigit(text[i + 2]) >= 0;
             out += valid ? "%" : "%25";
         } else if (NeedsEscape(c)) {
             out += fmt::format("%{:02X}", c);
@@ -232,8 +224,8 @@ std::string DeepLinkService::UnescapeDataString(std::string_view text) {
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '%' && i + 2 < text.size()) {
-            int hi = HexValue(text[i + 1]);
-            int lo = HexValue(text[i + 2]);
+            int hi = platform::HexDigit(text[i + 1]);
+            int lo = platform::HexDigit(text[i + 2]);
             if (hi >= 0 && lo >= 0) {
                 out += static_cast<char>(hi * 16 + lo);
                 i += 2;

@@ -3,15 +3,10 @@
 #include <charconv>
 #include <cstdlib>
 
+#include "platform/core/hex_digit.h"
+
 namespace platform {
 namespace {
-
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
 
 bool ParseNumber(std::string_view s, float& out) {
     if (s.empty() || s.size() > 16) return false;

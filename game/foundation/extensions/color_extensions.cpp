@@ -4,17 +4,11 @@
 
 #include <fmt/format.h>
 
+#include "platform/core/hex_digit.h"
 #include "platform/core/log.h"
 
 namespace game {
 namespace {
-
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
 
 // Removes every occurrence, scanning once from the left.
 std::string RemoveAll(std::string text, std::string_view what) {
@@ -31,7 +25,7 @@ std::string RemoveAll(std::string text, std::string_view what) {
 }
 
 bool ReadByte(const std::string& text, std::size_t at, float& out) {
-    int hi = HexDigit(text[at]), lo = HexDigit(text[at + 1]);
+    int hi = platform::HexDigit(text[at]), lo = platform::HexDigit(text[at + 1]);
     if (hi < 0 || lo < 0) return false;
     out = static_cast<float>(hi * 16 + lo) / 255.0f;
     return true;
