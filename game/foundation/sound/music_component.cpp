@@ -4,44 +4,54 @@
 #include <cmath>
 #include <utility>
 
-#include "game/foundation/extensions/sequence_extensions.h"
 #include "game/foundation/kesto.h"
 #include "game/foundation/sound/music_service.h"
 #include "game/foundation/sound/music_type.h"
-#include "platform/core/game_object.h"
 #include "platform/core/objects.h"
-#include "platform/core/random.h"
 #include "platform/tween/audio_tweens.h"
 
 namespace game {
 
+namespace {
+
+// A fade's callback that hands the track to fn; nothing once the track is gone.
+std::function<void()> WithTrack(MusicComponent* track, MusicComponent::Callback fn) {
+    return [self = platform::Ref<MusicComponent>(track), fn = std::move(fn)] {
+        if (fn && self)
+            fn(*self);
+    };
+}
+
+// A fade's callback that hands the track and its source to fn; nothing once either is
+// gone.
+std::function<void()> WithSource(MusicComponent* track,
+                                 std::function<void(MusicComponent&, platform::AudioSource&)> fn) {
+    return [self = platform::Ref<MusicComponent>(track), fn = std::move(fn)] {
+        if (!self)
+            return;
+        if (platform::AudioSource* source = self->AudioSource())
+            fn(*self, *source);
+    };
+}
+
+}  // namespace
+
 MusicComponent::MusicComponent(Settings settings)
-    : musicName(std::move(settings.musicName)),
-      volume(settings.volume),
-      pitch(settings.pitch),
-      loop(settings.loop),
+    : AudioSourceComponent(settings.volume, settings.pitch, settings.loop,
+                           std::move(settings.clips)),
+      musicName(std::move(settings.musicName)),
       persist(settings.persist),
-      clips(std::move(settings.clips)),
       previousVolume(settings.volume) {}
 
 const std::vector<TypeConstant>& MusicComponent::NameOptions() {
     return MusicType::Entries();
 }
 
-platform::AudioSource* MusicComponent::AudioSource() {
-    if (!audioSource)
-        audioSource = GetComponent<platform::AudioSource>();
-    return audioSource.Get();
-}
-
 void MusicComponent::Awake() {
     if (persist)
         platform::DontDestroyOnLoad(gameObject());
-    // The audio source is a required companion.
-    if (!GetComponent<platform::AudioSource>())
-        gameObject()->AddComponent<platform::AudioSource>();
-    SetDefaults();
-    previousVolume = volume;
+    AudioSourceComponent::Awake();
+    previousVolume = Volume();
 }
 
 void MusicComponent::OnEnable() {
@@ -57,106 +67,25 @@ void MusicComponent::OnDisable() {
         service->Remove(this);
 }
 
-MusicComponent& MusicComponent::SetDefaults() {
-    platform::AudioSource* source = AudioSource();
-    if (!source)
-        return *this;
-    platform::AudioMixerGroupPtr group;
+platform::AudioMixerGroupPtr MusicComponent::OutputMixerGroup() const {
     if (auto service = Kesto::GetService<MusicService>())
-        group = service->MusicMixerGroup();
-    source->SetOutputAudioMixerGroup(std::move(group));
-    source->SetPlayOnAwake(false);
-    source->SetClip(clips.empty() ? nullptr : clips.front());
-    source->SetVolume(0);  // silent until played
-    source->SetPitch(pitch);
-    source->SetLoop(loop);
-    source->SetMute(false);
-    return *this;
-}
-
-MusicComponent& MusicComponent::SetClip(platform::AudioClipPtr clip) {
-    if (auto* source = AudioSource())
-        source->SetClip(std::move(clip));
-    return *this;
+        return service->MusicMixerGroup();
+    return nullptr;
 }
 
 MusicComponent& MusicComponent::SetVolume(float value) {
-    if (auto* source = AudioSource())
-        source->SetVolume(value);
+    AudioSourceComponent::SetVolume(value);
     previousVolume = value;
     return *this;
-}
-
-MusicComponent& MusicComponent::SetPitch(float value) {
-    if (auto* source = AudioSource())
-        source->SetPitch(value);
-    return *this;
-}
-
-MusicComponent& MusicComponent::SetLoop(bool value) {
-    if (auto* source = AudioSource())
-        source->SetLoop(value);
-    return *this;
-}
-
-MusicComponent& MusicComponent::SetMute(bool value) {
-    if (auto* source = AudioSource())
-        source->SetMute(value);
-    return *this;
-}
-
-MusicComponent& MusicComponent::SetRandomClip() {
-    platform::AudioSource* source = AudioSource();
-    if (clips.size() <= 1 || !source)
-        return *this;
-    platform::AudioClipPtr current = source->clip();
-    return SetClip(SequenceExtensions::GetRandom(
-        clips, [&current](const platform::AudioClipPtr& c) { return c != current; }));
-}
-
-MusicComponent& MusicComponent::SetRandomPitch(float min, float max) {
-    return SetPitch(platform::Random::Range(min, max));
-}
-
-MusicComponent& MusicComponent::SetRandomVolume(float min, float max) {
-    return SetVolume(platform::Random::Range(min, max));
 }
 
 void MusicComponent::FadeToVolume(float value, float duration, Callback onComplete) {
     previousVolume = value;
-    FadeVolumeTo(value, duration, {},
-                 [self = platform::Ref<MusicComponent>(this), fn = std::move(onComplete)] {
-                     if (fn && self)
-                         fn(*self);
-                 });
+    Fade(platform::TweenVolume, value, duration, {}, WithTrack(this, std::move(onComplete)));
 }
 
 void MusicComponent::FadeToPitch(float value, float duration, Callback onComplete) {
-    platform::AudioSource* source = AudioSource();
-    if (!source)
-        return;
-    platform::Tweens::Kill(source);
-    platform::TweenPitch(source, value, duration)
-        .SetOwner(this)
-        .OnComplete([self = platform::Ref<MusicComponent>(this), fn = std::move(onComplete)] {
-            if (fn && self)
-                fn(*self);
-        });
-}
-
-// Every fade of the track: the running one is cut (without completing), and the new one
-// lives no longer than the source (its target) or this track (its owner).
-void MusicComponent::FadeVolumeTo(float value, float duration, std::function<void()> onStart,
-                                  std::function<void()> onComplete) {
-    platform::AudioSource* source = AudioSource();
-    if (!source)
-        return;
-    platform::Tweens::Kill(source);
-    platform::Tween fade = platform::TweenVolume(source, value, duration).SetOwner(this);
-    if (onStart)
-        fade.OnStart(std::move(onStart));
-    if (onComplete)
-        fade.OnComplete(std::move(onComplete));
+    Fade(platform::TweenPitch, value, duration, {}, WithTrack(this, std::move(onComplete)));
 }
 
 void MusicComponent::Play(bool stopAll, float crossFadeDuration) {
@@ -184,7 +113,7 @@ void MusicComponent::Play(bool stopAll, float crossFadeDuration) {
     // track that ends is watched from now on, so that once it has played out it is not
     // started again by the next switch-on.
     if (!musicOn) {
-        if (!loop && service)
+        if (!Loop() && service)
             service->CleanUp();
         return;
     }
@@ -194,51 +123,38 @@ void MusicComponent::Play(bool stopAll, float crossFadeDuration) {
     // Until the fade starts it, a stopped track has not started this play.
     if (!source->isPlaying())
         hasStarted = false;
-    FadeVolumeTo(previousVolume, crossFadeDuration,
-                 [self] {
-                     if (!self)
-                         return;
-                     platform::AudioSource* s = self->AudioSource();
-                     if (!s)
-                         return;
-                     if (!s->isPlaying()) {
-                         s->SetVolume(0);
-                         s->Play();
-                     }
-                     self->hasStarted = true;
-                 },
-                 {});
-    if (!loop && service)
+    Fade(platform::TweenVolume, previousVolume, crossFadeDuration,
+         WithSource(this,
+                    [](MusicComponent& track, platform::AudioSource& s) {
+                        if (!s.isPlaying()) {
+                            s.SetVolume(0);
+                            s.Play();
+                        }
+                        track.hasStarted = true;
+                    }),
+         {});
+    if (!Loop() && service)
         service->CleanUp();
 }
 
 void MusicComponent::Pause(float fadeOutDuration) {
-    const platform::Ref<MusicComponent> self(this);
-    FadeVolumeTo(0, fadeOutDuration, {}, [self] {
-        if (self)
-            if (auto* s = self->AudioSource())
-                s->Pause();
-    });
+    Fade(platform::TweenVolume, 0, fadeOutDuration, {},
+         WithSource(this, [](MusicComponent&, platform::AudioSource& s) { s.Pause(); }));
 }
 
 void MusicComponent::UnPause(float fadeInDuration) {
     if (!MusicService::StoredIsMusicEnabled())
         return;
-    const platform::Ref<MusicComponent> self(this);
-    FadeVolumeTo(previousVolume, fadeInDuration,
-                 [self] {
-                     if (!self)
-                         return;
-                     platform::AudioSource* s = self->AudioSource();
-                     if (!s)
-                         return;
-                     if (std::fabs(s->time()) <= 1e-6f)
-                         s->Play();
-                     else
-                         s->UnPause();
-                     self->hasStarted = true;
-                 },
-                 {});
+    Fade(platform::TweenVolume, previousVolume, fadeInDuration,
+         WithSource(this,
+                    [](MusicComponent& track, platform::AudioSource& s) {
+                        if (std::fabs(s.time()) <= 1e-6f)
+                            s.Play();
+                        else
+                            s.UnPause();
+                        track.hasStarted = true;
+                    }),
+         {});
 }
 
 void MusicComponent::Stop(float fadeOutDuration) {
@@ -250,12 +166,8 @@ void MusicComponent::Stop(float fadeOutDuration) {
                 active.end());
         }
     }
-    const platform::Ref<MusicComponent> self(this);
-    FadeVolumeTo(0, fadeOutDuration, {}, [self] {
-        if (self)
-            if (auto* s = self->AudioSource())
-                s->Stop();
-    });
+    Fade(platform::TweenVolume, 0, fadeOutDuration, {},
+         WithSource(this, [](MusicComponent&, platform::AudioSource& s) { s.Stop(); }));
 }
 
 }  // namespace game

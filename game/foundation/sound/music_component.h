@@ -10,15 +10,16 @@
 #include <string>
 #include <vector>
 
+#include "game/foundation/sound/audio_source_component.h"
 #include "game/foundation/sound/type_constant.h"
 #include "platform/audio/audio_clip.h"
-#include "platform/audio/audio_source.h"
-#include "platform/core/component.h"
-#include "platform/core/object.h"
 
 namespace game {
 
-class MusicComponent : public platform::Component {
+// The audio source (found or added on first use), Volume(), Pitch(), Loop(), Clips(),
+// SetDefaults() (as for sounds, through the music mixer group and at volume 0) and the
+// chaining setters come from AudioSourceComponent.
+class MusicComponent : public AudioSourceComponent<MusicComponent> {
   public:
     struct Settings {
         std::string musicName;
@@ -31,37 +32,20 @@ class MusicComponent : public platform::Component {
     };
     using Callback = std::function<void(MusicComponent&)>;
 
-    MusicComponent() = default;
+    MusicComponent() : MusicComponent(Settings{}) {}
     explicit MusicComponent(Settings settings);
 
-    // After the game services, before everything else.
-    int ExecutionOrder() const override { return -10; }
-
     const std::string& MusicName() const { return musicName; }
-    float Volume() const { return volume; }
-    float Pitch() const { return pitch; }
-    bool Loop() const { return loop; }
     bool Persist() const { return persist; }
-    const std::vector<platform::AudioClipPtr>& Clips() const { return clips; }
     // The volume the track fades back to when it plays or resumes.
     float PreviousVolume() const { return previousVolume; }
-    // The audio source of its own object, found (or added) on first use.
-    platform::AudioSource* AudioSource();
 
     // The names a track can be given: every constant of MusicType.
     static const std::vector<TypeConstant>& NameOptions();
 
-    // As for sounds, through the music mixer group and at volume 0.
-    MusicComponent& SetDefaults();
-    MusicComponent& SetClip(platform::AudioClipPtr clip);
-    MusicComponent& SetVolume(float value);  // also the volume played at
-    MusicComponent& SetPitch(float value);
-    MusicComponent& SetLoop(bool value);
-    MusicComponent& SetMute(bool value);
-    // A clip other than the current one; with fewer than two clips nothing happens.
-    MusicComponent& SetRandomClip();
-    MusicComponent& SetRandomPitch(float min, float max);
-    MusicComponent& SetRandomVolume(float min, float max);  // also the volume played at
+    // Also the volume played at (and so is SetRandomVolume's pick).
+    MusicComponent& SetVolume(float value);
+
     // Kill the source's fades and tween to the value (a volume becomes the one played
     // at); onComplete gets the track when the tween completes.
     void FadeToVolume(float value, float duration, Callback onComplete = {});
@@ -88,18 +72,16 @@ class MusicComponent : public platform::Component {
     void OnDisable() override;
 
   private:
-    void FadeVolumeTo(float value, float duration, std::function<void()> onStart,
-                      std::function<void()> onComplete);
+    friend class AudioSourceComponent<MusicComponent>;
+    platform::AudioMixerGroupPtr OutputMixerGroup() const;
+    float StartVolume() const { return 0; }  // silent until played
 
     std::string musicName;
-    float volume = 0.75f;
-    float pitch = 1;
-    bool loop = true;
     bool persist = false;
-    std::vector<platform::AudioClipPtr> clips;
-    platform::Ref<platform::AudioSource> audioSource;
     float previousVolume = 0.75f;
     bool hasStarted = false;
 };
+
+extern template class AudioSourceComponent<MusicComponent>;
 
 }  // namespace game

@@ -10,15 +10,16 @@
 #include <string>
 #include <vector>
 
+#include "game/foundation/sound/audio_source_component.h"
 #include "game/foundation/sound/type_constant.h"
 #include "platform/audio/audio_clip.h"
-#include "platform/audio/audio_source.h"
-#include "platform/core/component.h"
-#include "platform/core/object.h"
 
 namespace game {
 
-class SoundComponent : public platform::Component {
+// The audio source (found or added on first use), Volume(), Pitch(), Loop(), Clips(),
+// SetDefaults() (through the sound mixer group, at the volume of the settings) and the
+// chaining setters come from AudioSourceComponent.
+class SoundComponent : public AudioSourceComponent<SoundComponent> {
   public:
     struct Settings {
         std::string soundName;
@@ -30,36 +31,17 @@ class SoundComponent : public platform::Component {
         std::vector<platform::AudioClipPtr> clips;
     };
 
-    SoundComponent() = default;
+    SoundComponent() : SoundComponent(Settings{}) {}
     explicit SoundComponent(Settings settings);
-
-    // After the game services, before everything else.
-    int ExecutionOrder() const override { return -10; }
 
     const std::string& SoundName() const { return soundName; }
     bool AddToService() const { return addToService; }
-    float Volume() const { return volume; }
-    float Pitch() const { return pitch; }
-    bool Loop() const { return loop; }
-    const std::vector<platform::AudioClipPtr>& Clips() const { return clips; }
-    // The audio source of its own object, found (or added) on first use.
-    platform::AudioSource* AudioSource();
 
     // The names a sound can be given: every constant of SoundType.
     static const std::vector<TypeConstant>& NameOptions();
 
-    // The audio source routed to the sound mixer group, not playing on load, with the
-    // first clip, the volume, pitch and loop of the settings, unmuted.
-    SoundComponent& SetDefaults();
-    SoundComponent& SetClip(platform::AudioClipPtr clip);
-    SoundComponent& SetVolume(float value);
-    SoundComponent& SetPitch(float value);
-    SoundComponent& SetLoop(bool value);
-    SoundComponent& SetMute(bool value);
     // A clip other than the current one; needs two clips or more (else a logged message).
     SoundComponent& SetRandomClip();
-    SoundComponent& SetRandomPitch(float min, float max);
-    SoundComponent& SetRandomVolume(float min, float max);
     // Kill the source's fades (not completing them) and tween to the value; onComplete
     // runs when the tween completes, never for a fade that is cut short.
     void FadeToVolume(float value, float duration, std::function<void()> onComplete = {});
@@ -72,18 +54,18 @@ class SoundComponent : public platform::Component {
     void Stop();
 
   protected:
-    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 
   private:
+    friend class AudioSourceComponent<SoundComponent>;
+    platform::AudioMixerGroupPtr OutputMixerGroup() const;
+    float StartVolume() const { return Volume(); }
+
     std::string soundName;
     bool addToService = true;
-    float volume = 0.75f;
-    float pitch = 1;
-    bool loop = false;
-    std::vector<platform::AudioClipPtr> clips;
-    platform::Ref<platform::AudioSource> audioSource;
 };
+
+extern template class AudioSourceComponent<SoundComponent>;
 
 }  // namespace game
