@@ -8,7 +8,7 @@
 #include "platform/async/task_exceptions.h"
 #include "platform/async/tasks.h"
 #include "platform/core/application.h"
-#include "platform/core/hex_digit.h"
+#include "platform/core/ascii.h"
 #include "platform/core/world.h"
 
 namespace framework {
@@ -20,21 +20,10 @@ bool IsAlpha(char c) {
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
-char Lower(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
 std::string ToLower(std::string_view text) {
     std::string out(text);
-    std::transform(out.begin(), out.end(), out.begin(), Lower);
+    std::transform(out.begin(), out.end(), out.begin(), platform::AsciiLower);
     return out;
-}
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (Lower(a[i]) != Lower(b[i]))
-            return false;
-    return true;
 }
 bool IsControl(unsigned char c) {
     return c < 0x20 || c == 0x7F;
@@ -210,7 +199,7 @@ std::vector<DeepLinkData::Param> DeepLinkService::ParseQuery(std::string_view qu
             continue;
         std::string_view name = piece.substr(0, eq);
         bool seen = std::any_of(out.begin(), out.end(), [&](const DeepLinkData::Param& p) {
-            return EqualsIgnoreCase(p.first, name);
+            return platform::AsciiEqualsIgnoreCase(p.first, name);
         });
         if (seen)
             continue;

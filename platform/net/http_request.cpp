@@ -1,23 +1,14 @@
 #include "platform/net/http_request.h"
 
 #include <algorithm>
-#include <cctype>
+
+#include "platform/core/ascii.h"
 
 namespace platform {
-namespace {
-
-bool SameName(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) ==
-                      std::tolower(static_cast<unsigned char>(y));
-           });
-}
-
-}  // namespace
 
 void HttpRequest::SetRequestHeader(std::string_view name, std::string_view value) {
     for (auto& [n, v] : headers) {
-        if (SameName(n, name)) {
+        if (AsciiEqualsIgnoreCase(n, name)) {
             v = std::string(value);
             return;
         }
@@ -27,7 +18,7 @@ void HttpRequest::SetRequestHeader(std::string_view name, std::string_view value
 
 const std::string* HttpRequest::FindHeader(std::string_view name) const {
     for (const auto& [n, v] : headers)
-        if (SameName(n, name)) return &v;
+        if (AsciiEqualsIgnoreCase(n, name)) return &v;
     return nullptr;
 }
 

@@ -5,7 +5,7 @@
 
 #include <fmt/format.h>
 
-#include "platform/core/hex_digit.h"
+#include "platform/core/ascii.h"
 
 namespace platform {
 namespace {

@@ -3,7 +3,7 @@
 #include <charconv>
 #include <cstdlib>
 
-#include "platform/core/hex_digit.h"
+#include "platform/core/ascii.h"
 
 namespace platform {
 namespace {
@@ -25,17 +25,6 @@ bool ParseIndex(std::string_view s, int& out) {
     return r.ec == std::errc() && r.ptr == s.data() + s.size() && out >= 0;
 }
 
-bool IEquals(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        char x = a[i], y = b[i];
-        if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
-        if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
-        if (x != y) return false;
-    }
-    return true;
-}
-
 struct State {
     int bold = 0;
     int italic = 0;
@@ -55,12 +44,12 @@ struct ParsedTag {
 // Reads the tag body (between the brackets) against the base size.
 ParsedTag ReadTag(std::string_view body, float baseSize) {
     ParsedTag t;
-    if (IEquals(body, "b")) t.tag = Tag::Bold;
-    else if (IEquals(body, "/b")) t.tag = Tag::EndBold;
-    else if (IEquals(body, "i")) t.tag = Tag::Italic;
-    else if (IEquals(body, "/i")) t.tag = Tag::EndItalic;
-    else if (IEquals(body, "/size")) t.tag = Tag::EndSize;
-    else if (IEquals(body, "/color")) t.tag = Tag::EndColor;
+    if (AsciiEqualsIgnoreCase(body, "b")) t.tag = Tag::Bold;
+    else if (AsciiEqualsIgnoreCase(body, "/b")) t.tag = Tag::EndBold;
+    else if (AsciiEqualsIgnoreCase(body, "i")) t.tag = Tag::Italic;
+    else if (AsciiEqualsIgnoreCase(body, "/i")) t.tag = Tag::EndItalic;
+    else if (AsciiEqualsIgnoreCase(body, "/size")) t.tag = Tag::EndSize;
+    else if (AsciiEqualsIgnoreCase(body, "/color")) t.tag = Tag::EndColor;
     if (t.tag != Tag::None) return t;
     auto eq = body.find('=');
     if (eq == std::string_view::npos) return t;
@@ -69,15 +58,15 @@ ParsedTag ReadTag(std::string_view body, float baseSize) {
     if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
         value.back() == value.front())
         value = value.substr(1, value.size() - 2);
-    if (IEquals(name, "size")) {
+    if (AsciiEqualsIgnoreCase(name, "size")) {
         bool percent = !value.empty() && value.back() == '%';
         float v;
         if (!ParseNumber(percent ? value.substr(0, value.size() - 1) : value, v)) return t;
         t.tag = Tag::Size;
         t.size = percent ? baseSize * v / 100.0f : v;
-    } else if (IEquals(name, "color")) {
+    } else if (AsciiEqualsIgnoreCase(name, "color")) {
         if (RichText::ParseHexColor(value, t.color)) t.tag = Tag::Color;
-    } else if (IEquals(name, "sprite")) {
+    } else if (AsciiEqualsIgnoreCase(name, "sprite")) {
         if (ParseIndex(value, t.sprite)) t.tag = Tag::Sprite;
     }
     return t;

@@ -4,7 +4,7 @@
 
 #include <fmt/format.h>
 
-#include "platform/core/hex_digit.h"
+#include "platform/core/ascii.h"
 #include "platform/core/log.h"
 
 namespace game {

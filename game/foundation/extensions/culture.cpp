@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "platform/core/application.h"
+#include "platform/core/ascii.h"
 #include "platform/core/world.h"
 
 namespace game {
@@ -74,17 +75,6 @@ std::vector<Culture> BuildTable() {
     return t;
 }
 
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        char x = a[i], y = b[i];
-        if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
-        if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
-        if (x != y) return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 const Culture& Culture::Invariant() {
@@ -101,11 +91,11 @@ Culture Culture::FromName(std::string_view cultureName) {
     if (cultureName.empty()) return Invariant();
     const auto& table = SpecificCultures();
     for (const auto& c : table)
-        if (EqualsIgnoreCase(c.name, cultureName)) return c;
+        if (platform::AsciiEqualsIgnoreCase(c.name, cultureName)) return c;
     if (cultureName.find('-') == std::string_view::npos) {
         for (const auto& c : table) {
             std::string_view language = std::string_view(c.name).substr(0, c.name.find('-'));
-            if (EqualsIgnoreCase(language, cultureName)) {
+            if (platform::AsciiEqualsIgnoreCase(language, cultureName)) {
                 Culture neutral = c;
                 neutral.name = std::string(cultureName);
                 neutral.region.reset();
