@@ -157,24 +157,24 @@ void Scheduler::DrainReady() {
 
 // --- waits ---
 
-void Scheduler::Wait(const WaitSpec& spec, std::shared_ptr<detail::FrameState> frame,
+void Scheduler::Wait(const WaitRequest& request, std::shared_ptr<detail::FrameState> frame,
                      WaitResult* result) {
     std::vector<Waiter>& list = checkingWaits_ ? incoming_ : waiting_;
     Waiter& w = list.emplace_back();
     w.frame = std::move(frame);
     w.result = result;
-    w.token = spec.token.State().get();
-    w.predicate = spec.predicate;
-    if (spec.kind == WaitSpec::Kind::Frames)
-        w.untilFrame = FrameCount() + std::max(spec.frames, 0);
+    w.token = request.token.State().get();
+    w.predicate = request.predicate;
+    if (request.kind == WaitRequest::Kind::Frames)
+        w.untilFrame = FrameCount() + std::max(request.frames, 0);
     else
-        w.untilTime = Now(spec.timeType) + spec.seconds;
-    w.timeoutAt = spec.hasTimeout ? Now(spec.timeoutType) + spec.timeoutSeconds : 0;
-    w.kind = spec.kind;
-    w.timeType = spec.timeType;
-    w.timeoutType = spec.timeoutType;
-    w.whileMode = spec.whileMode;
-    w.hasTimeout = spec.hasTimeout;
+        w.untilTime = Now(request.timeType) + request.seconds;
+    w.timeoutAt = request.hasTimeout ? Now(request.timeoutType) + request.timeoutSeconds : 0;
+    w.kind = request.kind;
+    w.timeType = request.timeType;
+    w.timeoutType = request.timeoutType;
+    w.whileMode = request.whileMode;
+    w.hasTimeout = request.hasTimeout;
 }
 
 void Scheduler::WaitEndOfFrame(CancellationToken token, std::shared_ptr<detail::FrameState> frame,
@@ -203,15 +203,15 @@ WaitOutcome Scheduler::Evaluate(const Waiter& w, const Clock& now, std::exceptio
     if (w.token && w.token->canceled)
         return WaitOutcome::Canceled;
     switch (w.kind) {
-        case WaitSpec::Kind::Frames:
+        case WaitRequest::Kind::Frames:
             if (now.frame >= w.untilFrame)
                 return WaitOutcome::Done;
             break;
-        case WaitSpec::Kind::Time:
+        case WaitRequest::Kind::Time:
             if (now.Now(w.timeType) + kTimeEpsilon >= w.untilTime)
                 return WaitOutcome::Done;
             break;
-        case WaitSpec::Kind::Predicate: {
+        case WaitRequest::Kind::Predicate: {
             bool holds = false;
             try {
                 holds = (*w.predicate)();

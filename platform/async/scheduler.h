@@ -38,7 +38,7 @@ struct WaitResult {
 };
 
 // What one frame-checked wait waits for.
-struct WaitSpec {
+struct WaitRequest {
     enum class Kind : std::uint8_t { Frames, Time, Predicate };
     Kind kind = Kind::Frames;
     int frames = 1;
@@ -67,7 +67,8 @@ class Scheduler final : public WorldService {
     void OnWorldShutdown() override;
 
     // --- used by the awaiters, task and routine types ---
-    void Wait(const WaitSpec& spec, std::shared_ptr<detail::FrameState> frame, WaitResult* result);
+    void Wait(const WaitRequest& request, std::shared_ptr<detail::FrameState> frame,
+              WaitResult* result);
     void WaitEndOfFrame(CancellationToken token, std::shared_ptr<detail::FrameState> frame,
                         WaitResult* result);
     // Calls done(Done) once the time has passed, or done(Canceled) when the token cancels.
@@ -111,7 +112,7 @@ class Scheduler final : public WorldService {
             double untilTime;
         };
         double timeoutAt;
-        WaitSpec::Kind kind;
+        WaitRequest::Kind kind;
         DelayType timeType;
         DelayType timeoutType;
         bool whileMode;

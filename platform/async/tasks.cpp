@@ -5,32 +5,32 @@
 namespace platform {
 namespace {
 
-WaitSpec FramesSpec(int frames, CancellationToken token) {
-    WaitSpec s;
-    s.kind = WaitSpec::Kind::Frames;
+WaitRequest FramesRequest(int frames, CancellationToken token) {
+    WaitRequest s;
+    s.kind = WaitRequest::Kind::Frames;
     s.frames = frames;
     s.token = std::move(token);
     return s;
 }
 
-WaitSpec TimeSpec(double seconds, DelayType type, CancellationToken token) {
-    WaitSpec s;
-    s.kind = WaitSpec::Kind::Time;
+WaitRequest TimeRequest(double seconds, DelayType type, CancellationToken token) {
+    WaitRequest s;
+    s.kind = WaitRequest::Kind::Time;
     s.seconds = seconds;
     s.timeType = type;
     s.token = std::move(token);
     return s;
 }
 
-WaitSpec PredicateSpec(bool whileMode, CancellationToken token) {
-    WaitSpec s;
-    s.kind = WaitSpec::Kind::Predicate;
+WaitRequest PredicateRequest(bool whileMode, CancellationToken token) {
+    WaitRequest s;
+    s.kind = WaitRequest::Kind::Predicate;
     s.whileMode = whileMode;
     s.token = std::move(token);
     return s;
 }
 
-WaitSpec WithTimeout(WaitSpec s, double seconds, DelayType type) {
+WaitRequest WithTimeout(WaitRequest s, double seconds, DelayType type) {
     s.hasTimeout = true;
     s.timeoutSeconds = seconds;
     s.timeoutType = type;
@@ -40,50 +40,50 @@ WaitSpec WithTimeout(WaitSpec s, double seconds, DelayType type) {
 }  // namespace
 
 WaitAwaiter Tasks::NextFrame(CancellationToken token) {
-    return WaitAwaiter(FramesSpec(1, std::move(token)));
+    return WaitAwaiter(FramesRequest(1, std::move(token)));
 }
 
 WaitAwaiter Tasks::DelayFrame(int frames, CancellationToken token) {
-    return WaitAwaiter(FramesSpec(std::max(frames, 0), std::move(token)));
+    return WaitAwaiter(FramesRequest(std::max(frames, 0), std::move(token)));
 }
 
 WaitAwaiter Tasks::Delay(double seconds, CancellationToken token) {
-    return WaitAwaiter(TimeSpec(seconds, DelayType::Scaled, std::move(token)));
+    return WaitAwaiter(TimeRequest(seconds, DelayType::Scaled, std::move(token)));
 }
 
 WaitAwaiter Tasks::Delay(double seconds, DelayType type, CancellationToken token) {
-    return WaitAwaiter(TimeSpec(seconds, type, std::move(token)));
+    return WaitAwaiter(TimeRequest(seconds, type, std::move(token)));
 }
 
 WaitAwaiter Tasks::DelayUnscaled(double seconds, CancellationToken token) {
-    return WaitAwaiter(TimeSpec(seconds, DelayType::Unscaled, std::move(token)));
+    return WaitAwaiter(TimeRequest(seconds, DelayType::Unscaled, std::move(token)));
 }
 
 WaitAwaiter Tasks::DelayMilliseconds(std::int64_t milliseconds, DelayType type,
                                      CancellationToken token) {
     return WaitAwaiter(
-        TimeSpec(static_cast<double>(milliseconds) / 1000.0, type, std::move(token)));
+        TimeRequest(static_cast<double>(milliseconds) / 1000.0, type, std::move(token)));
 }
 
 WaitAwaiter Tasks::WaitUntil(std::function<bool()> predicate, CancellationToken token) {
-    return WaitAwaiter(PredicateSpec(false, std::move(token)), std::move(predicate));
+    return WaitAwaiter(PredicateRequest(false, std::move(token)), std::move(predicate));
 }
 
 WaitAwaiter Tasks::WaitUntil(std::function<bool()> predicate, double timeoutSeconds,
                              CancellationToken token, DelayType timeoutType) {
     return WaitAwaiter(
-        WithTimeout(PredicateSpec(false, std::move(token)), timeoutSeconds, timeoutType),
+        WithTimeout(PredicateRequest(false, std::move(token)), timeoutSeconds, timeoutType),
         std::move(predicate));
 }
 
 WaitAwaiter Tasks::WaitWhile(std::function<bool()> predicate, CancellationToken token) {
-    return WaitAwaiter(PredicateSpec(true, std::move(token)), std::move(predicate));
+    return WaitAwaiter(PredicateRequest(true, std::move(token)), std::move(predicate));
 }
 
 WaitAwaiter Tasks::WaitWhile(std::function<bool()> predicate, double timeoutSeconds,
                              CancellationToken token, DelayType timeoutType) {
     return WaitAwaiter(
-        WithTimeout(PredicateSpec(true, std::move(token)), timeoutSeconds, timeoutType),
+        WithTimeout(PredicateRequest(true, std::move(token)), timeoutSeconds, timeoutType),
         std::move(predicate));
 }
 

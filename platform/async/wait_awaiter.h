@@ -13,17 +13,17 @@ namespace platform {
 
 class [[nodiscard]] WaitAwaiter {
   public:
-    explicit WaitAwaiter(WaitSpec spec, std::function<bool()> predicate = {})
-        : spec_(std::move(spec)), predicate_(std::move(predicate)) {}
+    explicit WaitAwaiter(WaitRequest request, std::function<bool()> predicate = {})
+        : request_(std::move(request)), predicate_(std::move(predicate)) {}
 
     bool await_ready() {
-        if (spec_.token.IsCancellationRequested()) {
+        if (request_.token.IsCancellationRequested()) {
             result_.outcome = WaitOutcome::Canceled;
             return true;
         }
-        if (spec_.kind == WaitSpec::Kind::Predicate) {
+        if (request_.kind == WaitRequest::Kind::Predicate) {
             try {
-                if (predicate_() != spec_.whileMode) {
+                if (predicate_() != request_.whileMode) {
                     result_.outcome = WaitOutcome::Done;
                     return true;
                 }
@@ -39,8 +39,8 @@ class [[nodiscard]] WaitAwaiter {
     void await_suspend(std::coroutine_handle<P> h) {
         std::shared_ptr<detail::FrameState> f = detail::AwaitingFrame(h);
         Scheduler* s = f->scheduler;
-        spec_.predicate = &predicate_;  // this awaiter lives in the frame while it waits
-        s->Wait(spec_, std::move(f), &result_);
+        request_.predicate = &predicate_;  // this awaiter lives in the frame while it waits
+        s->Wait(request_, std::move(f), &result_);
     }
     void await_resume() const { RaiseOutcome(result_); }
 
@@ -58,7 +58,7 @@ class [[nodiscard]] WaitAwaiter {
     }
 
   private:
-    WaitSpec spec_;
+    WaitRequest request_;
     std::function<bool()> predicate_;
     WaitResult result_;
 };

@@ -191,7 +191,7 @@ Polygon Simplify(const Polygon& hull, float epsilon) {
     return out;
 }
 
-struct ShapeSpec {
+struct ShapeDef {
     std::string name;
     int width, height;
     Vector2 pivotPixels;  // from the bottom-left corner of the sprite, pixels
@@ -208,13 +208,13 @@ float RingD(float x, float y) {
     return std::max(r - (kOuter - 0.5f), (kInner + 0.5f) - r);
 }
 
-ShapeSpec Arc(int degrees) {
+ShapeDef Arc(int degrees) {
     float half = degrees * 0.5f * kDeg2Rad;
     float maxX = kOuter * std::sin(std::min(half, kPi / 2));
     float minY = half <= kPi / 2 ? kInner * std::cos(half) : -kOuter * std::sin(half - kPi / 2);
     int w = static_cast<int>(std::ceil(2 * maxX)) + 4;
     int h = static_cast<int>(std::ceil(kOuter - minY)) + 4;
-    ShapeSpec s;
+    ShapeDef s;
     s.name = "arc_" + std::to_string(degrees);
     s.width = w;
     s.height = h;
@@ -237,12 +237,12 @@ ShapeSpec Arc(int degrees) {
     return s;
 }
 
-ShapeSpec Icon(std::string name, std::vector<Layer> layers) {
+ShapeDef Icon(std::string name, std::vector<Layer> layers) {
     return {std::move(name), 128, 128, {64, 64}, {}, Layers(std::move(layers)), {}};
 }
 
-std::vector<ShapeSpec> Shapes() {
-    std::vector<ShapeSpec> s;
+std::vector<ShapeDef> Shapes() {
+    std::vector<ShapeDef> s;
     s.push_back({"square",
                  32,
                  32,
@@ -377,7 +377,7 @@ std::vector<std::string> SpriteAtlas::Names() const {
 }
 
 SpriteAtlas::SpriteAtlas() {
-    std::vector<ShapeSpec> shapes = Shapes();
+    std::vector<ShapeDef> shapes = Shapes();
     // Shelf packing, tallest first, 2 pixels apart so smoothing never bleeds.
     constexpr int kWidth = 2048, kPad = 2;
     std::vector<std::size_t> order(shapes.size());
@@ -402,21 +402,21 @@ SpriteAtlas::SpriteAtlas() {
     auto& pixels = texture_->MutablePixels();
 
     for (std::size_t i = 0; i < shapes.size(); ++i) {
-        const ShapeSpec& spec = shapes[i];
+        const ShapeDef& def = shapes[i];
         int ox = static_cast<int>(placed[i].x), oy = static_cast<int>(placed[i].y);
         std::vector<Vector2> covered;
-        for (int py = 0; py < spec.height; ++py) {
-            for (int px = 0; px < spec.width; ++px) {
+        for (int py = 0; py < def.height; ++py) {
+            for (int px = 0; px < def.width; ++px) {
                 // Pixel centre in local coordinates (pivot origin, y up).
-                float lx = px + 0.5f - spec.pivotPixels.x;
-                float ly = (spec.height - py - 0.5f) - spec.pivotPixels.y;
-                Paint p = spec.paint(lx, ly);
+                float lx = px + 0.5f - def.pivotPixels.x;
+                float ly = (def.height - py - 0.5f) - def.pivotPixels.y;
+                Paint p = def.paint(lx, ly);
                 auto grey = static_cast<std::uint8_t>(std::clamp(p.shade, 0.0f, 1.0f) * 255 + 0.5f);
                 auto alpha =
                     static_cast<std::uint8_t>(std::clamp(p.alpha, 0.0f, 1.0f) * 255 + 0.5f);
                 pixels[static_cast<std::size_t>(oy + py) * kWidth + ox + px] = {grey, grey, grey,
                                                                                 alpha};
-                if (spec.outline.empty() && p.alpha >= 0.5f) {
+                if (def.outline.empty() && p.alpha >= 0.5f) {
                     covered.push_back({lx - 0.5f, ly - 0.5f});
                     covered.push_back({lx + 0.5f, ly + 0.5f});
                     covered.push_back({lx - 0.5f, ly + 0.5f});
@@ -425,15 +425,15 @@ SpriteAtlas::SpriteAtlas() {
             }
         }
         Polygon outline =
-            spec.outline.empty() ? Simplify(ConvexHull(std::move(covered)), 1.5f) : spec.outline;
+            def.outline.empty() ? Simplify(ConvexHull(std::move(covered)), 1.5f) : def.outline;
         for (auto& v : outline)
             v = v / kPixelsPerUnit;
-        Vector2 pivot{spec.pivotPixels.x / spec.width, spec.pivotPixels.y / spec.height};
+        Vector2 pivot{def.pivotPixels.x / def.width, def.pivotPixels.y / def.height};
         auto sprite = std::make_unique<Sprite>(
-            spec.name, texture_.get(),
-            Rect{static_cast<float>(ox), static_cast<float>(oy), static_cast<float>(spec.width),
-                 static_cast<float>(spec.height)},
-            kPixelsPerUnit, pivot, spec.border);
+            def.name, texture_.get(),
+            Rect{static_cast<float>(ox), static_cast<float>(oy), static_cast<float>(def.width),
+                 static_cast<float>(def.height)},
+            kPixelsPerUnit, pivot, def.border);
         sprite->SetPhysicsShapes({std::move(outline)});
         sprites_.push_back(std::move(sprite));
     }
