@@ -27,7 +27,8 @@ const char* UsageText() {
            "  --deep-link URL      the link the application was launched with\n";
 }
 
-std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args, std::string& error) {
+std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args,
+                                            std::string& error) {
     CommandLine cl;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
@@ -41,7 +42,8 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
         };
         auto number = [&](int& out, int minimum) {
             std::string v;
-            if (!value(v)) return false;
+            if (!value(v))
+                return false;
             if (!ParseInt(v, out) || out < minimum) {
                 error = a + " needs a whole number of at least " + std::to_string(minimum) +
                         ", not '" + v + "'";
@@ -74,9 +76,11 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
             error = "unknown option '" + a + "'";
             ok = false;
         }
-        if (!ok) return std::nullopt;
+        if (!ok)
+            return std::nullopt;
     }
-    if (cl.headless && cl.fixedFps == 0) cl.fixedFps = 60;
+    if (cl.headless && cl.fixedFps == 0)
+        cl.fixedFps = 60;
     return cl;
 }
 

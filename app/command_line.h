@@ -9,8 +9,8 @@ namespace app {
 
 struct CommandLine {
     bool headless = false;
-    int frames = -1;     // quit after this many frames; -1 runs until the window closes
-    int fixedFps = 0;    // 0: real-time steps (60 when headless)
+    int frames = -1;   // quit after this many frames; -1 runs until the window closes
+    int fixedFps = 0;  // 0: real-time steps (60 when headless)
     std::string dataDir;
     std::string screenshot;
     std::string logFile;
@@ -21,7 +21,8 @@ struct CommandLine {
 };
 
 // Parses argv; on a bad option returns nothing and sets error.
-std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args, std::string& error);
+std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args,
+                                            std::string& error);
 
 const char* UsageText();
 

@@ -16,8 +16,8 @@ using namespace app::run;
 TEST(ProgramTest, HeadlessRunForAFixedNumberOfFramesExitsZero) {
     platform::testing::TempDir dir;
     std::string log = dir.File("run.log");
-    int rc = WaitExit(Spawn({"--headless", "--frames", "120", "--data-dir", dir.path(),
-                             "--log-file", log}));
+    int rc = WaitExit(
+        Spawn({"--headless", "--frames", "120", "--data-dir", dir.path(), "--log-file", log}));
     EXPECT_EQ(rc, 0);
 }
 

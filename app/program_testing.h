@@ -26,7 +26,8 @@ inline pid_t Spawn(const std::vector<std::string>& args) {
         std::string program = KESTO_PROGRAM;
         std::vector<std::string> copy = args;
         std::vector<char*> argv{program.data()};
-        for (auto& a : copy) argv.push_back(a.data());
+        for (auto& a : copy)
+            argv.push_back(a.data());
         argv.push_back(nullptr);
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
@@ -50,7 +51,9 @@ inline int WaitExit(pid_t pid) {
     return -1;
 }
 
-inline int RunProgram(const std::vector<std::string>& args) { return WaitExit(Spawn(args)); }
+inline int RunProgram(const std::vector<std::string>& args) {
+    return WaitExit(Spawn(args));
+}
 
 inline std::string ReadFile(const std::string& path) {
     std::ifstream in(path);

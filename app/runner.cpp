@@ -12,11 +12,11 @@
 #include "game/foundation/application/application_tracker.h"
 #include "game/foundation/endless_level_configs.h"
 #include "game/foundation/game_configs.h"
+#include "platform/audio/audio_system.h"
 #include "platform/core/application.h"
 #include "platform/core/clock.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
-#include "platform/audio/audio_system.h"
 #include "platform/input/input_system.h"
 #include "platform/render/display.h"
 #include "sdk/sdk_script.h"
@@ -26,7 +26,9 @@ namespace {
 
 std::atomic<bool> gSignalled{false};
 
-void OnSignal(int) { gSignalled = true; }
+void OnSignal(int) {
+    gSignalled = true;
+}
 
 }  // namespace
 
@@ -68,14 +70,16 @@ int Run(const CommandLine& options) {
         return 2;
     }
     display->Attach(world);
-    if (!options.headless) world.Service<platform::AudioSystem>().OpenDevice();
+    if (!options.headless)
+        world.Service<platform::AudioSystem>().OpenDevice();
     auto& input = world.Service<platform::InputSystem>();
     if (!options.tapsFile.empty() && !input.LoadTapScript(options.tapsFile)) {
         platform::Log::Error("Cannot read the taps file " + options.tapsFile);
         return 2;
     }
     // Before the start-up: the SDK stand-ins read it as they start.
-    if (!options.sdkScript.empty() && !sdk::SdkScript::LoadFile(options.sdkScript)) return 2;
+    if (!options.sdkScript.empty() && !sdk::SdkScript::LoadFile(options.sdkScript))
+        return 2;
 
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
@@ -99,28 +103,35 @@ int Run(const CommandLine& options) {
     std::int64_t last = clock.NowNanoseconds();
     long frame = 0;
     while (!gSignalled) {
-        if (options.frames >= 0 && frame >= options.frames) break;
+        if (options.frames >= 0 && frame >= options.frames)
+            break;
         display->PollEvents(world);
-        if (world.App().quitRequested) break;
+        if (world.App().quitRequested)
+            break;
         float delta = fixedDelta;
         std::int64_t now = clock.NowNanoseconds();
-        if (!fixed) delta = static_cast<float>(now - last) / 1e9f;
+        if (!fixed)
+            delta = static_cast<float>(now - last) / 1e9f;
         last = now;
         world.Step(delta);
         ++frame;
-        if (world.App().quitRequested) break;
+        if (world.App().quitRequested)
+            break;
         if (display->mode() == platform::DisplayMode::Window) {
             // Pace the window to the target frame rate (60 by default).
             int fps = world.App().targetFrameRate > 0 ? world.App().targetFrameRate : 60;
             auto budget = std::chrono::nanoseconds(1000000000LL / fps);
             auto spent = std::chrono::nanoseconds(clock.NowNanoseconds() - now);
-            if (spent < budget) std::this_thread::sleep_for(budget - spent);
+            if (spent < budget)
+                std::this_thread::sleep_for(budget - spent);
         }
     }
-    if (gSignalled) platform::Log::Info("Quit on signal");
+    if (gSignalled)
+        platform::Log::Info("Quit on signal");
     world.SendApplicationQuit();
     int code = world.App().exitCode;
-    if (!options.screenshot.empty() && !display->SaveScreenshot(options.screenshot)) code = code ? code : 3;
+    if (!options.screenshot.empty() && !display->SaveScreenshot(options.screenshot))
+        code = code ? code : 3;
     display->Detach(world);
     platform::Log::SetLogFile("");
     return code;

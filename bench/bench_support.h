@@ -51,14 +51,17 @@ inline void BareWrite(benchmark::State& state, const std::string& folder, const 
         bool ok = fd >= 0 &&
                   ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
         ok = fd >= 0 && ::fsync(fd) == 0 && ok;
-        if (fd >= 0) ::close(fd);
+        if (fd >= 0)
+            ::close(fd);
         ok = ok && ::rename(temp.c_str(), path.c_str()) == 0;
         if (syncFolder) {
             int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
             ok = ok && dir >= 0 && ::fsync(dir) == 0;
-            if (dir >= 0) ::close(dir);
+            if (dir >= 0)
+                ::close(dir);
         }
-        if (!ok) state.SkipWithError("bare write failed");
+        if (!ok)
+            state.SkipWithError("bare write failed");
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
 }
@@ -100,17 +103,20 @@ struct DesignWorld {
 // `count` sprites of assorted shapes, sizes, turns and colours over the design area;
 // with `sortingOrders` they take orders 0 to 4 in turn.
 inline void SpreadSprites(int count, Spread& spread, bool sortingOrders) {
-    const char* shapes[] = {"circle", "gem", "key", "star", "arc_30", "rounded_box", "glow", "ticket"};
+    const char* shapes[] = {"circle", "gem",         "key",  "star",
+                            "arc_30", "rounded_box", "glow", "ticket"};
     for (int i = 0; i < count; ++i) {
         platform::GameObject* go = platform::GameObject::Create("s");
-        go->transform()->SetPosition({spread.Next() * 10.8f - 5.4f, spread.Next() * 19.2f - 9.6f, 0});
+        go->transform()->SetPosition(
+            {spread.Next() * 10.8f - 5.4f, spread.Next() * 19.2f - 9.6f, 0});
         go->transform()->SetRotation(spread.Next() * 360);
         float s = 0.4f + spread.Next() * 0.6f;
         go->transform()->SetLocalScale({s, s, 1});
         auto* sr = go->AddComponent<platform::SpriteRenderer>();
         sr->SetSprite(platform::SpriteAtlas::Shared().Find(shapes[i % 8]));
         sr->SetColor({spread.Next(), spread.Next(), spread.Next(), 0.8f + spread.Next() * 0.2f});
-        if (sortingOrders) sr->SetSortingOrder(i % 5);
+        if (sortingOrders)
+            sr->SetSortingOrder(i % 5);
     }
 }
 

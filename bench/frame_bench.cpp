@@ -8,7 +8,7 @@
 namespace {
 
 class Spinner : public platform::Component {
-public:
+  public:
     void Update() override { transform()->Rotate(1.0f); }
 };
 
@@ -22,15 +22,18 @@ platform::WorldConfig Config() {
 
 void BM_EmptyWorldFrame(benchmark::State& state) {
     platform::World world(Config());
-    for (auto _ : state) world.Step(1.0f / 60.0f);
+    for (auto _ : state)
+        world.Step(1.0f / 60.0f);
 }
 BENCHMARK(BM_EmptyWorldFrame);
 
 void BM_ThousandObjectsFrame(benchmark::State& state) {
     platform::World world(Config());
-    for (int i = 0; i < 1000; ++i) platform::GameObject::Create("o")->AddComponent<Spinner>();
+    for (int i = 0; i < 1000; ++i)
+        platform::GameObject::Create("o")->AddComponent<Spinner>();
     world.Step(1.0f / 60.0f);
-    for (auto _ : state) world.Step(1.0f / 60.0f);
+    for (auto _ : state)
+        world.Step(1.0f / 60.0f);
 }
 BENCHMARK(BM_ThousandObjectsFrame);
 

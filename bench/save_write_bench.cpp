@@ -42,7 +42,8 @@ void FillStore() {
     game::SaveService::Set("TimerServiceQor", timers);
 
     for (int i = 0; i < 4; ++i)
-        for (const char* count : {"TotalTryCountInGame", "TotalRealCountInGame", "TotalDelayCountInGame"})
+        for (const char* count :
+             {"TotalTryCountInGame", "TotalRealCountInGame", "TotalDelayCountInGame"})
             game::SaveService::Set(fmt::format("Kesto.Conditions.Condition{}.{}", i, count), i * 3);
 }
 
@@ -58,7 +59,8 @@ void BM_SaveServiceWrite(benchmark::State& state) {
     platform::World world(ConfigFor(folder));
     FillStore();
     for (auto _ : state) {
-        if (!game::SaveService::Write()) state.SkipWithError("save write failed");
+        if (!game::SaveService::Write())
+            state.SkipWithError("save write failed");
     }
     state.SetBytesProcessed(static_cast<int64_t>(
         state.iterations() * std::filesystem::file_size(game::SaveService::SaveFullPath())));
@@ -70,7 +72,8 @@ std::string ReadAll(const std::string& path) {
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0 || ::read(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()))
         bytes.clear();
-    if (fd >= 0) ::close(fd);
+    if (fd >= 0)
+        ::close(fd);
     return bytes;
 }
 
@@ -92,10 +95,14 @@ void BareWrite(benchmark::State& state, bool syncFolder) {
     bench::BareWrite(state, folder.path, "bare.dat", bytes, syncFolder);
 }
 
-void BM_BareTempWriteSyncRename(benchmark::State& state) { BareWrite(state, false); }
+void BM_BareTempWriteSyncRename(benchmark::State& state) {
+    BareWrite(state, false);
+}
 BENCHMARK(BM_BareTempWriteSyncRename)->UseRealTime();
 
-void BM_BareTempWriteSyncRenameFolderSync(benchmark::State& state) { BareWrite(state, true); }
+void BM_BareTempWriteSyncRenameFolderSync(benchmark::State& state) {
+    BareWrite(state, true);
+}
 BENCHMARK(BM_BareTempWriteSyncRenameFolderSync)->UseRealTime();
 
 // The part of a Write that is ours alone: turning the store into bytes.
@@ -107,7 +114,8 @@ void BM_SaveSerialize(benchmark::State& state) {
         state.SkipWithError("could not read the store back");
         return;
     }
-    for (auto _ : state) benchmark::DoNotOptimize(game::SaveSerializer::Serialize(*data));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(game::SaveSerializer::Serialize(*data));
 }
 BENCHMARK(BM_SaveSerialize);
 

@@ -16,8 +16,8 @@ namespace {
 using namespace platform;
 
 constexpr int kTweens = 2000;
-constexpr Ease kEases[] = {Ease::Linear, Ease::OutQuad, Ease::InOutSine, Ease::OutBack,
-                           Ease::OutElastic, Ease::OutBounce};
+constexpr Ease kEases[] = {Ease::Linear,  Ease::OutQuad,    Ease::InOutSine,
+                           Ease::OutBack, Ease::OutElastic, Ease::OutBounce};
 
 WorldConfig Config() {
     WorldConfig cfg;
@@ -39,7 +39,8 @@ void BM_TweenFrame_2000Transforms(benchmark::State& state) {
     }
     world.Step(1.0f / 60.0f);
     auto& tweens = world.Service<TweenManager>();
-    for (auto _ : state) tweens.OnTweenTick();
+    for (auto _ : state)
+        tweens.OnTweenTick();
     state.counters["tweens"] = static_cast<double>(tweens.PlayingCount());
 }
 BENCHMARK(BM_TweenFrame_2000Transforms)->Unit(benchmark::kMicrosecond);
@@ -56,7 +57,8 @@ void BM_TweenFrame_2000InSequences(benchmark::State& state) {
     }
     world.Step(1.0f / 60.0f);
     auto& tweens = world.Service<TweenManager>();
-    for (auto _ : state) tweens.OnTweenTick();
+    for (auto _ : state)
+        tweens.OnTweenTick();
     state.counters["sequences"] = static_cast<double>(tweens.PlayingCount());
 }
 BENCHMARK(BM_TweenFrame_2000InSequences)->Unit(benchmark::kMicrosecond);
@@ -66,7 +68,8 @@ void BM_Make2000TweensAndKillAll(benchmark::State& state) {
     Tweens::SetCapacity(kTweens, 10);
     Transform* t = GameObject::Create("o")->transform();
     for (auto _ : state) {
-        for (int i = 0; i < kTweens; ++i) TweenScale(t, 2.0f, 1.0f).SetId(i);
+        for (int i = 0; i < kTweens; ++i)
+            TweenScale(t, 2.0f, 1.0f).SetId(i);
         benchmark::DoNotOptimize(Tweens::KillAll());
     }
 }

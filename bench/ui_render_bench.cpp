@@ -30,7 +30,9 @@ namespace {
 using namespace platform;
 
 bench::Spread gSpread;
-float Next() { return gSpread.Next(); }
+float Next() {
+    return gSpread.Next();
+}
 
 // A design-size software backend, a main camera with `sprites` sprites, and a UI camera
 // whose canvas holds `uiElements` elements in a grid of cells (each cell a sliced panel
@@ -50,7 +52,8 @@ struct UiScene : bench::DesignWorld {
         main->cameraStack().push_back(ui);
 
         bench::SpreadSprites(sprites, gSpread, false);
-        const char* shapes[] = {"circle", "gem", "key", "star", "arc_30", "rounded_box", "glow", "ticket"};
+        const char* shapes[] = {"circle", "gem",         "key",  "star",
+                                "arc_30", "rounded_box", "glow", "ticket"};
 
         GameObject* canvasGo = GameObject::Create("Canvas");
         canvasGo->SetLayer(5);
@@ -120,12 +123,14 @@ void BM_BuildAndDraw500SpritesAnd200UiElementsSoftware1080x1920(benchmark::State
     state.counters["batches"] = static_cast<double>(scene.list.commands().size());
     state.counters["canvases"] = service.stats().canvases;
 }
-BENCHMARK(BM_BuildAndDraw500SpritesAnd200UiElementsSoftware1080x1920)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildAndDraw500SpritesAnd200UiElementsSoftware1080x1920)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_TapRaycastOver200UiElements(benchmark::State& state) {
     UiScene scene(0, 200);
     auto& events = scene.world->Service<EventSystem>();
-    for (auto _ : state) benchmark::DoNotOptimize(events.RaycastTop({540, 960}));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(events.RaycastTop({540, 960}));
 }
 BENCHMARK(BM_TapRaycastOver200UiElements)->Unit(benchmark::kMicrosecond);
 

@@ -51,10 +51,13 @@ void Stamp(int generation, PlayerData& player, TimerObjectDictionary& timers) {
         config.dataPath = dataPath;
         platform::World world(config);
         int generation = SaveService::Get<int>(kGeneration, 0);
-        auto player = SaveService::Get<std::shared_ptr<PlayerData>>(game::DataService::PLAYER_DATA_SAVE_KEY);
+        auto player =
+            SaveService::Get<std::shared_ptr<PlayerData>>(game::DataService::PLAYER_DATA_SAVE_KEY);
         auto timers = SaveService::Get<std::shared_ptr<TimerObjectDictionary>>(kTimers);
-        if (!player || !timers) _exit(2);
-        if (::write(ready, "r", 1) != 1) _exit(4);
+        if (!player || !timers)
+            _exit(2);
+        if (::write(ready, "r", 1) != 1)
+            _exit(4);
         for (;;) {
             Stamp(++generation, *player, *timers);
             SaveService::Write();
@@ -82,7 +85,8 @@ TEST(SaveCrashTest, AWriterKilledAtAnyMomentLeavesTheOldOrTheNewContents) {
     // a write and most come after some progress.
     auto oneWrite = std::chrono::duration_cast<std::chrono::microseconds>(
         std::chrono::steady_clock::now() - started);
-    int spread = static_cast<int>(std::clamp<std::int64_t>(3 * oneWrite.count() + 1000, 2000, 100000));
+    int spread =
+        static_cast<int>(std::clamp<std::int64_t>(3 * oneWrite.count() + 1000, 2000, 100000));
 
     std::mt19937 rng(20260101);
     std::uniform_int_distribution<int> delayMicros(0, spread);
@@ -112,18 +116,22 @@ TEST(SaveCrashTest, AWriterKilledAtAnyMomentLeavesTheOldOrTheNewContents) {
         SCOPED_TRACE("after kill " + std::to_string(kill));
         int generation = SaveService::Get<int>(kGeneration, -1);
         ASSERT_GE(generation, last) << "an older store than the last one read";
-        auto readPlayer = SaveService::Get<std::shared_ptr<PlayerData>>(game::DataService::PLAYER_DATA_SAVE_KEY);
+        auto readPlayer =
+            SaveService::Get<std::shared_ptr<PlayerData>>(game::DataService::PLAYER_DATA_SAVE_KEY);
         auto readTimers = SaveService::Get<std::shared_ptr<TimerObjectDictionary>>(kTimers);
         ASSERT_TRUE(readPlayer && readTimers) << "an empty store";
         ASSERT_EQ(readPlayer->GetEndlessDataTotalScoreCount(), generation);
         ASSERT_EQ(readPlayer->GetSagaDataLevelCount(), generation);
         ASSERT_EQ(readTimers->at(kTimer)->StartTime(), generation);
-        ASSERT_FALSE(tw.LogContains("", platform::LogLevel::Warning)) << "the file itself must read";
-        if (generation > last) ++advanced;
+        ASSERT_FALSE(tw.LogContains("", platform::LogLevel::Warning))
+            << "the file itself must read";
+        if (generation > last)
+            ++advanced;
         last = generation;
     }
     for (auto& entry : std::filesystem::directory_iterator(dir.path()))
-        EXPECT_EQ(entry.path().filename().string().find(".corrupt-"), std::string::npos) << entry.path();
+        EXPECT_EQ(entry.path().filename().string().find(".corrupt-"), std::string::npos)
+            << entry.path();
     RecordProperty("kills_after_progress", advanced);
     EXPECT_GT(advanced, 20) << "most kills should come after at least one finished write";
 }

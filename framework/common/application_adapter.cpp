@@ -4,9 +4,15 @@
 
 namespace framework {
 
-void ApplicationAdapter::Quit() { platform::Application::Quit(); }
-void ApplicationAdapter::Quit(int exitCode) { platform::Application::Quit(exitCode); }
-void ApplicationAdapter::OpenURL(const std::string& url) { platform::Application::OpenURL(url); }
+void ApplicationAdapter::Quit() {
+    platform::Application::Quit();
+}
+void ApplicationAdapter::Quit(int exitCode) {
+    platform::Application::Quit(exitCode);
+}
+void ApplicationAdapter::OpenURL(const std::string& url) {
+    platform::Application::OpenURL(url);
+}
 
 std::uint64_t ApplicationAdapter::AddLogMessageReceived(LogMessageHandler handler) {
     return platform::Log::AddHook([handler = std::move(handler)](const platform::LogEntry& entry) {

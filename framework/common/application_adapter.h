@@ -6,7 +6,7 @@
 namespace framework {
 
 class ApplicationAdapter final : public IApplicationAdapter {
-public:
+  public:
     void Quit() override;
     void Quit(int exitCode) override;
     void OpenURL(const std::string& url) override;

@@ -10,13 +10,13 @@
 namespace framework {
 
 class CultureInfoAdapter final : public ICultureInfo {
-public:
+  public:
     using Interfaces = platform::TypeList<ICultureInfo>;
 
     CultureInfoAdapter();
     const std::string& Name() const override { return cultureInfo_; }
 
-private:
+  private:
     std::string cultureInfo_;
 };
 

@@ -8,12 +8,15 @@
 namespace framework {
 
 DebugAdapter::DebugAdapter(const std::shared_ptr<KestoFrameworkSettings>& settings) {
-    if (!settings) throw std::invalid_argument("DebugAdapter needs the KestoFrameworkSettings asset");
+    if (!settings)
+        throw std::invalid_argument("DebugAdapter needs the KestoFrameworkSettings asset");
     // The asset's own level is not used: the console stays silent whatever it says.
     KestoLog::SetLogLevel(settings->LogLevel);
 }
 
-void DebugAdapter::Log(std::string_view tag, std::string_view message) { KestoLog::Log(tag, message); }
+void DebugAdapter::Log(std::string_view tag, std::string_view message) {
+    KestoLog::Log(tag, message);
+}
 
 void DebugAdapter::LogWarning(std::string_view tag, std::string_view message) {
     KestoLog::LogW(tag, message);

@@ -12,7 +12,7 @@ namespace framework {
 class KestoFrameworkSettings;
 
 class DebugAdapter final : public IDebugAdapter {
-public:
+  public:
     using Dependencies = platform::Deps<KestoFrameworkSettings>;
     using Interfaces = platform::TypeList<IDebugAdapter>;
 

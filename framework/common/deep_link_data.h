@@ -11,7 +11,7 @@
 namespace framework {
 
 class DeepLinkData {
-public:
+  public:
     using Param = std::pair<std::string, std::string>;
 
     // The normalised absolute URL.
@@ -27,7 +27,7 @@ public:
     // "Deeplink Data : <url>" then "  ***** <name> : <value>" per parameter, on one line.
     std::string ToString() const;
 
-private:
+  private:
     std::vector<Param> params_;
 };
 

@@ -42,11 +42,13 @@ namespace {
 platform::Task<void> RunAction(std::shared_ptr<ExpBackoff::State> s,
                                platform::CancellationToken attach) {
     if (!s->asyncModeEnabled) {
-        if (!s->callback) throw std::bad_function_call();
+        if (!s->callback)
+            throw std::bad_function_call();
         s->callback();
         co_return;
     }
-    if (!s->asyncCallback) throw std::bad_function_call();
+    if (!s->asyncCallback)
+        throw std::bad_function_call();
     platform::Task<void> action = s->asyncCallback();
     if (attach.CanBeCanceled()) {
         co_await action.AttachExternalCancellation(attach);
@@ -104,7 +106,8 @@ ExpBackoff::ExpBackoff() : state_(std::make_shared<State>()) {}
 
 ExpBackoff::~ExpBackoff() {
     // A waiting attempt must not run an action whose owner is going away.
-    if (!state_->cts.IsCancellationRequested()) state_->cts.Cancel();
+    if (!state_->cts.IsCancellationRequested())
+        state_->cts.Cancel();
 }
 
 void ExpBackoff::Init(std::function<void()> callback, std::optional<std::vector<float>> delays,
@@ -121,36 +124,48 @@ void ExpBackoff::Init(std::function<platform::Task<void>()> asyncCallback,
     state_->name = std::move(name);
     if (token.CanBeCanceled()) {
         state_->outsideToken = token;
-        state_->cts = platform::CancellationTokenSource::CreateLinkedTokenSource(state_->cts.Token(),
-                                                                                 token);
+        state_->cts =
+            platform::CancellationTokenSource::CreateLinkedTokenSource(state_->cts.Token(), token);
     }
     state_->SetDelays(std::move(delays));
     state_->asyncCallback = std::move(asyncCallback);
     state_->asyncModeEnabled = true;
 }
 
-platform::Task<void> ExpBackoff::Restart() { return RunRestart(state_); }
+platform::Task<void> ExpBackoff::Restart() {
+    return RunRestart(state_);
+}
 
-platform::Task<void> ExpBackoff::RestartRecursive() { return RunRestartRecursive(state_); }
+platform::Task<void> ExpBackoff::RestartRecursive() {
+    return RunRestartRecursive(state_);
+}
 
 void ExpBackoff::Stop() {
     state_->Log("CallBack Stopped.");
     state_->attemptCount = 0;
-    if (!state_->cts.IsCancellationRequested()) state_->cts.Cancel();
+    if (!state_->cts.IsCancellationRequested())
+        state_->cts.Cancel();
 }
 
 void ExpBackoff::Reset() {
     state_->Log("CallBack Reset.");
     state_->attemptCount = 0;
-    if (!state_->cts.IsCancellationRequested()) state_->cts.Cancel();
+    if (!state_->cts.IsCancellationRequested())
+        state_->cts.Cancel();
     state_->cts = platform::CancellationTokenSource();
     if (state_->outsideToken.CanBeCanceled())
         state_->cts = platform::CancellationTokenSource::CreateLinkedTokenSource(
             state_->cts.Token(), state_->outsideToken);
 }
 
-int ExpBackoff::AttemptCount() const { return state_->attemptCount; }
-const std::vector<float>& ExpBackoff::Delays() const { return state_->delays; }
-bool ExpBackoff::IsStopped() const { return state_->cts.IsCancellationRequested(); }
+int ExpBackoff::AttemptCount() const {
+    return state_->attemptCount;
+}
+const std::vector<float>& ExpBackoff::Delays() const {
+    return state_->delays;
+}
+bool ExpBackoff::IsStopped() const {
+    return state_->cts.IsCancellationRequested();
+}
 
 }  // namespace framework

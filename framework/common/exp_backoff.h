@@ -21,7 +21,7 @@
 namespace framework {
 
 class ExpBackoff {
-public:
+  public:
     static constexpr std::string_view TAG = "ExponentialBackoff";
     static const std::vector<float>& DefaultDelays();
 
@@ -32,7 +32,8 @@ public:
 
     // The plain action; callbackName stands in the log lines for the method behind it.
     // No table (or an empty one) gives the default table.
-    void Init(std::function<void()> callback, std::optional<std::vector<float>> delays = std::nullopt,
+    void Init(std::function<void()> callback,
+              std::optional<std::vector<float>> delays = std::nullopt,
               std::string callbackName = {});
     // The awaitable action, cancelled with this instance or with the outside token.
     void Init(std::function<platform::Task<void>()> asyncCallback,
@@ -59,7 +60,7 @@ public:
 
     struct State;
 
-private:
+  private:
     std::shared_ptr<State> state_;
 };
 

@@ -20,7 +20,7 @@ using platform::TaskStatus;
 
 // Frames of a quarter second, so every delay of the tables ends exactly on a frame.
 class ExpBackoffTest : public platform::testing::WorldTest {
-protected:
+  protected:
     void SetUp() override {
         KestoLog::Reset();
         tw.SetFixedDelta(0.25f);
@@ -69,7 +69,8 @@ TEST_P(DelaySequenceTest, WaitsFollowTheTableAndTheLastRepeats) {
     startTime = platform::Time::timeAsDouble();
     Task<void> run = backoff.RestartRecursive();
     double total = 0;
-    for (double g : c.gaps) total += g;
+    for (double g : c.gaps)
+        total += g;
     tw.StepSeconds(total + 0.1);
     EXPECT_EQ(Gaps(), c.gaps);
     EXPECT_EQ(backoff.AttemptCount(), c.finalAttempt);
@@ -92,7 +93,8 @@ TEST_F(ExpBackoffTest, RestartWaitsOnceRunsOnceAndAdvancesWhateverTheOutcome) {
         int runs = 0;
         fresh.Init([&] {
             ++runs;
-            if (succeedAfter < 0) throw std::runtime_error("fails");
+            if (succeedAfter < 0)
+                throw std::runtime_error("fails");
         });
         Task<void> run = fresh.Restart();
         tw.StepSeconds(0.75);
@@ -119,12 +121,13 @@ TEST_F(ExpBackoffTest, LogLinesCarryTheNameAndTheAttempt) {
         "[Kesto/ExponentialBackoff]: CallBack Started. :: Name= Load Attempt= 1",
         "[Kesto/ExponentialBackoff]: CallBack Invoked After 2.5 Seconds. :: Name= Load Attempt= 1",
     };
-    for (const char* line : lines) EXPECT_EQ(tw.LogCount(line), 1) << line;
+    for (const char* line : lines)
+        EXPECT_EQ(tw.LogCount(line), 1) << line;
 }
 
 // An awaitable action whose outcomes are scripted per run.
 class AsyncBackoffTest : public ExpBackoffTest {
-protected:
+  protected:
     void InitAsync(std::vector<bool> outcomes, platform::CancellationToken token = {}) {
         script = std::move(outcomes);
         backoff.Init([this] { return Attempt(this); }, std::vector<float>{1, 2}, token, "Session");
@@ -132,7 +135,8 @@ protected:
     static Task<void> Attempt(AsyncBackoffTest* self) {
         std::size_t run = self->runs++;
         co_await platform::Tasks::Delay(0.5);
-        if (run >= self->script.size() || !self->script[run]) throw std::runtime_error("refused");
+        if (run >= self->script.size() || !self->script[run])
+            throw std::runtime_error("refused");
     }
     std::vector<bool> script;
     std::size_t runs = 0;

@@ -24,7 +24,8 @@ void WriteBlock(platform::Texture2D& target, const platform::Texture2D& source, 
 float Extensions::HeightForCanvas(const platform::Canvas& canvas, float height) {
     int screenHeight = platform::Application::screenHeight();
     const platform::RectTransform* rect = canvas.rectTransform();
-    if (!rect || screenHeight <= 0) return height;
+    if (!rect || screenHeight <= 0)
+        return height;
     return rect->rect().height / static_cast<float>(screenHeight) * height;
 }
 
@@ -46,6 +47,8 @@ bool Extensions::CombineTextures(platform::Texture2D& combined, const platform::
     return true;
 }
 
-void Extensions::CopyToClipboard(const std::string& text) { platform::Application::SetClipboard(text); }
+void Extensions::CopyToClipboard(const std::string& text) {
+    platform::Application::SetClipboard(text);
+}
 
 }  // namespace framework

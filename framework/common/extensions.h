@@ -11,13 +11,14 @@ class Texture2D;
 namespace framework {
 
 class Extensions {
-public:
+  public:
     // Position of the first element the predicate holds for, -1 when none does.
     template <class Sequence, class Predicate>
     static int FindIndex(const Sequence& sequence, Predicate predicate) {
         int index = 0;
         for (const auto& item : sequence) {
-            if (predicate(item)) return index;
+            if (predicate(item))
+                return index;
             ++index;
         }
         return -1;

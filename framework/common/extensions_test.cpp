@@ -24,7 +24,8 @@ TEST(DictionaryExtensionsTest, SecondWinsAndInputsStay) {
     std::unordered_map<std::string, std::string> first{{"a", "1"}, {"b", "2"}};
     std::unordered_map<std::string, std::string> second{{"b", "3"}, {"c", "4"}};
     auto merged = DictionaryExtensions::Merge(first, second);
-    EXPECT_EQ(merged, (std::unordered_map<std::string, std::string>{{"a", "1"}, {"b", "3"}, {"c", "4"}}));
+    EXPECT_EQ(merged,
+              (std::unordered_map<std::string, std::string>{{"a", "1"}, {"b", "3"}, {"c", "4"}}));
     EXPECT_EQ(first.at("b"), "2");
     EXPECT_EQ(second.size(), 2u);
     EXPECT_TRUE(DictionaryExtensions::Merge(std::map<int, int>{}, std::map<int, int>{}).empty());
@@ -33,7 +34,12 @@ TEST(DictionaryExtensionsTest, SecondWinsAndInputsStay) {
 TEST(ExtensionsTest, FindIndexStopsAtTheFirstMatch) {
     std::vector<int> values{3, 8, 8, 1};
     int calls = 0;
-    EXPECT_EQ(Extensions::FindIndex(values, [&](int v) { ++calls; return v == 8; }), 1);
+    EXPECT_EQ(Extensions::FindIndex(values,
+                                    [&](int v) {
+                                        ++calls;
+                                        return v == 8;
+                                    }),
+              1);
     EXPECT_EQ(calls, 2);
     EXPECT_EQ(Extensions::FindIndex(values, [](int v) { return v > 100; }), -1);
     EXPECT_EQ(Extensions::FindIndex(std::vector<int>{}, [](int) { return true; }), -1);
@@ -51,7 +57,8 @@ TEST(ExtensionsTest, CombineTexturesStacksFirstAboveSecondCentred) {
     // Rows from the top: first (centred at column 1), then second's two rows.
     const std::uint8_t expected[3][4] = {{0, 1, 1, 0}, {2, 2, 2, 2}, {2, 2, 2, 2}};
     for (int y = 0; y < 3; ++y)
-        for (int x = 0; x < 4; ++x) EXPECT_EQ(combined.GetPixel(x, y).r, expected[y][x]) << x << "," << y;
+        for (int x = 0; x < 4; ++x)
+            EXPECT_EQ(combined.GetPixel(x, y).r, expected[y][x]) << x << "," << y;
 }
 
 TEST(ExtensionsTest, CombineTexturesRefusesATooSmallTarget) {
@@ -78,7 +85,8 @@ TEST(ApplicationAdaptersTest, ApplicationAdapterForwards) {
     std::vector<std::string> seen;
     auto id = app.AddLogMessageReceived(
         [&](std::string_view message, std::string_view, platform::LogLevel type) {
-            if (type == platform::LogLevel::Warning) seen.emplace_back(message);
+            if (type == platform::LogLevel::Warning)
+                seen.emplace_back(message);
         });
     platform::Log::Warning("watched");
     app.RemoveLogMessageReceived(id);

@@ -10,7 +10,7 @@
 namespace framework {
 
 class GameEvent : public ProgressionEvent {
-public:
+  public:
     GameEvent(int levelIndex, std::string levelId)
         : LevelIndex(levelIndex), LevelId(std::move(levelId)) {}
 

@@ -6,7 +6,7 @@
 namespace framework {
 
 class GlobalizationInstaller final : public platform::IInstaller {
-public:
+  public:
     void InstallBindings(platform::Container& container) override;
 };
 

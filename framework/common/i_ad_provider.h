@@ -14,7 +14,7 @@
 namespace framework {
 
 class IAdProvider {
-public:
+  public:
     using AppOpenPlacement = AppOpenAdDisplayConditions::Placement;
 
     virtual ~IAdProvider() = default;

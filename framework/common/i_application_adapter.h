@@ -8,7 +8,7 @@
 namespace framework {
 
 class IApplicationAdapter : public ILogMessageTracker {
-public:
+  public:
     virtual void Quit() = 0;
     virtual void Quit(int exitCode) = 0;
     virtual void OpenURL(const std::string& url) = 0;

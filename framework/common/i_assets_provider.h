@@ -4,7 +4,7 @@
 namespace framework {
 
 class IAssetsProvider {
-public:
+  public:
     virtual ~IAssetsProvider() = default;
 };
 

@@ -6,7 +6,7 @@
 namespace framework {
 
 class ICultureInfo {
-public:
+  public:
     virtual ~ICultureInfo() = default;
     // language-REGION, e.g. "en-US".
     virtual const std::string& Name() const = 0;

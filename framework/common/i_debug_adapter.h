@@ -6,7 +6,7 @@
 namespace framework {
 
 class IDebugAdapter {
-public:
+  public:
     virtual ~IDebugAdapter() = default;
     virtual void Log(std::string_view tag, std::string_view message) = 0;
     virtual void LogWarning(std::string_view tag, std::string_view message) = 0;

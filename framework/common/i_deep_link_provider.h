@@ -11,7 +11,7 @@
 namespace framework {
 
 class IDeepLinkProvider {
-public:
+  public:
     using Listener = std::function<void(const DeepLinkData&)>;
 
     virtual ~IDeepLinkProvider() = default;

@@ -11,7 +11,7 @@
 namespace framework {
 
 class IKestoAnalyticsProvider {
-public:
+  public:
     virtual ~IKestoAnalyticsProvider() = default;
 
     // "log_progress" with the step id and its status: 0 started, 1 done, 2 failed.

@@ -7,7 +7,7 @@
 namespace framework {
 
 class IKestoExternalInitializable {
-public:
+  public:
     virtual ~IKestoExternalInitializable() = default;
     virtual platform::Task<void> InitAsync() = 0;
 };

@@ -5,7 +5,7 @@
 namespace framework {
 
 class IKestoFrameworkDisposer {
-public:
+  public:
     virtual ~IKestoFrameworkDisposer() = default;
     virtual void Dispose() = 0;
     virtual void BeforeDispose() = 0;

@@ -21,7 +21,7 @@
 namespace framework {
 
 class IKestoFrameworkGateway {
-public:
+  public:
     // The framework services handed to the game; fixed for the life of the gateway.
     class IKestoFrameworkServices {
       public:

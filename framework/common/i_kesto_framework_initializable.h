@@ -7,7 +7,7 @@
 namespace framework {
 
 class IKestoFrameworkInitializable {
-public:
+  public:
     virtual ~IKestoFrameworkInitializable() = default;
     virtual bool IsReady() const = 0;
     virtual platform::Task<void> InitAsync() = 0;

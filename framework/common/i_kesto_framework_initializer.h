@@ -11,7 +11,7 @@
 namespace framework {
 
 class IKestoFrameworkInitializer {
-public:
+  public:
     virtual ~IKestoFrameworkInitializer() = default;
     virtual bool IsReady() const = 0;
     virtual const platform::IReadOnlyReactiveProperty<float>& Progress() const = 0;

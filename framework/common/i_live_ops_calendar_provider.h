@@ -5,7 +5,7 @@
 namespace framework {
 
 class ILiveOpsCalendarProvider {
-public:
+  public:
     virtual ~ILiveOpsCalendarProvider() = default;
 };
 

@@ -10,9 +10,9 @@
 namespace framework {
 
 class ILogMessageTracker {
-public:
-    using LogMessageHandler =
-        std::function<void(std::string_view message, std::string_view stackTrace, platform::LogLevel type)>;
+  public:
+    using LogMessageHandler = std::function<void(
+        std::string_view message, std::string_view stackTrace, platform::LogLevel type)>;
 
     virtual ~ILogMessageTracker() = default;
     virtual std::uint64_t AddLogMessageReceived(LogMessageHandler handler) = 0;

@@ -4,7 +4,7 @@
 namespace framework {
 
 class INotificationProvider {
-public:
+  public:
     virtual ~INotificationProvider() = default;
     // On gain clears what is shown; on loss hands the pending notifications to the
     // platform.

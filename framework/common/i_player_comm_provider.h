@@ -4,7 +4,7 @@
 namespace framework {
 
 class IPlayerCommProvider {
-public:
+  public:
     virtual ~IPlayerCommProvider() = default;
 };
 

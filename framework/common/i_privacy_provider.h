@@ -5,7 +5,7 @@
 namespace framework {
 
 class IPrivacyProvider {
-public:
+  public:
     virtual ~IPrivacyProvider() = default;
 };
 

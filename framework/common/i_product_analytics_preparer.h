@@ -7,7 +7,7 @@ namespace framework {
 class KestoFrameworkSettings;
 
 class IProductAnalyticsPreparer {
-public:
+  public:
     virtual ~IProductAnalyticsPreparer() = default;
     virtual void PrepareProductAnalytics(const KestoFrameworkSettings& settings) = 0;
 };

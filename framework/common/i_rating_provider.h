@@ -4,7 +4,7 @@
 namespace framework {
 
 class IRatingProvider {
-public:
+  public:
     virtual ~IRatingProvider() = default;
     // Counts one opportunity; shows the store's prompt when its thresholds are met and
     // the player is happy. True when it was shown.

@@ -7,7 +7,7 @@
 namespace framework {
 
 class ISessionProvider {
-public:
+  public:
     virtual ~ISessionProvider() = default;
     virtual bool IsReady() const = 0;
     virtual std::string GetVantixAccountId() const = 0;

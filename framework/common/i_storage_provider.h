@@ -4,7 +4,7 @@
 namespace framework {
 
 class IStorageProvider {
-public:
+  public:
     virtual ~IStorageProvider() = default;
 };
 

@@ -9,7 +9,7 @@
 namespace framework {
 
 class IVantixHandlerProvider {
-public:
+  public:
     virtual ~IVantixHandlerProvider() = default;
 
     // Suspends the SDK's application object while paused, activates it on resume.

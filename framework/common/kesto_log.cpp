@@ -46,14 +46,20 @@ std::string KestoLog::Format(std::string_view tag, std::string_view message) {
     return fmt::format("[{}/{}]: {}", TAG, tag, message);
 }
 
-void KestoLog::SetLogLevel(KestoLogLevel) { Level() = KestoLogLevel::NONE; }
-KestoLogLevel KestoLog::LogLevel() { return Level(); }
+void KestoLog::SetLogLevel(KestoLogLevel) {
+    Level() = KestoLogLevel::NONE;
+}
+KestoLogLevel KestoLog::LogLevel() {
+    return Level();
+}
 
 void KestoLog::Reset() {
     Level() = KestoLogLevel::ERROR;
     OnLog = nullptr;
 }
 
-void KestoLog::ForceLogLevelForTests(KestoLogLevel level) { Level() = level; }
+void KestoLog::ForceLogLevelForTests(KestoLogLevel level) {
+    Level() = level;
+}
 
 }  // namespace framework

@@ -15,7 +15,7 @@
 namespace framework {
 
 class KestoLog {
-public:
+  public:
     // The framework prefix of every console line.
     static constexpr std::string_view TAG = "Kesto";
 
@@ -30,18 +30,18 @@ public:
 
     // Any other message is logged by its text form.
     template <class M>
-        requires(!std::is_convertible_v<const M&, std::string_view>)
-    static void Log(std::string_view tag, const M& message) {
+    requires(!std::is_convertible_v<const M&, std::string_view>) static void Log(
+        std::string_view tag, const M& message) {
         Log(tag, std::string_view(TextOf(message)));
     }
     template <class M>
-        requires(!std::is_convertible_v<const M&, std::string_view>)
-    static void LogW(std::string_view tag, const M& message) {
+    requires(!std::is_convertible_v<const M&, std::string_view>) static void LogW(
+        std::string_view tag, const M& message) {
         LogW(tag, std::string_view(TextOf(message)));
     }
     template <class M>
-        requires(!std::is_convertible_v<const M&, std::string_view>)
-    static void LogE(std::string_view tag, const M& message) {
+    requires(!std::is_convertible_v<const M&, std::string_view>) static void LogE(
+        std::string_view tag, const M& message) {
         LogE(tag, std::string_view(TextOf(message)));
     }
 
@@ -57,7 +57,7 @@ public:
     static void Reset();
     static void ForceLogLevelForTests(KestoLogLevel level);
 
-private:
+  private:
     template <class M>
     static std::string TextOf(const M& message) {
         if constexpr (std::is_base_of_v<std::exception, M>) {

@@ -18,7 +18,7 @@ namespace {
 enum class Call { Log, LogW, LogE };
 
 class KestoLogTest : public platform::testing::WorldTest {
-protected:
+  protected:
     void SetUp() override {
         KestoLog::Reset();
         KestoLog::OnLog = [this](std::string_view tag, std::string_view message) {
@@ -32,9 +32,15 @@ protected:
         platform::Log::SetConsoleEnabled(true);
         ::testing::internal::CaptureStderr();
         switch (call) {
-            case Call::Log: KestoLog::Log(tag, message); break;
-            case Call::LogW: KestoLog::LogW(tag, message); break;
-            case Call::LogE: KestoLog::LogE(tag, message); break;
+            case Call::Log:
+                KestoLog::Log(tag, message);
+                break;
+            case Call::LogW:
+                KestoLog::LogW(tag, message);
+                break;
+            case Call::LogE:
+                KestoLog::LogE(tag, message);
+                break;
         }
         std::string out = ::testing::internal::GetCapturedStderr();
         platform::Log::SetConsoleEnabled(false);
@@ -66,12 +72,12 @@ TEST_P(KestoLogLevelTest, ConsoleFollowsTheLevelAndTheHookAlwaysHears) {
 }
 
 const LevelCase kLevelCases[] = {
-    {KestoLogLevel::NONE, Call::Log, false},   {KestoLogLevel::NONE, Call::LogW, false},
-    {KestoLogLevel::NONE, Call::LogE, false},  {KestoLogLevel::ERROR, Call::Log, false},
-    {KestoLogLevel::ERROR, Call::LogW, false}, {KestoLogLevel::ERROR, Call::LogE, true},
+    {KestoLogLevel::NONE, Call::Log, false},    {KestoLogLevel::NONE, Call::LogW, false},
+    {KestoLogLevel::NONE, Call::LogE, false},   {KestoLogLevel::ERROR, Call::Log, false},
+    {KestoLogLevel::ERROR, Call::LogW, false},  {KestoLogLevel::ERROR, Call::LogE, true},
     {KestoLogLevel::WARNING, Call::Log, false}, {KestoLogLevel::WARNING, Call::LogW, true},
     {KestoLogLevel::WARNING, Call::LogE, true}, {KestoLogLevel::DEBUG, Call::Log, true},
-    {KestoLogLevel::DEBUG, Call::LogW, true},  {KestoLogLevel::DEBUG, Call::LogE, true},
+    {KestoLogLevel::DEBUG, Call::LogW, true},   {KestoLogLevel::DEBUG, Call::LogE, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Levels, KestoLogLevelTest, ::testing::ValuesIn(kLevelCases));

@@ -7,7 +7,7 @@
 namespace framework {
 
 class KestoVersionUtils {
-public:
+  public:
     // -1, 0 or 1 as a is older than, the same as or newer than b. "_internal" is ignored,
     // missing pieces count as 0 (1.2 equals 1.2.0), and an empty text equals anything.
     static int CompareVersions(std::string_view a, std::string_view b);

@@ -31,7 +31,8 @@ INSTANTIATE_TEST_SUITE_P(
                       VersionCase{"1..3", "1.0.3", 0}, VersionCase{"1.3.", "1.3", 0},
                       VersionCase{" 2 . 1 ", "2.1", 0}, VersionCase{"1.(2)", "1.-2", 0},
                       VersionCase{"1.2-", "1.-2", 0}, VersionCase{"1.-1", "1.0", -1},
-                      VersionCase{"1,000.0", "1000", 0}, VersionCase{"1.2147483647", "1.2147483646", 1},
+                      VersionCase{"1,000.0", "1000", 0},
+                      VersionCase{"1.2147483647", "1.2147483646", 1},
                       // Over-long and otherwise out-of-range pieces count as 0.
                       VersionCase{"1.2147483648", "1.0", 0},
                       VersionCase{"1.99999999999999999999999", "1.0", 0},
@@ -42,7 +43,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CompareVersionsTest, AVeryLongVersionIsStillCompared) {
     std::string many;
-    for (int i = 0; i < 5000; ++i) many += "1.";
+    for (int i = 0; i < 5000; ++i)
+        many += "1.";
     EXPECT_EQ(KestoVersionUtils::CompareVersions(many + "2", many + "1"), 1);
 }
 

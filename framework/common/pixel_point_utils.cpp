@@ -9,9 +9,13 @@ namespace framework {
 namespace {
 
 // Halves go to the even neighbour (the default rounding mode).
-float RoundEven(float value) { return std::nearbyint(value); }
+float RoundEven(float value) {
+    return std::nearbyint(value);
+}
 
-float KnownDpi(float dpi) { return dpi > 0 ? dpi : PixelPointUtils::kDefaultDpi; }
+float KnownDpi(float dpi) {
+    return dpi > 0 ? dpi : PixelPointUtils::kDefaultDpi;
+}
 
 }  // namespace
 

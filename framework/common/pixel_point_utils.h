@@ -7,7 +7,7 @@
 namespace framework {
 
 class PixelPointUtils {
-public:
+  public:
     // The density used when the screen reports none.
     static constexpr float kDefaultDpi = 163.0f;
 

@@ -12,7 +12,7 @@
 namespace framework {
 
 class ProgressionEvent {
-public:
+  public:
     virtual ~ProgressionEvent() = default;
 
     std::string Progression01;
@@ -30,7 +30,7 @@ public:
     }
     const EventParameters& Params() const { return params_; }
 
-private:
+  private:
     EventParameters params_;
 };
 

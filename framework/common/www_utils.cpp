@@ -21,11 +21,15 @@ platform::HttpRequest WithBody(std::string method, std::string url, std::string 
     return request;
 }
 
-std::string FromBytes(const WWWUtils::Bytes& data) { return std::string(data.begin(), data.end()); }
+std::string FromBytes(const WWWUtils::Bytes& data) {
+    return std::string(data.begin(), data.end());
+}
 
 }  // namespace
 
-platform::HttpRequest WWWUtils::Get(std::string url) { return Make("GET", std::move(url)); }
+platform::HttpRequest WWWUtils::Get(std::string url) {
+    return Make("GET", std::move(url));
+}
 
 platform::HttpRequest WWWUtils::Post(std::string url, const Bytes& data) {
     return WithBody("POST", std::move(url), FromBytes(data));
@@ -60,7 +64,8 @@ platform::HttpResponse WWWUtils::SendSync(const platform::HttpRequest& request) 
     return platform::HttpClient::SendBlocking(request);
 }
 
-std::optional<nlohmann::json> WWWUtils::DeserializeJsonResponse(const platform::HttpResponse& response) {
+std::optional<nlohmann::json> WWWUtils::DeserializeJsonResponse(
+    const platform::HttpResponse& response) {
     platform::JsonParseResult parsed = platform::Json::Parse(response.body);
     if (!parsed) {
         KestoLog::LogW(kTag, "The response is not JSON: " + parsed.error);

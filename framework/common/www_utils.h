@@ -18,7 +18,7 @@
 namespace framework {
 
 class WWWUtils {
-public:
+  public:
     using Bytes = std::vector<std::uint8_t>;
 
     static platform::HttpRequest Get(std::string url);
@@ -48,16 +48,19 @@ public:
     static platform::HttpResponse SendSync(const platform::HttpRequest& request);
 
     // The answer's text as JSON; nothing (with a logged warning) when it is not JSON.
-    static std::optional<nlohmann::json> DeserializeJsonResponse(const platform::HttpResponse& response);
+    static std::optional<nlohmann::json> DeserializeJsonResponse(
+        const platform::HttpResponse& response);
     // The same read into T; T's default when it is not JSON or does not fit T.
     template <class T>
     static T DeserializeJsonResponse(const platform::HttpResponse& response) {
         std::optional<nlohmann::json> json = DeserializeJsonResponse(response);
-        if (!json) return T{};
+        if (!json)
+            return T{};
         if constexpr (detail::HasJsonFields<T>) {
             std::string error;
             std::optional<T> record = JsonRecord::FromJson<T>(*json, &error);
-            if (record) return std::move(*record);
+            if (record)
+                return std::move(*record);
             LogUnfit(error);
             return T{};
         } else {
@@ -70,7 +73,7 @@ public:
         }
     }
 
-private:
+  private:
     template <class T>
     static std::string ToJsonText(const T& value) {
         if constexpr (detail::HasJsonFields<T>) {

@@ -23,15 +23,19 @@ TEST(WWWUtilsTest, BuildersSetMethodBodyAndJsonHeader) {
     };
     const Case cases[] = {
         {"Get", WWWUtils::Get("https://x/a"), "GET", "", false, false},
-        {"PostBytes", WWWUtils::Post("https://x/a", bytes), "POST", std::string("a\0b", 3), true, false},
+        {"PostBytes", WWWUtils::Post("https://x/a", bytes), "POST", std::string("a\0b", 3), true,
+         false},
         {"PostText", WWWUtils::Post("https://x/a", "héllo"), "POST", "héllo", true, false},
         {"PostJson", WWWUtils::PostJson("https://x/a", object), "POST", R"({"k":1})", true, true},
         {"PutText", WWWUtils::Put("https://x/a", "t"), "PUT", "t", true, false},
-        {"PutBytes", WWWUtils::Put("https://x/a", bytes), "PUT", std::string("a\0b", 3), true, false},
+        {"PutBytes", WWWUtils::Put("https://x/a", bytes), "PUT", std::string("a\0b", 3), true,
+         false},
         {"PutJson", WWWUtils::PutJson("https://x/a", object), "PUT", R"({"k":1})", true, true},
-        {"DeleteBytes", WWWUtils::Delete("https://x/a", bytes), "DELETE", std::string("a\0b", 3), true, false},
+        {"DeleteBytes", WWWUtils::Delete("https://x/a", bytes), "DELETE", std::string("a\0b", 3),
+         true, false},
         {"DeleteText", WWWUtils::Delete("https://x/a", "d"), "DELETE", "d", true, false},
-        {"DeleteJson", WWWUtils::DeleteJson("https://x/a", object), "DELETE", R"({"k":1})", true, true},
+        {"DeleteJson", WWWUtils::DeleteJson("https://x/a", object), "DELETE", R"({"k":1})", true,
+         true},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.request.url, "https://x/a") << c.name;
@@ -65,11 +69,13 @@ TEST(WWWUtilsTest, ResponsesReadAsJsonOrGiveNothing) {
         r.body = std::move(body);
         return r;
     };
-    EXPECT_EQ(WWWUtils::DeserializeJsonResponse(answer(R"({"a":[1,2]})")), (nlohmann::json{{"a", {1, 2}}}));
+    EXPECT_EQ(WWWUtils::DeserializeJsonResponse(answer(R"({"a":[1,2]})")),
+              (nlohmann::json{{"a", {1, 2}}}));
     EXPECT_EQ(WWWUtils::DeserializeJsonResponse(answer("<html>")), std::nullopt);
     EXPECT_EQ(WWWUtils::DeserializeJsonResponse(answer("")), std::nullopt);
-    EXPECT_EQ(WWWUtils::DeserializeJsonResponse(answer(std::string(100, '[') + std::string(100, ']'))),
-              std::nullopt);  // deeper than the bounded parse takes
+    EXPECT_EQ(
+        WWWUtils::DeserializeJsonResponse(answer(std::string(100, '[') + std::string(100, ']'))),
+        std::nullopt);  // deeper than the bounded parse takes
 
     auto record = WWWUtils::DeserializeJsonResponse<KestoStandardSetupConfigData>(
         answer(R"({"qualityUpdateInterval": 7})"));

@@ -5,10 +5,13 @@
 
 namespace framework {
 
-ConfigInstaller::ConfigInstaller() { Add<KestoFrameworkConfigs>().Add<KestoStandardSetupConfigs>(); }
+ConfigInstaller::ConfigInstaller() {
+    Add<KestoFrameworkConfigs>().Add<KestoStandardSetupConfigs>();
+}
 
 void ConfigInstaller::InstallBindings(platform::Container& container) {
-    for (auto& bind : configs) bind(container);
+    for (auto& bind : configs)
+        bind(container);
 }
 
 }  // namespace framework

@@ -16,21 +16,23 @@
 namespace framework {
 
 class ConfigInstaller final : public platform::IInstaller {
-public:
+  public:
     ConfigInstaller();
 
     template <class Record>
     ConfigInstaller& Add() {
-        static_assert(std::is_base_of_v<VantixConfig, Record>, "a record asset derives from VantixConfig");
+        static_assert(std::is_base_of_v<VantixConfig, Record>,
+                      "a record asset derives from VantixConfig");
         configs.push_back([](platform::Container& container) {
-            container.Bind<Record, IKestoInitializable, IKestoDisposable, VantixConfig>().AsSingle();
+            container.Bind<Record, IKestoInitializable, IKestoDisposable, VantixConfig>()
+                .AsSingle();
         });
         return *this;
     }
 
     void InstallBindings(platform::Container& container) override;
 
-private:
+  private:
     std::vector<std::function<void(platform::Container&)>> configs;
 };
 

@@ -21,7 +21,7 @@ namespace framework {
 namespace {
 
 class InstallersTest : public platform::testing::WorldTest {
-protected:
+  protected:
     void TearDown() override { KestoLog::Reset(); }
     std::shared_ptr<platform::Container> container = platform::Container::Create();
 };
@@ -46,7 +46,8 @@ TEST_F(InstallersTest, RecordsAreSharedUnderTheirFourContractsInListOrder) {
     EXPECT_EQ(configs[0]->ConfigName(), "KestoFrameworkConfigData");
     EXPECT_EQ(framework->AppConfiguration(), remote);
 
-    for (auto& record : initializables) record->Init();
+    for (auto& record : initializables)
+        record->Init();
     remote->SetConfigText(R"({"KestoStandardSetupConfigData": {"activeGameSetup": "night"}})");
     EXPECT_EQ(setup->Data().ActiveGameSetup(), "night");
 }

@@ -5,7 +5,7 @@
 namespace framework {
 
 class DisposableSettingsAsset {
-public:
+  public:
     virtual ~DisposableSettingsAsset() = default;
     virtual void Dispose() {}
 };

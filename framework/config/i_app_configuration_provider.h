@@ -20,7 +20,7 @@
 namespace framework {
 
 class IAppConfigurationProvider : public platform::IDisposable {
-public:
+  public:
     virtual AppConfigStatus CurrentAppConfigStatus() const = 0;
     // The top-level value of that name in the loaded configuration; null when nothing is
     // loaded or the name is absent. Valid until the configuration next changes.
@@ -37,10 +37,12 @@ public:
     template <class T>
     std::optional<T> GetConfig(std::string_view configName) const {
         const nlohmann::json* section = FindSection(configName);
-        if (!section) return std::nullopt;
+        if (!section)
+            return std::nullopt;
         std::string error;
         std::optional<T> record = JsonRecord::FromJson<T>(*section, &error);
-        if (!record) LogUnreadable(configName, error);
+        if (!record)
+            LogUnreadable(configName, error);
         return record;
     }
 
@@ -49,9 +51,11 @@ public:
     template <class T>
     bool GetConfig(std::string_view configName, T& overrideTo) const {
         const nlohmann::json* section = FindSection(configName);
-        if (!section) return false;
+        if (!section)
+            return false;
         std::string error;
-        if (JsonRecord::ReadInto(*section, overrideTo, &error)) return true;
+        if (JsonRecord::ReadInto(*section, overrideTo, &error))
+            return true;
         LogUnreadable(configName, error);
         return false;
     }
@@ -69,7 +73,7 @@ public:
         return false;
     }
 
-private:
+  private:
     static void LogUnreadable(std::string_view configName, const std::string& error) {
         platform::Log::Warningf("Remote config section \"{}\" is unreadable and was ignored: {}",
                                 configName, error);

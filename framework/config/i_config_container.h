@@ -6,7 +6,7 @@
 namespace framework {
 
 class IConfigContainer {
-public:
+  public:
     virtual ~IConfigContainer() = default;
     virtual const IConfigurable& Configurable() const = 0;
 };

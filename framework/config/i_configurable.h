@@ -5,10 +5,10 @@
 namespace framework {
 
 class IConfigurable {
-public:
+  public:
     virtual ~IConfigurable() = default;
 
-protected:
+  protected:
     IConfigurable() = default;
     IConfigurable(const IConfigurable&) = default;
     IConfigurable& operator=(const IConfigurable&) = default;

@@ -5,7 +5,7 @@
 namespace framework {
 
 class IKestoDisposable {
-public:
+  public:
     virtual ~IKestoDisposable() = default;
     virtual void BeforeDispose() = 0;
     virtual void Dispose() = 0;

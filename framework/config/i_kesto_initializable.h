@@ -5,7 +5,7 @@
 namespace framework {
 
 class IKestoInitializable {
-public:
+  public:
     virtual ~IKestoInitializable() = default;
     virtual void Init() = 0;
 };

@@ -6,7 +6,7 @@
 namespace framework {
 
 class IReadOnlyEnvironmentInfo {
-public:
+  public:
     virtual ~IReadOnlyEnvironmentInfo() = default;
     virtual std::string Environment() const = 0;
     virtual std::string AppId() const = 0;

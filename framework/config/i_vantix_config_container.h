@@ -5,7 +5,7 @@ namespace framework {
 
 template <class T>
 class IVantixConfigContainer {
-public:
+  public:
     virtual ~IVantixConfigContainer() = default;
     virtual const T& Data() const = 0;
     virtual void SetData(T data) = 0;

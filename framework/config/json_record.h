@@ -47,7 +47,9 @@ namespace detail {
 
 // The table type a record declares through a static Fields().
 template <class R>
-concept HasJsonFields = requires { R::Fields(); };
+concept HasJsonFields = requires {
+    R::Fields();
+};
 
 std::string JoinPath(std::string_view parent, std::string_view child);
 std::string WrongType(std::string_view path, const nlohmann::json& value, const char* expected);
@@ -68,17 +70,23 @@ template <class V>
 struct JsonCodec<V, std::enable_if_t<std::is_same_v<V, bool> || std::is_same_v<V, int> ||
                                      std::is_same_v<V, std::int64_t> || std::is_same_v<V, double> ||
                                      std::is_same_v<V, std::string>>> {
-    static bool Read(const nlohmann::json& value, V& out, std::string_view path, std::string& error) {
-        if (platform::JsonField::As(value, out)) return true;
+    static bool Read(const nlohmann::json& value, V& out, std::string_view path,
+                     std::string& error) {
+        if (platform::JsonField::As(value, out))
+            return true;
         error = detail::WrongType(path, value, Expected());
         return false;
     }
     static nlohmann::json Write(const V& value) { return nlohmann::json(value); }
     static const char* Expected() {
-        if constexpr (std::is_same_v<V, bool>) return "a boolean";
-        else if constexpr (std::is_same_v<V, std::string>) return "a string";
-        else if constexpr (std::is_same_v<V, double>) return "a number";
-        else return "an integer in range";
+        if constexpr (std::is_same_v<V, bool>)
+            return "a boolean";
+        else if constexpr (std::is_same_v<V, std::string>)
+            return "a string";
+        else if constexpr (std::is_same_v<V, double>)
+            return "a number";
+        else
+            return "an integer in range";
     }
 };
 
@@ -86,7 +94,8 @@ template <>
 struct JsonCodec<float> {
     static bool Read(const nlohmann::json& value, float& out, std::string_view path,
                      std::string& error) {
-        if (platform::JsonField::As(value, out)) return true;
+        if (platform::JsonField::As(value, out))
+            return true;
         error = detail::WrongType(path, value, "a number in range");
         return false;
     }
@@ -134,7 +143,8 @@ struct JsonCodec<std::vector<V>> {
     }
     static nlohmann::json Write(const std::vector<V>& value) {
         nlohmann::json array = nlohmann::json::array();
-        for (const V& item : value) array.push_back(JsonCodec<V>::Write(item));
+        for (const V& item : value)
+            array.push_back(JsonCodec<V>::Write(item));
         return array;
     }
 };
@@ -159,7 +169,8 @@ struct JsonCodec<std::map<std::string, V>> {
     }
     static nlohmann::json Write(const std::map<std::string, V>& value) {
         nlohmann::json object = nlohmann::json::object();
-        for (const auto& [key, item] : value) object[key] = JsonCodec<V>::Write(item);
+        for (const auto& [key, item] : value)
+            object[key] = JsonCodec<V>::Write(item);
         return object;
     }
 };
@@ -174,7 +185,8 @@ struct JsonCodec<std::optional<V>> {
             return true;
         }
         V item{};
-        if (!JsonCodec<V>::Read(value, item, path, error)) return false;
+        if (!JsonCodec<V>::Read(value, item, path, error))
+            return false;
         out = std::move(item);
         return true;
     }
@@ -208,13 +220,13 @@ struct JsonCodec<R, std::enable_if_t<detail::HasJsonFields<R>>> {
 
 template <class R>
 class JsonFields {
-public:
+  public:
     class Entry {
-    public:
+      public:
         // The member's type picks its codec.
         template <class V, class Owner>
-            requires std::is_base_of_v<Owner, R>
-        Entry(std::string_view key, V Owner::*member) : key_(key) {
+        requires std::is_base_of_v<Owner, R> Entry(std::string_view key, V Owner::*member)
+            : key_(key) {
             read_ = [member](const nlohmann::json& value, R& record, std::string_view path,
                              std::string& error) {
                 return JsonCodec<V>::Read(value, record.*member, path, error);
@@ -224,7 +236,7 @@ public:
 
         std::string_view Key() const { return key_; }
 
-    private:
+      private:
         friend class JsonFields;
         std::string key_;
         std::function<bool(const nlohmann::json&, R&, std::string_view, std::string&)> read_;
@@ -238,7 +250,7 @@ public:
     // Writes every present key over the members of out, which keep their values for the
     // missing keys. Stops at the first wrong-typed value (out is then partly written).
     template <class T>
-        requires std::is_base_of_v<R, T>
+    requires std::is_base_of_v<R, T>
     bool ReadMembers(const nlohmann::json& object, T& out, std::string_view path,
                      std::string& error) const {
         if (!object.is_object()) {
@@ -249,26 +261,29 @@ public:
         R& target = out;
         for (const Entry& entry : entries_) {
             auto it = object.find(entry.key_);
-            if (it == object.end()) continue;
-            if (!entry.read_(*it, target, detail::JoinPath(path, entry.key_), error)) return false;
+            if (it == object.end())
+                continue;
+            if (!entry.read_(*it, target, detail::JoinPath(path, entry.key_), error))
+                return false;
         }
         return true;
     }
 
     nlohmann::json WriteMembers(const R& record) const {
         nlohmann::json object = nlohmann::json::object();
-        for (const Entry& entry : entries_) object[entry.key_] = entry.write_(record);
+        for (const Entry& entry : entries_)
+            object[entry.key_] = entry.write_(record);
         return object;
     }
 
-private:
+  private:
     std::vector<Entry> entries_;
 };
 
 // --- entry points -------------------------------------------------------------------------
 
 class JsonRecord {
-public:
+  public:
     // A new record with the coded defaults, overwritten by the keys present in object.
     // Nothing when a value has the wrong type (error says which).
     template <class R>
@@ -276,7 +291,8 @@ public:
         R record{};
         std::string why;
         if (!R::Fields().ReadMembers(object, record, {}, why)) {
-            if (error) *error = std::move(why);
+            if (error)
+                *error = std::move(why);
             return std::nullopt;
         }
         return record;
@@ -288,7 +304,8 @@ public:
         R scratch = record;
         std::string why;
         if (!R::Fields().ReadMembers(object, scratch, {}, why)) {
-            if (error) *error = std::move(why);
+            if (error)
+                *error = std::move(why);
             return false;
         }
         record = std::move(scratch);
@@ -300,7 +317,8 @@ public:
     static std::optional<R> Parse(std::string_view text, std::string* error = nullptr) {
         platform::JsonParseResult parsed = platform::Json::Parse(text);
         if (!parsed) {
-            if (error) *error = parsed.error;
+            if (error)
+                *error = parsed.error;
             return std::nullopt;
         }
         return FromJson<R>(parsed.value, error);

@@ -36,9 +36,9 @@ struct Tree {
     nlohmann::json extra;
     static const JsonFields<Tree>& Fields() {
         static const JsonFields<Tree> fields{
-            {"enabled", &Tree::enabled}, {"big", &Tree::big},       {"ratio", &Tree::ratio},
-            {"precise", &Tree::precise}, {"shade", &Tree::shade},   {"leaf", &Tree::leaf},
-            {"leaves", &Tree::leaves},   {"note", &Tree::note},     {"weights", &Tree::weights},
+            {"enabled", &Tree::enabled}, {"big", &Tree::big},     {"ratio", &Tree::ratio},
+            {"precise", &Tree::precise}, {"shade", &Tree::shade}, {"leaf", &Tree::leaf},
+            {"leaves", &Tree::leaves},   {"note", &Tree::note},   {"weights", &Tree::weights},
             {"extra", &Tree::extra},
         };
         return fields;
@@ -68,9 +68,11 @@ TEST_P(JsonRecordReadTest, StrictReadNamesTheFaultyPath) {
 INSTANTIATE_TEST_SUITE_P(
     Values, JsonRecordReadTest,
     ::testing::Values(
-        ReadCase{"Empty", "{}", nullptr}, ReadCase{"IntegralFloatAsInteger", R"({"big": 3.0})", nullptr},
+        ReadCase{"Empty", "{}", nullptr},
+        ReadCase{"IntegralFloatAsInteger", R"({"big": 3.0})", nullptr},
         ReadCase{"FractionAsInteger", R"({"big": 3.5})", "\"big\""},
-        ReadCase{"NumberAsBool", R"({"enabled": 1})", "\"enabled\" is an integer, expected a boolean"},
+        ReadCase{"NumberAsBool", R"({"enabled": 1})",
+                 "\"enabled\" is an integer, expected a boolean"},
         ReadCase{"TextAsFloat", R"({"ratio": "0.5"})", "\"ratio\""},
         ReadCase{"FloatOutOfRange", R"({"ratio": 1e300})", "\"ratio\""},
         ReadCase{"EnumOutOfItsType", R"({"shade": 300})", "\"shade\""},
@@ -81,7 +83,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "\"leaves[1].count\""},
         ReadCase{"ListNotAnArray", R"({"leaves": {"count": 1}})", "\"leaves\""},
         ReadCase{"MapValueWrongType", R"({"weights": {"a": 1, "b": "x"}})", "\"weights.b\""},
-        ReadCase{"NullOnlyForOptional", R"({"note": null, "enabled": null})", "\"enabled\" is null"},
+        ReadCase{"NullOnlyForOptional", R"({"note": null, "enabled": null})",
+                 "\"enabled\" is null"},
         ReadCase{"AnyJsonForFreeForm", R"({"extra": {"deep": [1, {"x": null}]}})", nullptr},
         ReadCase{"NotAnObject", "[1, 2]", "record"}));
 
@@ -137,7 +140,8 @@ TEST(JsonRecordTest, ParseGoesThroughTheBoundedParse) {
     EXPECT_TRUE(JsonRecord::Parse<Leaf>(R"({"count": 1})"));
     EXPECT_FALSE(JsonRecord::Parse<Leaf>(R"({"count": )", &error));
     EXPECT_FALSE(error.empty());
-    std::string deep = R"({"count": 1, "x": )" + std::string(200, '[') + std::string(200, ']') + "}";
+    std::string deep =
+        R"({"count": 1, "x": )" + std::string(200, '[') + std::string(200, ']') + "}";
     EXPECT_FALSE(JsonRecord::Parse<Leaf>(deep, &error));
     EXPECT_NE(error.find("deeper"), std::string::npos) << error;
 }

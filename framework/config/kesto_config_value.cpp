@@ -22,7 +22,8 @@ const std::regex& FalsePattern() {
 std::string_view Trim(std::string_view text) {
     const char* blanks = " \t\r\n\v\f";
     std::size_t first = text.find_first_not_of(blanks);
-    if (first == std::string_view::npos) return {};
+    if (first == std::string_view::npos)
+        return {};
     std::size_t last = text.find_last_not_of(blanks);
     return text.substr(first, last - first + 1);
 }
@@ -34,14 +35,18 @@ std::string_view Trim(std::string_view text) {
 }  // namespace
 
 bool KestoConfigValue::BooleanValue() const {
-    if (!value_) throw std::invalid_argument("ConfigValue has no text");
-    if (std::regex_match(*value_, TruePattern())) return true;
-    if (std::regex_match(*value_, FalsePattern())) return false;
+    if (!value_)
+        throw std::invalid_argument("ConfigValue has no text");
+    if (std::regex_match(*value_, TruePattern()))
+        return true;
+    if (std::regex_match(*value_, FalsePattern()))
+        return false;
     throw ConfigValueFormatError(fmt::format("ConfigValue '{}' is not a boolean value", *value_));
 }
 
 double KestoConfigValue::DoubleValue() const {
-    if (!value_) return 0;
+    if (!value_)
+        return 0;
     std::string text(Trim(*value_));
     // strtod also reads hexadecimal, "inf" and "nan", which are not decimal texts.
     bool decimal = !text.empty() && text.find_first_not_of("0123456789+-.eE") == std::string::npos;
@@ -54,7 +59,8 @@ double KestoConfigValue::DoubleValue() const {
 }
 
 std::int64_t KestoConfigValue::LongValue() const {
-    if (!value_) return 0;
+    if (!value_)
+        return 0;
     std::string text(Trim(*value_));
     std::size_t digits = (!text.empty() && (text[0] == '+' || text[0] == '-')) ? 1 : 0;
     if (text.size() == digits || text.find_first_not_of("0123456789", digits) != std::string::npos)
@@ -62,7 +68,8 @@ std::int64_t KestoConfigValue::LongValue() const {
     char* end = nullptr;
     errno = 0;
     long long value = std::strtoll(text.c_str(), &end, 10);
-    if (errno == ERANGE) NotA("an integer in range", *value_);
+    if (errno == ERANGE)
+        NotA("an integer in range", *value_);
     return value;
 }
 

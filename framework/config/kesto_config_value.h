@@ -10,12 +10,12 @@ namespace framework {
 
 // The text cannot be read as the asked type.
 class ConfigValueFormatError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 class KestoConfigValue {
-public:
+  public:
     explicit KestoConfigValue(std::optional<std::string> value) : value_(std::move(value)) {}
 
     const std::optional<std::string>& StringValue() const { return value_; }
@@ -27,7 +27,7 @@ public:
     double DoubleValue() const;
     std::int64_t LongValue() const;
 
-private:
+  private:
     std::optional<std::string> value_;
 };
 

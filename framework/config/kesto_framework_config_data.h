@@ -62,7 +62,9 @@ struct KestoFrameworkConfigData : IConfigurable {
     bool IsAdsEnabled() const { return isAdsEnabled; }
     framework::MediationType MediationType() const { return mediationType; }
     // Other mediations than MAX always show the banner by themselves.
-    bool AutoShowBanner() const { return mediationType != framework::MediationType::MAX || maxAutoShowBanner; }
+    bool AutoShowBanner() const {
+        return mediationType != framework::MediationType::MAX || maxAutoShowBanner;
+    }
     bool IsAudioResetEnabled() const { return isAudioResetEnabled; }
     int FirstRatingThreshold() const { return firstRatingThreshold; }
     int AppRaterPostponeCooldownInSeconds() const { return appRaterPostponeCooldownInSeconds; }

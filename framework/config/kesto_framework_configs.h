@@ -8,7 +8,7 @@
 namespace framework {
 
 class KestoFrameworkConfigs final : public VantixConfigWrapper<KestoFrameworkConfigData> {
-public:
+  public:
     using VantixConfigWrapper::VantixConfigWrapper;
     std::string_view RuleName() const override { return "KestoFramework Configs"; }
     std::string_view ConfigName() const override { return "KestoFrameworkConfigData"; }

@@ -22,7 +22,8 @@ struct Found {
 
 std::optional<std::string> FromEnvironment(const char* name) {
     const char* value = std::getenv(name);
-    if (!value || !*value) return std::nullopt;
+    if (!value || !*value)
+        return std::nullopt;
     return std::string(value);
 }
 
@@ -30,7 +31,8 @@ std::optional<std::string> FromEnvironment(const char* name) {
 void ReadText(const nlohmann::json& object, std::string_view key, std::optional<std::string>& out,
               const std::string& path) {
     const nlohmann::json* member = platform::JsonField::Find(object, key);
-    if (!member) return;
+    if (!member)
+        return;
     std::string text;
     if (platform::JsonField::As(*member, text)) {
         out = std::move(text);
@@ -42,10 +44,12 @@ void ReadText(const nlohmann::json& object, std::string_view key, std::optional<
 
 Found FromFile(const std::string& dataPath) {
     Found found;
-    if (dataPath.empty()) return found;
+    if (dataPath.empty())
+        return found;
     std::filesystem::path file = std::filesystem::path(dataPath) / KestoFrameworkSecrets::kFileName;
     std::error_code ec;
-    if (!std::filesystem::exists(file, ec)) return found;
+    if (!std::filesystem::exists(file, ec))
+        return found;
     std::string path = file.string();
     auto size = std::filesystem::file_size(file, ec);
     if (ec || size > KestoFrameworkSecrets::kMaxFileBytes) {
@@ -63,7 +67,8 @@ Found FromFile(const std::string& dataPath) {
         return found;
     }
     ReadText(parsed.value, "clientSecret", found.clientSecret, path);
-    if (const nlohmann::json* keys = platform::JsonField::Find(parsed.value, "productAnalyticsSecretKey")) {
+    if (const nlohmann::json* keys =
+            platform::JsonField::Find(parsed.value, "productAnalyticsSecretKey")) {
         if (keys->is_object()) {
             ReadText(*keys, "iOS", found.analyticsIos, path);
             ReadText(*keys, "android", found.analyticsAndroid, path);
@@ -81,16 +86,20 @@ Found FromFile(const std::string& dataPath) {
 
 void KestoFrameworkSecrets::Apply(KestoFrameworkSettings& settings, const std::string& dataPath) {
     Found found = FromFile(dataPath);
-    if (auto v = FromEnvironment(kClientSecretVariable)) found.clientSecret = std::move(v);
-    if (auto v = FromEnvironment(kAnalyticsSecretIosVariable)) found.analyticsIos = std::move(v);
+    if (auto v = FromEnvironment(kClientSecretVariable))
+        found.clientSecret = std::move(v);
+    if (auto v = FromEnvironment(kAnalyticsSecretIosVariable))
+        found.analyticsIos = std::move(v);
     if (auto v = FromEnvironment(kAnalyticsSecretAndroidVariable))
         found.analyticsAndroid = std::move(v);
 
     if (found.clientSecret) {
-        if (!settings.environmentInfo) settings.environmentInfo.emplace();
+        if (!settings.environmentInfo)
+            settings.environmentInfo.emplace();
         settings.environmentInfo->clientSecret_ = std::move(*found.clientSecret);
     }
-    if (found.analyticsIos) settings.ProductAnalyticsKeys.SecretKey.iOS = std::move(*found.analyticsIos);
+    if (found.analyticsIos)
+        settings.ProductAnalyticsKeys.SecretKey.iOS = std::move(*found.analyticsIos);
     if (found.analyticsAndroid)
         settings.ProductAnalyticsKeys.SecretKey.android = std::move(*found.analyticsAndroid);
 }

@@ -13,10 +13,11 @@ namespace framework {
 class KestoFrameworkSettings;
 
 class KestoFrameworkSecrets {
-public:
+  public:
     static constexpr std::string_view kFileName = "secrets.json";
     static constexpr const char* kClientSecretVariable = "KESTO_CLIENT_SECRET";
-    static constexpr const char* kAnalyticsSecretIosVariable = "KESTO_PRODUCT_ANALYTICS_SECRET_KEY_IOS";
+    static constexpr const char* kAnalyticsSecretIosVariable =
+        "KESTO_PRODUCT_ANALYTICS_SECRET_KEY_IOS";
     static constexpr const char* kAnalyticsSecretAndroidVariable =
         "KESTO_PRODUCT_ANALYTICS_SECRET_KEY_ANDROID";
     static constexpr std::size_t kMaxFileBytes = 64 * 1024;

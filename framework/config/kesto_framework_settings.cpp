@@ -70,31 +70,37 @@ std::shared_ptr<KestoFrameworkSettings> KestoFrameworkSettings::LoadRuntimeCopy(
 }
 
 std::optional<std::string> KestoFrameworkSettings::GradleVersion() const {
-    if (!gradleVersion) return std::nullopt;
+    if (!gradleVersion)
+        return std::nullopt;
     const char* blanks = " \t\r\n\v\f";
     std::size_t first = gradleVersion->find_first_not_of(blanks);
-    if (first == std::string::npos) return std::string();
+    if (first == std::string::npos)
+        return std::string();
     std::size_t last = gradleVersion->find_last_not_of(blanks);
     return gradleVersion->substr(first, last - first + 1);
 }
 
 std::optional<std::string> KestoFrameworkSettings::Environment() const {
-    if (!environmentInfo) return std::nullopt;
+    if (!environmentInfo)
+        return std::nullopt;
     return environmentInfo->Environment();
 }
 
 std::optional<std::string> KestoFrameworkSettings::ClientId() const {
-    if (!environmentInfo) return std::nullopt;
+    if (!environmentInfo)
+        return std::nullopt;
     return environmentInfo->AppId();
 }
 
 std::optional<std::string> KestoFrameworkSettings::ClientSecret() const {
-    if (!environmentInfo) return std::nullopt;
+    if (!environmentInfo)
+        return std::nullopt;
     return environmentInfo->ClientSecret();
 }
 
 void KestoFrameworkSettings::SetReachLevelEvents(const ReachLevelEventsData* data) {
-    if (!data || !data->reachLevelEventData) return;
+    if (!data || !data->reachLevelEventData)
+        return;
     ReachLevelEvents = data->GetReachLevelData();
 }
 
@@ -103,7 +109,8 @@ bool KestoFrameworkSettings::NoEnvironmentSelected() const {
 }
 
 bool KestoFrameworkSettings::NoDevEnvironmentSelected() const {
-    if (!environmentInfo || environmentInfo->Environment().empty()) return false;
+    if (!environmentInfo || environmentInfo->Environment().empty())
+        return false;
     return environmentInfo->Environment() != "dev";
 }
 

@@ -24,7 +24,7 @@
 namespace framework {
 
 class KestoFrameworkSettings {
-public:
+  public:
     static constexpr std::string_view kAssetName = "KestoFrameworkSettings";
 
     struct UserPropertyData {
@@ -41,15 +41,16 @@ public:
     //   Bind<KestoFrameworkSettings>()
     //       .FromSettingsAsset(std::string(kAssetName), &KestoFrameworkSettings::LoadRuntimeCopy)
     //       .AsSingle();
-    static std::shared_ptr<KestoFrameworkSettings> LoadRuntimeCopy(std::string_view name = kAssetName);
+    static std::shared_ptr<KestoFrameworkSettings> LoadRuntimeCopy(
+        std::string_view name = kAssetName);
     // The same from a JSON value; nothing when a value has the wrong type (error says which).
     static std::optional<KestoFrameworkSettings> FromJson(const nlohmann::json& asset,
                                                           std::string* error = nullptr);
 
     // --- read directly ---
-    std::string AppleStoreId;                          // the game's id in the iOS app store
+    std::string AppleStoreId;                            // the game's id in the iOS app store
     KestoPlatformSpecificString AdNetworkAppIdentifier;  // no reader in the running game
-    KestoLogLevel LogLevel = KestoLogLevel::DEBUG;     // the logging adapter silences it anyway
+    KestoLogLevel LogLevel = KestoLogLevel::DEBUG;       // the logging adapter silences it anyway
     std::vector<ReachLevelEvent> ReachLevelEvents;
     std::vector<ReachDayEvent> ReachDayEvents;
     framework::ProductAnalyticsKeys ProductAnalyticsKeys;
@@ -81,7 +82,7 @@ public:
 
     static const JsonFields<KestoFrameworkSettings>& Fields();
 
-private:
+  private:
     friend class KestoFrameworkSecrets;
     friend class KestoFrameworkSettingsTest;
 

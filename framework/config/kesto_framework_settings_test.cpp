@@ -18,7 +18,7 @@ namespace framework {
 
 // Reaches the settings' private checks.
 class KestoFrameworkSettingsTest : public ::testing::Test {
-protected:
+  protected:
     static bool NoEnvironment(const KestoFrameworkSettings& s) { return s.NoEnvironmentSelected(); }
     static bool NoDev(const KestoFrameworkSettings& s) { return s.NoDevEnvironmentSelected(); }
     platform::testing::TestWorld tw;
@@ -112,7 +112,8 @@ TEST_F(KestoFrameworkSettingsTest, ReadsEveryKindOfField) {
 }
 
 TEST_F(KestoFrameworkSettingsTest, MissingEnvironmentGivesNone) {
-    auto read = KestoFrameworkSettings::FromJson({{"environmentInfo", nullptr}, {"gradleVersion", nullptr}});
+    auto read = KestoFrameworkSettings::FromJson(
+        {{"environmentInfo", nullptr}, {"gradleVersion", nullptr}});
     ASSERT_TRUE(read);
     EXPECT_EQ(read->Environment(), std::nullopt);
     EXPECT_EQ(read->ClientId(), std::nullopt);
@@ -148,7 +149,8 @@ TEST_F(KestoFrameworkSettingsTest, UnreadableAssetGivesTheDefaultsWithAnError) {
     ASSERT_TRUE(settings);
     EXPECT_EQ(settings->AppleStoreId, "");
     EXPECT_EQ(settings->SessionCountToAuthorize(), 2);
-    EXPECT_TRUE(tw.LogContains("\"sessionCountToAuthorize\" is a string", platform::LogLevel::Error));
+    EXPECT_TRUE(
+        tw.LogContains("\"sessionCountToAuthorize\" is a string", platform::LogLevel::Error));
 }
 
 TEST_F(KestoFrameworkSettingsTest, ReachLevelImportReplacesOnlyWithAList) {
@@ -171,7 +173,7 @@ TEST_F(KestoFrameworkSettingsTest, ReachLevelImportReplacesOnlyWithAList) {
 // --- secrets ---
 
 class SecretsTest : public KestoFrameworkSettingsTest {
-protected:
+  protected:
     void SetUp() override {
         for (const char* name : {KestoFrameworkSecrets::kClientSecretVariable,
                                  KestoFrameworkSecrets::kAnalyticsSecretIosVariable,
@@ -221,7 +223,8 @@ TEST_F(SecretsTest, ASecretNeverReachesTheLogEvenAtDebugLevel) {
         DebugAdapter adapter(settings);
         KestoLog::ForceLogLevelForTests(KestoLogLevel::DEBUG);
         for (const auto& entry : platform::Log::Captured())
-            EXPECT_EQ(entry.message.find(secret), std::string::npos) << c.name << ": " << entry.message;
+            EXPECT_EQ(entry.message.find(secret), std::string::npos)
+                << c.name << ": " << entry.message;
     }
     EXPECT_TRUE(tw.LogContains("Secrets file"));  // the bad files were reported
 }
@@ -249,7 +252,8 @@ TEST(KestoConfigValueTest, Numbers) {
     EXPECT_EQ(KestoConfigValue(std::string("-42")).LongValue(), -42);
     EXPECT_EQ(KestoConfigValue(std::nullopt).LongValue(), 0);
     for (const char* bad : {"2,5", "abc", "", "0x10", "inf"})
-        EXPECT_THROW(KestoConfigValue(std::string(bad)).DoubleValue(), ConfigValueFormatError) << bad;
+        EXPECT_THROW(KestoConfigValue(std::string(bad)).DoubleValue(), ConfigValueFormatError)
+            << bad;
     for (const char* bad : {"1.5", "99999999999999999999", "-", "1e3"})
         EXPECT_THROW(KestoConfigValue(std::string(bad)).LongValue(), ConfigValueFormatError) << bad;
 }

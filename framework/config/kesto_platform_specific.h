@@ -11,7 +11,7 @@ namespace framework {
 
 template <class T>
 class KestoPlatformSpecific {
-public:
+  public:
     T iOS{};
     T android{};
 
@@ -38,7 +38,7 @@ public:
 
     bool operator==(const KestoPlatformSpecific&) const = default;
 
-protected:
+  protected:
     KestoPlatformSpecific() = default;
 };
 

@@ -8,7 +8,7 @@
 namespace framework {
 
 class KestoPlatformSpecificInt : public KestoPlatformSpecific<std::int32_t> {
-public:
+  public:
     KestoPlatformSpecificInt() = default;
 };
 

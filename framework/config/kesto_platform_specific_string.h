@@ -8,7 +8,7 @@
 namespace framework {
 
 class KestoPlatformSpecificString : public KestoPlatformSpecific<std::string> {
-public:
+  public:
     KestoPlatformSpecificString() = default;
     KestoPlatformSpecificString(std::string iOSValue, std::string androidValue) {
         SetValue(std::move(iOSValue), platform::RuntimePlatform::IPhonePlayer);

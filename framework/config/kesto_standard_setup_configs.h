@@ -8,7 +8,7 @@
 namespace framework {
 
 class KestoStandardSetupConfigs final : public VantixConfigWrapper<KestoStandardSetupConfigData> {
-public:
+  public:
     using VantixConfigWrapper::VantixConfigWrapper;
     std::string_view RuleName() const override { return "KestoStandardSetup Configs"; }
     std::string_view ConfigName() const override { return "KestoStandardSetupConfigData"; }

@@ -7,7 +7,8 @@
 namespace framework {
 
 const nlohmann::json* PlaceholderAppConfiguration::FindSection(std::string_view configName) const {
-    if (!config_) return nullptr;
+    if (!config_)
+        return nullptr;
     return platform::JsonField::Find(*config_, configName);
 }
 
@@ -44,7 +45,8 @@ bool PlaceholderAppConfiguration::Take(std::optional<nlohmann::json> config,
         ++loads_;
         taken = true;
     }
-    if (!taken && status_ == AppConfigStatus::None) status_ = AppConfigStatus::Cached;
+    if (!taken && status_ == AppConfigStatus::None)
+        status_ = AppConfigStatus::Cached;
     onConfigSet_.Invoke();
     return taken;
 }

@@ -14,7 +14,7 @@
 namespace framework {
 
 class PlaceholderAppConfiguration final : public IAppConfigurationProvider {
-public:
+  public:
     static constexpr std::string_view kAssetName = "remote_config";
 
     AppConfigStatus CurrentAppConfigStatus() const override { return status_; }
@@ -34,7 +34,7 @@ public:
     // Back to nothing loaded (an offline first start); raises the notice.
     void Clear();
 
-private:
+  private:
     bool Take(std::optional<nlohmann::json> config, std::string_view source);
 
     AppConfigStatus status_ = AppConfigStatus::None;

@@ -14,7 +14,8 @@ struct ReachLevelEventsData {
     // One event per row, in row order; empty when the list is absent.
     std::vector<ReachLevelEvent> GetReachLevelData() const {
         std::vector<ReachLevelEvent> events;
-        if (!reachLevelEventData) return events;
+        if (!reachLevelEventData)
+            return events;
         for (const ReachLevelEventData& row : *reachLevelEventData)
             events.push_back(row.GetReachLevelEvent());
         return events;

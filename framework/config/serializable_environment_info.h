@@ -11,7 +11,7 @@
 namespace framework {
 
 class SerializableEnvironmentInfo {
-public:
+  public:
     SerializableEnvironmentInfo() = default;
     SerializableEnvironmentInfo(std::string environment, std::string appId,
                                 std::string clientSecret)
@@ -20,7 +20,9 @@ public:
           clientSecret_(std::move(clientSecret)) {}
     // The service secret of the description stays behind.
     explicit SerializableEnvironmentInfo(const IReadOnlyEnvironmentInfo& info)
-        : environment_(info.Environment()), appId_(info.AppId()), clientSecret_(info.ClientSecret()) {}
+        : environment_(info.Environment()),
+          appId_(info.AppId()),
+          clientSecret_(info.ClientSecret()) {}
 
     // "dev" names the development environment.
     const std::string& Environment() const { return environment_; }
@@ -37,7 +39,7 @@ public:
         return fields;
     }
 
-private:
+  private:
     friend class KestoFrameworkSecrets;
     std::string environment_;
     std::string appId_;

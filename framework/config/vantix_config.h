@@ -10,7 +10,7 @@
 namespace framework {
 
 class VantixConfig : public DisposableSettingsAsset {
-public:
+  public:
     // A descriptive label; nothing at run time reads it.
     virtual std::string_view RuleName() const = 0;
     // The top-level key of the record's section in the remote configuration.

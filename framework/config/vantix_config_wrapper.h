@@ -40,8 +40,9 @@ class VantixConfigWrapper : public VantixConfig,
                             public IKestoDisposable,
                             public IConfigContainer,
                             public IVantixConfigContainer<T> {
-public:
-    static_assert(std::is_base_of_v<IConfigurable, T>, "a config record derives from IConfigurable");
+  public:
+    static_assert(std::is_base_of_v<IConfigurable, T>,
+                  "a config record derives from IConfigurable");
     // The container injects the configuration when one is bound.
     using Dependencies = platform::Deps<platform::Optional<IAppConfigurationProvider>>;
 
@@ -56,23 +57,28 @@ public:
     void SetAppConfiguration(std::shared_ptr<IAppConfigurationProvider> appConfiguration) {
         Unsubscribe();
         appConfiguration_ = std::move(appConfiguration);
-        if (isInit_ && appConfiguration_) Subscribe();
+        if (isInit_ && appConfiguration_)
+            Subscribe();
     }
     const std::shared_ptr<IAppConfigurationProvider>& AppConfiguration() const {
         return appConfiguration_;
     }
 
     const IConfigurable& ConfigData() const override { return data; }
-    void SetConfigData(const IConfigurable& value) override { data = dynamic_cast<const T&>(value); }
+    void SetConfigData(const IConfigurable& value) override {
+        data = dynamic_cast<const T&>(value);
+    }
 
     // Loads at once when the configuration is already fetched, then follows every later
     // notice. A second call before Dispose does nothing.
     void Init() override {
-        if (isInit_) return;
+        if (isInit_)
+            return;
         isInit_ = true;
         if (!appConfiguration_) {
-            platform::Log::Warningf("{}: no app configuration to read \"{}\" from; keeping its values",
-                                    RuleName(), ConfigName());
+            platform::Log::Warningf(
+                "{}: no app configuration to read \"{}\" from; keeping its values", RuleName(),
+                ConfigName());
             return;
         }
         if (appConfiguration_->CurrentAppConfigStatus() == AppConfigStatus::Fetched)
@@ -113,12 +119,13 @@ public:
     // The current record. Readers read it at each use, so a replacement shows at once.
     T data;
 
-private:
+  private:
     void Subscribe() {
         subscription_ = appConfiguration_->AddOnConfigSet([this] { OnAppConfigLoaded(); });
     }
     void Unsubscribe() {
-        if (subscription_ && appConfiguration_) appConfiguration_->RemoveOnConfigSet(subscription_);
+        if (subscription_ && appConfiguration_)
+            appConfiguration_->RemoveOnConfigSet(subscription_);
         subscription_ = 0;
     }
     void OnAppConfigLoaded() {

@@ -19,7 +19,7 @@ constexpr const char* kLoaded = "GameParameterData from Vantix: ";
 
 // A fresh world per test captures the log.
 class ConfigRecordTest : public platform::testing::WorldTest {
-protected:
+  protected:
     std::shared_ptr<PlaceholderAppConfiguration> remote =
         std::make_shared<PlaceholderAppConfiguration>();
 };
@@ -57,7 +57,8 @@ TEST_P(RemoteSectionTest, ReplacesOrKeepsTheRecord) {
     const SectionCase& c = GetParam();
     KestoFrameworkConfigs configs(remote, AssetValues());
     configs.Init();
-    for (const std::string& text : c.texts) remote->SetConfigText(text);
+    for (const std::string& text : c.texts)
+        remote->SetConfigText(text);
 
     const KestoFrameworkConfigData& d = configs.Data();
     EXPECT_EQ(d.IsAdsEnabled(), c.isAdsEnabled);
@@ -69,41 +70,115 @@ TEST_P(RemoteSectionTest, ReplacesOrKeepsTheRecord) {
     EXPECT_EQ(d.LatestAppVersion(), c.latestAppVersion);
     EXPECT_TRUE(configs.AppConfigLoaded());
     EXPECT_EQ(tw.LogContains(kNoSection, platform::LogLevel::Warning), !c.expectLoaded);
-    EXPECT_EQ(tw.LogContains(kLoaded, platform::LogLevel::Info), c.expectLoaded || c.texts.size() > 1);
+    EXPECT_EQ(tw.LogContains(kLoaded, platform::LogLevel::Info),
+              c.expectLoaded || c.texts.size() > 1);
 }
 
 const SectionCase kSectionCases[] = {
-    {"Absent", {R"({"Other": {"isAdsEnabled": true}})"}, false,
-     false, 99.0f, false, false, 7, 8, "asset"},
-    {"PartialTakesCodedDefaults", {R"({"KestoFrameworkConfigData": {"isAdsEnabled": false}})"}, true,
-     false, 20.0f, true, true, 1, 1, "0.0.0"},
+    {"Absent",
+     {R"({"Other": {"isAdsEnabled": true}})"},
+     false,
+     false,
+     99.0f,
+     false,
+     false,
+     7,
+     8,
+     "asset"},
+    {"PartialTakesCodedDefaults",
+     {R"({"KestoFrameworkConfigData": {"isAdsEnabled": false}})"},
+     true,
+     false,
+     20.0f,
+     true,
+     true,
+     1,
+     1,
+     "0.0.0"},
     {"RenamedKeys",
      {R"({"KestoFrameworkConfigData": {"autoShowBanner": false, "IsAppRaterEnabled": false,
           "sessionBeforeFirstAppOpenColdStartSoftLaunch": 3,
           "sessionBeforeFirstAppOpenSoftLaunchSoftLaunch": 4}})"},
-     true, true, 20.0f, false, false, 3, 4, "0.0.0"},
+     true,
+     true,
+     20.0f,
+     false,
+     false,
+     3,
+     4,
+     "0.0.0"},
     {"FieldNamesAreNotKeys",
      {R"({"KestoFrameworkConfigData": {"maxAutoShowBanner": false, "isAppRaterEnabled": false,
           "IsAdsEnabled": false}})"},
-     true, true, 20.0f, true, true, 1, 1, "0.0.0"},
+     true,
+     true,
+     20.0f,
+     true,
+     true,
+     1,
+     1,
+     "0.0.0"},
     {"WrongTypeLeavesTheRecord",
      {R"({"KestoFrameworkConfigData": {"isAdsEnabled": true, "interstitialFrequency": "often"}})"},
-     false, false, 99.0f, false, false, 7, 8, "asset"},
-    {"SectionNotAnObject", {R"({"KestoFrameworkConfigData": [1, 2]})"}, false,
-     false, 99.0f, false, false, 7, 8, "asset"},
+     false,
+     false,
+     99.0f,
+     false,
+     false,
+     7,
+     8,
+     "asset"},
+    {"SectionNotAnObject",
+     {R"({"KestoFrameworkConfigData": [1, 2]})"},
+     false,
+     false,
+     99.0f,
+     false,
+     false,
+     7,
+     8,
+     "asset"},
     {"UnknownKeysIgnored",
      {R"({"KestoFrameworkConfigData": {"latestAppVersion": "2.1", "noSuchKey": {"deep": [1]}}})"},
-     true, true, 20.0f, true, true, 1, 1, "2.1"},
+     true,
+     true,
+     20.0f,
+     true,
+     true,
+     1,
+     1,
+     "2.1"},
     {"SecondSetReplacesTheFirst",
      {R"({"KestoFrameworkConfigData": {"interstitialFrequency": 7.5, "latestAppVersion": "3"}})",
       R"({"KestoFrameworkConfigData": {"isAdsEnabled": false}})"},
-     true, false, 20.0f, true, true, 1, 1, "0.0.0"},
+     true,
+     false,
+     20.0f,
+     true,
+     true,
+     1,
+     1,
+     "0.0.0"},
     {"LaterAbsentSectionKeepsTheLoadedOne",
-     {R"({"KestoFrameworkConfigData": {"latestAppVersion": "3"}})", R"({})"}, false,
-     true, 20.0f, true, true, 1, 1, "3"},
+     {R"({"KestoFrameworkConfigData": {"latestAppVersion": "3"}})", R"({})"},
+     false,
+     true,
+     20.0f,
+     true,
+     true,
+     1,
+     1,
+     "3"},
     {"MalformedTextKeepsTheLoadedOne",
-     {R"({"KestoFrameworkConfigData": {"latestAppVersion": "3"}})", R"({"KestoFramework)"}, true,
-     true, 20.0f, true, true, 1, 1, "3"},
+     {R"({"KestoFrameworkConfigData": {"latestAppVersion": "3"}})", R"({"KestoFramework)"},
+     true,
+     true,
+     20.0f,
+     true,
+     true,
+     1,
+     1,
+     "3"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Sections, RemoteSectionTest, ::testing::ValuesIn(kSectionCases),
@@ -124,8 +199,8 @@ TEST_F(ConfigRecordTest, AutoShowBannerTruthTable) {
         bool autoShowBanner;
         bool expected;
     };
-    const Row rows[] = {{0, true, true},  {0, false, false}, {1, false, true},
-                        {1, true, true},  {2, false, true},  {2, true, true}};
+    const Row rows[] = {{0, true, true}, {0, false, false}, {1, false, true},
+                        {1, true, true}, {2, false, true},  {2, true, true}};
     for (const Row& row : rows) {
         auto data = JsonRecord::FromJson<KestoFrameworkConfigData>(
             {{"mediationType", row.mediationType}, {"autoShowBanner", row.autoShowBanner}});

@@ -91,8 +91,8 @@ void AppendEscaped(std::string& out, std::string_view text) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         auto c = static_cast<unsigned char>(text[i]);
         if (c == '%') {
-            bool valid =
-                i + 2 < text.size() && platform::HexDigit(text[i + 1]) >= 0 && platform::HexDigit(text[i + 2]) >= 0;
+            bool valid = i + 2 < text.size() && platform::HexDigit(text[i + 1]) >= 0 &&
+                         platform::HexDigit(text[i + 2]) >= 0;
             out += valid ? "%" : "%25";
         } else if (NeedsEscape(c)) {
             out += fmt::format("%{:02X}", c);

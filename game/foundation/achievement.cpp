@@ -9,9 +9,10 @@ namespace {
 template <std::size_t... I>
 std::shared_ptr<AchievementBase> MakeOf(AchievementKind kind, std::index_sequence<I...>) {
     using Maker = std::shared_ptr<AchievementBase> (*)();
-    static constexpr std::array<Maker, sizeof...(I)> makers{+[]() -> std::shared_ptr<AchievementBase> {
-        return std::make_shared<Achievement<static_cast<AchievementKind>(I)>>();
-    }...};
+    static constexpr std::array<Maker, sizeof...(I)> makers{
+        +[]() -> std::shared_ptr<AchievementBase> {
+            return std::make_shared<Achievement<static_cast<AchievementKind>(I)>>();
+        }...};
     auto i = static_cast<std::size_t>(kind);
     return i < makers.size() ? makers[i]() : nullptr;
 }

@@ -10,7 +10,7 @@ namespace game {
 
 template <AchievementKind K>
 class Achievement final : public AchievementBase {
-public:
+  public:
     AchievementKind Kind() const override { return K; }
 };
 

@@ -13,7 +13,7 @@
 namespace game {
 
 class AchievementBase {
-public:
+  public:
     virtual ~AchievementBase() = default;
 
     // The counter this achievement watches.
@@ -40,7 +40,7 @@ public:
     // The authored fields (not the events or run-time state).
     static const framework::JsonFields<AchievementBase>& Fields();
 
-protected:
+  protected:
     AchievementBase() = default;
     AchievementBase(const AchievementBase&) = default;
     AchievementBase& operator=(const AchievementBase&) = default;

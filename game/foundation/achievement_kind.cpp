@@ -6,16 +6,13 @@ namespace game {
 namespace {
 
 constexpr std::array<std::string_view, kAchievementKindCount> kNames{
-    "WatchAdCount",        "SkipItCount",           "SpinSlotCount",
-    "SpinWheelCount",      "OpenChestCount",        "GetShieldCount",
-    "BasicSkinCount",      "RareSkinCount",         "EpicSkinCount",
-    "PlanetSkinCount",     "RocketSkinCount",       "CompleteLevelCount",
-    "CollectKestoCount",   "CollectKeyCount",       "CompleteHardLevelCount",
-    "TotalScoreCount",     "DailyBestCount",        "AllTimeBestCount",
-    "EnterFeverModeCount", "IceTileBreakCount",     "WoodTileBreakCount",
-    "MetalTileBreakCount", "DefaultTileBreakCount", "IronTileBreakCount",
-    "MoveableTileBreakCount", "CollectLetterCount", "CollectWordCount",
-    "PlayEndlessCount",
+    "WatchAdCount",           "SkipItCount",         "SpinSlotCount",          "SpinWheelCount",
+    "OpenChestCount",         "GetShieldCount",      "BasicSkinCount",         "RareSkinCount",
+    "EpicSkinCount",          "PlanetSkinCount",     "RocketSkinCount",        "CompleteLevelCount",
+    "CollectKestoCount",      "CollectKeyCount",     "CompleteHardLevelCount", "TotalScoreCount",
+    "DailyBestCount",         "AllTimeBestCount",    "EnterFeverModeCount",    "IceTileBreakCount",
+    "WoodTileBreakCount",     "MetalTileBreakCount", "DefaultTileBreakCount",  "IronTileBreakCount",
+    "MoveableTileBreakCount", "CollectLetterCount",  "CollectWordCount",       "PlayEndlessCount",
 };
 
 }  // namespace
@@ -27,7 +24,8 @@ std::string_view ToString(AchievementKind kind) {
 
 std::optional<AchievementKind> AchievementKindFromName(std::string_view name) {
     for (std::size_t i = 0; i < kNames.size(); ++i)
-        if (kNames[i] == name) return static_cast<AchievementKind>(i);
+        if (kNames[i] == name)
+            return static_cast<AchievementKind>(i);
     return std::nullopt;
 }
 

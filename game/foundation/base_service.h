@@ -21,21 +21,23 @@ namespace game {
 
 template <class T>
 class BaseService : public BaseServiceCommon {
-public:
+  public:
     // Starts the service once: registration first, so a lookup made inside Initialize
     // that leads back here finds this service instead of starting it twice.
     void Init() {
         static_assert(std::is_base_of_v<BaseService<T>, T>, "T derives from BaseService<T>");
-        if (isInitialized) return;
+        if (isInitialized)
+            return;
         isInitialized = true;
         Kesto::AddService<T>(static_cast<T*>(this));
         Initialize();
     }
 
-protected:
+  protected:
     void Awake() final { Init(); }
     void OnDestroy() final {
-        if (!isInitialized) return;
+        if (!isInitialized)
+            return;
         Kesto::RemoveService<T>(static_cast<T*>(this));
         DeInitialize();
     }

@@ -6,7 +6,8 @@
 namespace game {
 
 const std::shared_ptr<KestoSettings>& BaseServiceCommon::Settings() {
-    if (!settings) settings = Kesto::Settings();
+    if (!settings)
+        settings = Kesto::Settings();
     return settings;
 }
 

@@ -14,8 +14,10 @@
 
 namespace game {
 
-class BaseServiceCommon : public platform::Component, public IService, public platform::IInjectable {
-public:
+class BaseServiceCommon : public platform::Component,
+                          public IService,
+                          public platform::IInjectable {
+  public:
     // The prefix of the service's preference keys; a service that keeps preferences
     // overrides it with "Kesto." and its class name.
     virtual std::string SaveKeyPrefix() const { return "Kesto."; }
@@ -32,7 +34,7 @@ public:
     // The same from a ready set, for services built outside a context.
     void InjectDependencies(const ServiceDependencies& dependencies);
 
-protected:
+  protected:
     std::shared_ptr<framework::KestoStandardSetupConfigs> standardSetupConfigs;
     std::shared_ptr<GameConfigs> gameConfigs;
     std::shared_ptr<EndlessLevelConfigs> endlessLevelConfigs;

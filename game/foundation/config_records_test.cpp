@@ -16,8 +16,9 @@ TEST_F(ConfigRecordsTest, ARecordMadeInCodeHoldsTheCodedDefaults) {
     EXPECT_EQ(endless.ConfigName(), "EndlessLevelConfigsData");
     EXPECT_EQ(d.EndlessSuccessScore(), 100);
     EXPECT_EQ(d.GameplayShieldWaitDuration(), 3.0f);
-    for (int level : {d.movingTargetActivateLevel, d.multipleTargetActivateLevel, d.iceTargetActivateLevel,
-                      d.woodTargetActivateLevel, d.rockTargetActivateLevel, d.ironTargetActivateLevel})
+    for (int level :
+         {d.movingTargetActivateLevel, d.multipleTargetActivateLevel, d.iceTargetActivateLevel,
+          d.woodTargetActivateLevel, d.rockTargetActivateLevel, d.ironTargetActivateLevel})
         EXPECT_EQ(level, -1);
     EXPECT_EQ(d.TaskMultiplier(), 2);
     EXPECT_EQ(d.DailyMultiplier(), 2);
@@ -44,7 +45,8 @@ TEST_F(ConfigRecordsTest, TheJsonTextTablesParseAndBadTextGivesAnEmptyTableWithA
     EndlessLevelConfigsData d;
     d.levelListSettings = R"([{"hasKey": true, "levelTarget": 40, "batches": [{"targets": [
         {"angle": 90, "length": 3, "type": 1, "speed": -20, "health": 2}]}]}])";
-    d.comboSettings = R"({"increaseValue_Normal_PerClick": 0.1, "reduceValue_Fever_PerSecond": 0.5})";
+    d.comboSettings =
+        R"({"increaseValue_Normal_PerClick": 0.1, "reduceValue_Fever_PerSecond": 0.5})";
     d.wordList = R"(["KESTO", "TAP"])";
     d.SetSkinBasicPriceSettings({100, 250});
     auto levels = d.LevelListSettings();
@@ -61,7 +63,8 @@ TEST_F(ConfigRecordsTest, TheJsonTextTablesParseAndBadTextGivesAnEmptyTableWithA
         tw.ClearLog();
         d.levelListSettings = bad;
         EXPECT_TRUE(d.LevelListSettings().empty()) << bad;
-        EXPECT_TRUE(tw.LogContains("EndlessLevelConfigsData.levelListSettings", platform::LogLevel::Warning));
+        EXPECT_TRUE(tw.LogContains("EndlessLevelConfigsData.levelListSettings",
+                                   platform::LogLevel::Warning));
     }
 
     GameConfigsData meta;
@@ -73,7 +76,8 @@ TEST_F(ConfigRecordsTest, TheJsonTextTablesParseAndBadTextGivesAnEmptyTableWithA
 }
 
 TEST_F(ConfigRecordsTest, APartialSectionKeepsTheOtherDefaults) {
-    auto meta = framework::JsonRecord::FromJson<GameConfigsData>(nlohmann::json{{"homeMenuMaxPopupCount", 5}});
+    auto meta = framework::JsonRecord::FromJson<GameConfigsData>(
+        nlohmann::json{{"homeMenuMaxPopupCount", 5}});
     ASSERT_TRUE(meta);
     EXPECT_EQ(meta->HomeMenuMaxPopupCount(), 5);
     EXPECT_EQ(meta->FortuneWheelRefreshTimeInSeconds(), 86400);

@@ -46,18 +46,21 @@ void DataService::GetPlayerData() {
             SaveService::Write();
         }
     }
-    if (OnDataUpdated.HasSubscribers()) OnDataUpdated.Invoke();
+    if (OnDataUpdated.HasSubscribers())
+        OnDataUpdated.Invoke();
 }
 
 void DataService::SetPlayerData() {
-    if (!_playerData) _playerData = PlayerData::Default();
+    if (!_playerData)
+        _playerData = PlayerData::Default();
     SaveService::Set(PLAYER_DATA_SAVE_KEY, _playerData);
     SaveService::Write();
     OnDataUpdated.Invoke();
 }
 
 PlayerData& DataService::Record() {
-    if (!_playerData) GetPlayerData();
+    if (!_playerData)
+        GetPlayerData();
     return *_playerData;
 }
 
@@ -69,14 +72,24 @@ void DataService::Change(F&& change) {
 
 // --- counters ---
 
-void DataService::SetIAPDataWatchAdsCount() { Change([](PlayerData& d) { d.SetIAPDataWatchAdsCount(); }); }
+void DataService::SetIAPDataWatchAdsCount() {
+    Change([](PlayerData& d) { d.SetIAPDataWatchAdsCount(); });
+}
 void DataService::SetIAPDataSpendSkipItTicketCount() {
     Change([](PlayerData& d) { d.SetIAPDataSpendSkipItTicketCount(); });
 }
-void DataService::SetMetaDataSpinWheelCount() { Change([](PlayerData& d) { d.SetMetaDataSpinWheelCount(); }); }
-void DataService::SetMetaDataOpenChestCount() { Change([](PlayerData& d) { d.SetMetaDataOpenChestCount(); }); }
-void DataService::SetMetaDataSpinSlotCount() { Change([](PlayerData& d) { d.SetMetaDataSpinSlotCount(); }); }
-void DataService::SetMetaDataGetShieldCount() { Change([](PlayerData& d) { d.SetMetaDataGetShieldCount(); }); }
+void DataService::SetMetaDataSpinWheelCount() {
+    Change([](PlayerData& d) { d.SetMetaDataSpinWheelCount(); });
+}
+void DataService::SetMetaDataOpenChestCount() {
+    Change([](PlayerData& d) { d.SetMetaDataOpenChestCount(); });
+}
+void DataService::SetMetaDataSpinSlotCount() {
+    Change([](PlayerData& d) { d.SetMetaDataSpinSlotCount(); });
+}
+void DataService::SetMetaDataGetShieldCount() {
+    Change([](PlayerData& d) { d.SetMetaDataGetShieldCount(); });
+}
 void DataService::SetSkinDataXSkinCount(UnlockType unlockType, int count) {
     Change([=](PlayerData& d) { d.SetSkinDataXSkinCount(unlockType, count); });
 }
@@ -110,13 +123,21 @@ void DataService::SetEndlessDataPlayEndlessCount() {
 void DataService::SetEndlessDataPlayEndlessCount(int newValue) {
     Change([=](PlayerData& d) { d.SetEndlessDataPlayEndlessCount(newValue); });
 }
-void DataService::SetTileDataIceBreakCount() { Change([](PlayerData& d) { d.SetTileDataIceBreakCount(); }); }
-void DataService::SetTileDataWoodBreakCount() { Change([](PlayerData& d) { d.SetTileDataWoodBreakCount(); }); }
-void DataService::SetTileDataMetalBreakCount() { Change([](PlayerData& d) { d.SetTileDataMetalBreakCount(); }); }
+void DataService::SetTileDataIceBreakCount() {
+    Change([](PlayerData& d) { d.SetTileDataIceBreakCount(); });
+}
+void DataService::SetTileDataWoodBreakCount() {
+    Change([](PlayerData& d) { d.SetTileDataWoodBreakCount(); });
+}
+void DataService::SetTileDataMetalBreakCount() {
+    Change([](PlayerData& d) { d.SetTileDataMetalBreakCount(); });
+}
 void DataService::SetTileDataDefaultBreakCount() {
     Change([](PlayerData& d) { d.SetTileDataDefaultBreakCount(); });
 }
-void DataService::SetTileDataIronBreakCount() { Change([](PlayerData& d) { d.SetTileDataIronBreakCount(); }); }
+void DataService::SetTileDataIronBreakCount() {
+    Change([](PlayerData& d) { d.SetTileDataIronBreakCount(); });
+}
 void DataService::SetTileDataMoveableBreakCount() {
     Change([](PlayerData& d) { d.SetTileDataMoveableBreakCount(); });
 }
@@ -127,8 +148,10 @@ void DataService::SetTileDataCollectWordCount() {
     Change([](PlayerData& d) { d.SetTileDataCollectWordCount(); });
 }
 
-#define KESTO_COUNTER_GETTER(Name) \
-    int DataService::Name() const { return _playerData ? _playerData->Name() : 0; }
+#define KESTO_COUNTER_GETTER(Name)                    \
+    int DataService::Name() const {                   \
+        return _playerData ? _playerData->Name() : 0; \
+    }
 KESTO_COUNTER_GETTER(GetIAPDataWatchAdsCount)
 KESTO_COUNTER_GETTER(GetIAPDataSpendSkipItTicketCount)
 KESTO_COUNTER_GETTER(GetMetaDataSpinWheelCount)
@@ -173,14 +196,24 @@ void DataService::SetFlag(std::string_view name, bool value) {
 int DataService::GetNumber(std::string_view name, int fallback) const {
     return Preferences::GetInt(PrefKey(name), fallback);
 }
-void DataService::SetNumber(std::string_view name, int value) { Preferences::SetInt(PrefKey(name), value); }
+void DataService::SetNumber(std::string_view name, int value) {
+    Preferences::SetInt(PrefKey(name), value);
+}
 
-#define KESTO_FLAG(Name, Default)                                           \
-    bool DataService::Name() const { return GetFlag(#Name, Default); }      \
-    void DataService::Set##Name(bool value) { SetFlag(#Name, value); }
-#define KESTO_NUMBER(Name)                                                  \
-    int DataService::Name() const { return GetNumber(#Name); }              \
-    void DataService::Set##Name(int value) { SetNumber(#Name, value); }
+#define KESTO_FLAG(Name, Default)             \
+    bool DataService::Name() const {          \
+        return GetFlag(#Name, Default);       \
+    }                                         \
+    void DataService::Set##Name(bool value) { \
+        SetFlag(#Name, value);                \
+    }
+#define KESTO_NUMBER(Name)                   \
+    int DataService::Name() const {          \
+        return GetNumber(#Name);             \
+    }                                        \
+    void DataService::Set##Name(int value) { \
+        SetNumber(#Name, value);             \
+    }
 
 KESTO_FLAG(IsNewUser, true)
 KESTO_FLAG(IsGodMode, false)
@@ -210,20 +243,25 @@ KESTO_FLAG(IsShownPiggyBankPopup, false)
 #undef KESTO_FLAG
 #undef KESTO_NUMBER
 
-bool DataService::IsHapticEnabled() const { return GetFlag("IsHapticEnabled", true); }
+bool DataService::IsHapticEnabled() const {
+    return GetFlag("IsHapticEnabled", true);
+}
 
 void DataService::SetIsHapticEnabled(bool value) {
     SetFlag("IsHapticEnabled", value);
     sdk::Haptics::SetHapticsEnabled(value);
     OnHapticStatusChanged.Invoke(value);
-    if (!value) sdk::Haptics::Stop();
+    if (!value)
+        sdk::Haptics::Stop();
 }
 
 bool DataService::IsClassicEndlessEnabled() const {
     bool fallback = endlessLevelConfigs && endlessLevelConfigs->data.isClassicEndlessDefault;
     return GetFlag("IsClassicEndlessEnabled", fallback);
 }
-void DataService::SetIsClassicEndlessEnabled(bool value) { SetFlag("IsClassicEndlessEnabled", value); }
+void DataService::SetIsClassicEndlessEnabled(bool value) {
+    SetFlag("IsClassicEndlessEnabled", value);
+}
 
 platform::Color DataService::GreenScreenColor() const {
     return PreferenceText::GetColor(PrefKey("GreenScreenColor"), kDefaultGreenScreen);
@@ -240,9 +278,10 @@ void DataService::SetDailyBestTimeStamp(std::int64_t value) {
 }
 
 int DataService::DailyBestScore() const {
-    platform::DateTime windowEnd =
-        platform::DateTime::FromUnixSeconds(DailyBestTimeStamp()).AddSeconds(kDailyBestWindowSeconds);
-    if (windowEnd < platform::DateTime::UtcNow()) return 0;
+    platform::DateTime windowEnd = platform::DateTime::FromUnixSeconds(DailyBestTimeStamp())
+                                       .AddSeconds(kDailyBestWindowSeconds);
+    if (windowEnd < platform::DateTime::UtcNow())
+        return 0;
     return DailyBestValue();
 }
 
@@ -255,7 +294,8 @@ void DataService::SetDailyBestScore(int value) {
 
 std::vector<LevelSettings> DataService::LevelListSettings() const {
     const std::vector<LevelSettings>& levels = WorldStatic<LevelListOverride>::Get().levels;
-    if (!levels.empty()) return levels;
+    if (!levels.empty())
+        return levels;
     if (!endlessLevelConfigs) {
         platform::Log::Warning("DataService has no endless level config; the level list is empty");
         return {};

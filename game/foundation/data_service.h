@@ -19,7 +19,7 @@
 namespace game {
 
 class DataService final : public BaseService<DataService> {
-public:
+  public:
     static constexpr const char* PLAYER_DATA_SAVE_KEY = "Kesto.DataService.PlayerData";
     static constexpr std::int64_t kDailyBestWindowSeconds = 24 * 60 * 60;
 
@@ -172,7 +172,7 @@ public:
     bool IsSecondChanceUsed = false;
     bool IsLevelChanged = false;
 
-private:
+  private:
     bool GetFlag(std::string_view name, bool fallback) const;
     void SetFlag(std::string_view name, bool value);
     int GetNumber(std::string_view name, int fallback = 0) const;

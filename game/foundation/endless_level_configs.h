@@ -8,7 +8,7 @@
 namespace game {
 
 class EndlessLevelConfigs final : public framework::VantixConfigWrapper<EndlessLevelConfigsData> {
-public:
+  public:
     using VantixConfigWrapper::VantixConfigWrapper;
     std::string_view RuleName() const override { return "EndlessLevel Configs"; }
     std::string_view ConfigName() const override { return "EndlessLevelConfigsData"; }

@@ -35,8 +35,8 @@ std::vector<float> EndlessLevelConfigsData::SkinBasicPriceSettings() const {
 }
 
 std::vector<std::string> EndlessLevelConfigsData::WordList() const {
-    return JsonTextField::Parse<std::vector<std::string>>(wordList, "EndlessLevelConfigsData.wordList",
-                                                          {}, true);
+    return JsonTextField::Parse<std::vector<std::string>>(
+        wordList, "EndlessLevelConfigsData.wordList", {}, true);
 }
 
 void EndlessLevelConfigsData::SetSkinBasicPriceSettings(const std::vector<float>& prices) {

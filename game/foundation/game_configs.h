@@ -8,7 +8,7 @@
 namespace game {
 
 class GameConfigs final : public framework::VantixConfigWrapper<GameConfigsData> {
-public:
+  public:
     using VantixConfigWrapper::VantixConfigWrapper;
     std::string_view RuleName() const override { return "Game Configs"; }
     std::string_view ConfigName() const override { return "GameConfigsData"; }

@@ -11,8 +11,8 @@ FortuneWheelSettings GameConfigsData::FortuneWheelRewardSettings() const {
 }
 
 DailyRewardDayData GameConfigsData::DailyRewardSettings() const {
-    return JsonTextField::Parse<DailyRewardDayData>(dailyRewardSettings,
-                                                    "GameConfigsData.dailyRewardSettings", {}, false);
+    return JsonTextField::Parse<DailyRewardDayData>(
+        dailyRewardSettings, "GameConfigsData.dailyRewardSettings", {}, false);
 }
 
 void GameConfigsData::SetFortuneWheelSettings(const FortuneWheelSettings& data) {

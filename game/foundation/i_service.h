@@ -5,7 +5,7 @@
 namespace game {
 
 class IService {
-public:
+  public:
     virtual ~IService() = default;
     virtual void Initialize() = 0;
     virtual void DeInitialize() = 0;

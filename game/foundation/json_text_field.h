@@ -13,7 +13,7 @@
 namespace game {
 
 class JsonTextField {
-public:
+  public:
     // The value read from text. Absent, empty or JSON null text gives fallback (with a
     // warning when warnWhenAbsent); text that does not parse or has a wrong-typed value
     // gives fallback with a warning naming the field.
@@ -21,7 +21,8 @@ public:
     static T Parse(const std::optional<std::string>& text, std::string_view field, T fallback,
                    bool warnWhenAbsent) {
         if (!text || text->empty()) {
-            if (warnWhenAbsent) platform::Log::Warningf("{} is not set; using an empty table", field);
+            if (warnWhenAbsent)
+                platform::Log::Warningf("{} is not set; using an empty table", field);
             return fallback;
         }
         platform::JsonParseResult parsed = platform::Json::Parse(*text);
@@ -31,7 +32,8 @@ public:
             return fallback;
         }
         if (parsed.value.is_null()) {
-            if (warnWhenAbsent) platform::Log::Warningf("{} is null; using an empty table", field);
+            if (warnWhenAbsent)
+                platform::Log::Warningf("{} is null; using an empty table", field);
             return fallback;
         }
         T value{};

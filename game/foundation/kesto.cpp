@@ -16,11 +16,14 @@ struct Registry {
 
 platform::Component* Kesto::Find(std::type_index type) {
     Registry* registry = WorldStatic<Registry>::TryGet();
-    if (!registry) return nullptr;
+    if (!registry)
+        return nullptr;
     auto it = registry->services.find(type);
-    if (it == registry->services.end()) return nullptr;
+    if (it == registry->services.end())
+        return nullptr;
     platform::Component* c = it->second.Get();
-    if (!c) registry->services.erase(it);
+    if (!c)
+        registry->services.erase(it);
     return c;
 }
 
@@ -30,19 +33,25 @@ void Kesto::Add(std::type_index type, platform::Component* service) {
 
 void Kesto::Remove(std::type_index type, const platform::Component* service) {
     Registry* registry = WorldStatic<Registry>::TryGet();
-    if (!registry) return;
+    if (!registry)
+        return;
     auto it = registry->services.find(type);
-    if (it == registry->services.end()) return;
+    if (it == registry->services.end())
+        return;
     platform::Component* held = it->second.Get();
-    if (!held || held == service) registry->services.erase(it);
+    if (!held || held == service)
+        registry->services.erase(it);
 }
 
 const std::shared_ptr<KestoSettings>& Kesto::Settings() {
     std::shared_ptr<KestoSettings>& cached = WorldStatic<Registry>::Get().settings;
-    if (!cached) cached = KestoSettings::Load();
+    if (!cached)
+        cached = KestoSettings::Load();
     return cached;
 }
 
-void Kesto::Reset() { WorldStatic<Registry>::Reset(); }
+void Kesto::Reset() {
+    WorldStatic<Registry>::Reset();
+}
 
 }  // namespace game

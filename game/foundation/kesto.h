@@ -23,11 +23,12 @@ template <class T>
 class BaseService;
 
 class Kesto {
-public:
+  public:
     // The first registration of a type stays; a second one is refused with a message.
     template <class T>
     static void AddService(T* service) {
-        if (!service) return;
+        if (!service)
+            return;
         if (Find(typeid(T))) {
             platform::Log::Info(TypeNames::Full<T>() + " service is already registered.");
             return;
@@ -40,14 +41,16 @@ public:
     // such component.
     template <class T>
     static platform::Ref<T> GetService() {
-        if (platform::Component* c = Find(typeid(T))) return platform::Ref<T>(dynamic_cast<T*>(c));
+        if (platform::Component* c = Find(typeid(T)))
+            return platform::Ref<T>(dynamic_cast<T*>(c));
         BaseService<T>* candidate = platform::FindObjectOfType<BaseService<T>>();
         if (!candidate) {
             platform::Log::Info("There is no service like : " + TypeNames::Full<T>());
             return {};
         }
         candidate->Init();
-        if (platform::Component* c = Find(typeid(T))) return platform::Ref<T>(dynamic_cast<T*>(c));
+        if (platform::Component* c = Find(typeid(T)))
+            return platform::Ref<T>(dynamic_cast<T*>(c));
         return {};
     }
 
@@ -71,7 +74,7 @@ public:
     // Empties the registry and the settings cache (tests; a new world starts empty).
     static void Reset();
 
-private:
+  private:
     // The live entry of the type; an entry whose service is gone is dropped.
     static platform::Component* Find(std::type_index type);
     static void Add(std::type_index type, platform::Component* service);

@@ -15,7 +15,8 @@ using platform::JsonField;
 
 bool ReadColor(const Json& asset, const char* key, platform::Color& out, std::string& error) {
     const Json* c = JsonField::Find(asset, key);
-    if (!c) return true;
+    if (!c)
+        return true;
     if (!c->is_object()) {
         error = fmt::format("\"{}\" is {}, not a colour object", key, JsonField::TypeName(*c));
         return false;
@@ -23,7 +24,8 @@ bool ReadColor(const Json& asset, const char* key, platform::Color& out, std::st
     platform::Color color = out;
     for (auto [name, channel] : {std::pair{"r", &color.r}, std::pair{"g", &color.g},
                                  std::pair{"b", &color.b}, std::pair{"a", &color.a}}) {
-        if (!JsonField::Get(*c, name, *channel, &error) && JsonField::Find(*c, name)) return false;
+        if (!JsonField::Get(*c, name, *channel, &error) && JsonField::Find(*c, name))
+            return false;
     }
     out = color;
     error.clear();
@@ -32,10 +34,12 @@ bool ReadColor(const Json& asset, const char* key, platform::Color& out, std::st
 
 bool ReadScene(const Json& asset, const char* key, SceneReference& out, std::string& error) {
     const Json* s = JsonField::Find(asset, key);
-    if (!s) return true;
+    if (!s)
+        return true;
     std::string path;
     if (!s->is_object() || !JsonField::Get(*s, SceneReference::kPathKey, path, &error)) {
-        error = fmt::format("\"{}\" must be an object with a text \"{}\"", key, SceneReference::kPathKey);
+        error = fmt::format("\"{}\" must be an object with a text \"{}\"", key,
+                            SceneReference::kPathKey);
         return false;
     }
     out = SceneReference(std::move(path));
@@ -46,13 +50,15 @@ bool ReadScene(const Json& asset, const char* key, SceneReference& out, std::str
 template <class F>
 bool ForEachElement(const Json& asset, const char* key, std::string& error, F&& f) {
     const Json* list = JsonField::Find(asset, key);
-    if (!list || list->is_null()) return true;
+    if (!list || list->is_null())
+        return true;
     if (!list->is_array()) {
         error = fmt::format("\"{}\" is {}, not a list", key, JsonField::TypeName(*list));
         return false;
     }
     for (std::size_t i = 0; i < list->size(); ++i)
-        if (!f((*list)[i], fmt::format("{}[{}]", key, i))) return false;
+        if (!f((*list)[i], fmt::format("{}[{}]", key, i)))
+            return false;
     return true;
 }
 
@@ -73,55 +79,69 @@ std::shared_ptr<KestoSettings> KestoSettings::FromJson(const Json& asset, std::s
     if (JsonField::Find(asset, "loadingSprite") &&
         !JsonField::Get(asset, "loadingSprite", s->loadingSprite, &error))
         return nullptr;
-    if (!ReadColor(asset, "loadingColor", s->loadingColor, error)) return nullptr;
+    if (!ReadColor(asset, "loadingColor", s->loadingColor, error))
+        return nullptr;
     if (!ReadScene(asset, "mainScene", s->mainScene, error) ||
         !ReadScene(asset, "initialScene", s->initialScene, error) ||
         !ReadScene(asset, "gameScene", s->gameScene, error) ||
         !ReadScene(asset, "metaScene", s->metaScene, error))
         return nullptr;
 
-    bool ok = ForEachElement(asset, "currencyScriptables", error, [&](const Json& e, const std::string& at) {
-        auto currency = std::make_shared<CurrencyScriptable>();
-        if (!CurrencyScriptable::Fields().ReadMembers(e, *currency, at, error)) return false;
-        s->currencyScriptables.push_back(std::move(currency));
-        return true;
-    });
-    ok = ok && ForEachElement(asset, "achievementSets", error, [&](const Json& set, const std::string& at) {
-        auto made = std::make_shared<AchievementSet>();
-        bool setOk = ForEachElement(set, "achievements", error, [&](const Json& e, const std::string& item) {
-            std::string type = TypeOfElement(e);
-            std::optional<AchievementKind> kind = AchievementKindFromName(type);
-            if (!kind) {
-                platform::Log::Warningf("KestoSettings: {}.{} has the unknown achievement type \"{}\"; left out",
-                                        at, item, type);
-                return true;
-            }
-            std::shared_ptr<AchievementBase> achievement = MakeAchievement(*kind);
-            if (!AchievementBase::Fields().ReadMembers(e, *achievement, at + "." + item, error)) return false;
-            made->achievements.push_back(std::move(achievement));
+    bool ok = ForEachElement(
+        asset, "currencyScriptables", error, [&](const Json& e, const std::string& at) {
+            auto currency = std::make_shared<CurrencyScriptable>();
+            if (!CurrencyScriptable::Fields().ReadMembers(e, *currency, at, error))
+                return false;
+            s->currencyScriptables.push_back(std::move(currency));
             return true;
         });
-        if (!setOk) return false;
-        s->achievementSets.push_back(std::move(made));
-        return true;
-    });
-    ok = ok && ForEachElement(asset, "PopupConditions", error, [&](const Json& e, const std::string& at) {
-        std::string type = TypeOfElement(e);
-        std::shared_ptr<PopupConditionBase> condition = PopupConditionBase::Create(type);
-        if (!condition) {
-            platform::Log::Warningf("KestoSettings: {} has the unknown popup condition type \"{}\"; left out",
-                                    at, type);
-            return true;
-        }
-        std::string why;
-        if (!condition->ReadSettings(e, why)) {
-            error = fmt::format("{}: {}", at, why);
-            return false;
-        }
-        s->PopupConditions.push_back(std::move(condition));
-        return true;
-    });
-    if (!ok) return nullptr;
+    ok = ok && ForEachElement(
+                   asset, "achievementSets", error, [&](const Json& set, const std::string& at) {
+                       auto made = std::make_shared<AchievementSet>();
+                       bool setOk = ForEachElement(
+                           set, "achievements", error, [&](const Json& e, const std::string& item) {
+                               std::string type = TypeOfElement(e);
+                               std::optional<AchievementKind> kind = AchievementKindFromName(type);
+                               if (!kind) {
+                                   platform::Log::Warningf(
+                                       "KestoSettings: {}.{} has the unknown achievement type "
+                                       "\"{}\"; left out",
+                                       at, item, type);
+                                   return true;
+                               }
+                               std::shared_ptr<AchievementBase> achievement =
+                                   MakeAchievement(*kind);
+                               if (!AchievementBase::Fields().ReadMembers(e, *achievement,
+                                                                          at + "." + item, error))
+                                   return false;
+                               made->achievements.push_back(std::move(achievement));
+                               return true;
+                           });
+                       if (!setOk)
+                           return false;
+                       s->achievementSets.push_back(std::move(made));
+                       return true;
+                   });
+    ok = ok &&
+         ForEachElement(asset, "PopupConditions", error, [&](const Json& e, const std::string& at) {
+             std::string type = TypeOfElement(e);
+             std::shared_ptr<PopupConditionBase> condition = PopupConditionBase::Create(type);
+             if (!condition) {
+                 platform::Log::Warningf(
+                     "KestoSettings: {} has the unknown popup condition type \"{}\"; left out", at,
+                     type);
+                 return true;
+             }
+             std::string why;
+             if (!condition->ReadSettings(e, why)) {
+                 error = fmt::format("{}: {}", at, why);
+                 return false;
+             }
+             s->PopupConditions.push_back(std::move(condition));
+             return true;
+         });
+    if (!ok)
+        return nullptr;
     return s;
 }
 

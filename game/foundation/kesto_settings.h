@@ -17,7 +17,7 @@
 namespace game {
 
 class KestoSettings {
-public:
+  public:
     static constexpr const char* kAssetName = "KestoSettings";
 
     // A fresh run-time copy of the asset. A missing or unreadable asset is logged as an

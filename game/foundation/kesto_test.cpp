@@ -30,7 +30,7 @@ class BetaService;
 
 // Looks up BetaService from its own Initialize.
 class AlphaService final : public BaseService<AlphaService> {
-public:
+  public:
     int ExecutionOrder() const override { return -99; }
     void Initialize() override;
     void DeInitialize() override { ++deInitCount; }
@@ -42,7 +42,7 @@ public:
 
 // Looks back up AlphaService from its Initialize, closing the cycle.
 class BetaService final : public BaseService<BetaService> {
-public:
+  public:
     void Initialize() override {
         ++initCount;
         alpha = Kesto::GetService<AlphaService>();
@@ -54,11 +54,12 @@ public:
 void AlphaService::Initialize() {
     ++initCount;
     beta = Kesto::GetService<BetaService>();
-    if (beta) betaInitCountSeen = beta->initCount;
+    if (beta)
+        betaInitCountSeen = beta->initCount;
 }
 
 class KestoTest : public platform::testing::WorldTest {
-protected:
+  protected:
     platform::GameObject* BuildPair() {
         world().BeginConstruction();
         auto* go = platform::GameObject::Create("Services");
@@ -145,15 +146,19 @@ TEST_F(KestoTest, TheCoreServicesObjectHoldsTheDataAndScoreServices) {
 // --- injection from the scene's context ---
 
 class RecordInstaller final : public platform::IInstaller {
-public:
-    explicit RecordInstaller(std::shared_ptr<EndlessLevelConfigs> configs) : configs_(std::move(configs)) {}
-    void InstallBindings(platform::Container& c) override { c.Bind<EndlessLevelConfigs>().FromInstance(configs_); }
+  public:
+    explicit RecordInstaller(std::shared_ptr<EndlessLevelConfigs> configs)
+        : configs_(std::move(configs)) {}
+    void InstallBindings(platform::Container& c) override {
+        c.Bind<EndlessLevelConfigs>().FromInstance(configs_);
+    }
 
-private:
+  private:
     std::shared_ptr<EndlessLevelConfigs> configs_;
 };
 
-TEST_F(KestoTest, TheSceneContextInjectsRecordsBeforeInitializeAndTheSceneInstallerDeclaresItsSignal) {
+TEST_F(KestoTest,
+       TheSceneContextInjectsRecordsBeforeInitializeAndTheSceneInstallerDeclaresItsSignal) {
     auto endless = std::make_shared<EndlessLevelConfigs>();
     endless->data.isClassicEndlessDefault = true;
     world().BeginConstruction();
@@ -168,7 +173,8 @@ TEST_F(KestoTest, TheSceneContextInjectsRecordsBeforeInitializeAndTheSceneInstal
     EXPECT_TRUE(data->IsClassicEndlessEnabled());
     auto bus = context->GetContainer()->Resolve<platform::SignalBus>();
     bool received = false;
-    bus->Subscribe<EndlessToggleSignal>([&](const EndlessToggleSignal& s) { received = s.IsEndless; });
+    bus->Subscribe<EndlessToggleSignal>(
+        [&](const EndlessToggleSignal& s) { received = s.IsEndless; });
     bus->Fire(EndlessToggleSignal{true});
     EXPECT_TRUE(received);
 }
@@ -176,7 +182,7 @@ TEST_F(KestoTest, TheSceneContextInjectsRecordsBeforeInitializeAndTheSceneInstal
 // --- settings ---
 
 class SettingsTest : public KestoTest {
-protected:
+  protected:
     ~SettingsTest() override { platform::Resources::SetDirectoryOverride({}); }
     void UseAsset(const std::string& text) {
         std::ofstream(assets.File("KestoSettings.json")) << text;
@@ -218,11 +224,14 @@ TEST_F(SettingsTest, SettingsAreOneCachedCopyThatNeverTouchesTheAsset) {
 }
 
 TEST_F(SettingsTest, AMissingOrUnreadableAssetIsAnErrorAndGivesEmptySettings) {
-    for (const char* text : {"", R"({"currencyScriptables": [{"key": 7}]})", R"({"mainScene": "x"})"}) {
+    for (const char* text :
+         {"", R"({"currencyScriptables": [{"key": 7}]})", R"({"mainScene": "x"})"}) {
         SCOPED_TRACE(text);
         tw.ClearLog();
-        if (*text) UseAsset(text);
-        else platform::Resources::SetDirectoryOverride(assets.path());
+        if (*text)
+            UseAsset(text);
+        else
+            platform::Resources::SetDirectoryOverride(assets.path());
         std::shared_ptr<KestoSettings> s = KestoSettings::Load();
         ASSERT_TRUE(s);
         EXPECT_TRUE(s->CurrencyScriptables().empty());
@@ -234,11 +243,11 @@ TEST_F(SettingsTest, AMissingOrUnreadableAssetIsAnErrorAndGivesEmptySettings) {
 // --- singleton components ---
 
 class Tracker final : public SingletonComponent<Tracker> {
-public:
+  public:
     int initCount = 0;
     int deInitCount = 0;
 
-protected:
+  protected:
     void Init() override { ++initCount; }
     void DeInit() override { ++deInitCount; }
 };
@@ -262,9 +271,10 @@ TEST_F(SingletonTest, ADuplicateDestroysOnlyItselfAndTheLiveInstanceRuns) {
     auto* other = platform::GameObject::Create("Other");
     platform::Ref<Tracker> duplicate = other->AddComponent<Tracker>();
     EXPECT_FALSE(duplicate);
-    EXPECT_EQ(tw.LogCount("Another instance of game::(anonymous namespace)::Tracker already exists! "
-                          "Destroying self..."),
-              1);
+    EXPECT_EQ(
+        tw.LogCount("Another instance of game::(anonymous namespace)::Tracker already exists! "
+                    "Destroying self..."),
+        1);
     ASSERT_TRUE(live);
     EXPECT_EQ(Tracker::Instance(), live);
     EXPECT_EQ(live->initCount, 1);

@@ -4,9 +4,8 @@ namespace game {
 
 const framework::JsonFields<TargetData>& TargetData::Fields() {
     static const framework::JsonFields<TargetData> fields{
-        {"angle", &TargetData::angle},   {"length", &TargetData::length},
-        {"type", &TargetData::type},     {"speed", &TargetData::speed},
-        {"health", &TargetData::health},
+        {"angle", &TargetData::angle}, {"length", &TargetData::length}, {"type", &TargetData::type},
+        {"speed", &TargetData::speed}, {"health", &TargetData::health},
     };
     return fields;
 }

@@ -5,20 +5,23 @@ namespace {
 
 template <class G>
 G& Ensure(std::shared_ptr<G>& group) {
-    if (!group) group = std::make_shared<G>();
+    if (!group)
+        group = std::make_shared<G>();
     return *group;
 }
 
 template <class G>
 bool Fill(std::shared_ptr<G>& group) {
-    if (group) return false;
+    if (group)
+        return false;
     group = std::make_shared<G>();
     return true;
 }
 
 template <class G>
 bool Same(const std::shared_ptr<G>& a, const std::shared_ptr<G>& b) {
-    if (!a || !b) return !a && !b;
+    if (!a || !b)
+        return !a && !b;
     return *a == *b;
 }
 
@@ -47,81 +50,169 @@ bool PlayerData::SameCounters(const PlayerData& o) const {
            Same(tileData, o.tileData);
 }
 
-IAPData& PlayerData::Iap() { return Ensure(iapData); }
-MetaData& PlayerData::Meta() { return Ensure(metaData); }
-SkinData& PlayerData::Skin() { return Ensure(skinData); }
-SagaData& PlayerData::Saga() { return Ensure(sagaData); }
-EndlessData& PlayerData::Endless() { return Ensure(endlessData); }
-TileData& PlayerData::Tile() { return Ensure(tileData); }
+IAPData& PlayerData::Iap() {
+    return Ensure(iapData);
+}
+MetaData& PlayerData::Meta() {
+    return Ensure(metaData);
+}
+SkinData& PlayerData::Skin() {
+    return Ensure(skinData);
+}
+SagaData& PlayerData::Saga() {
+    return Ensure(sagaData);
+}
+EndlessData& PlayerData::Endless() {
+    return Ensure(endlessData);
+}
+TileData& PlayerData::Tile() {
+    return Ensure(tileData);
+}
 
-void PlayerData::SetIAPDataWatchAdsCount() { ++Iap().watchAdsCount; }
-void PlayerData::SetIAPDataSpendSkipItTicketCount() { ++Iap().spendSkipItTicketCount; }
-void PlayerData::SetMetaDataSpinWheelCount() { ++Meta().spinWheelCount; }
-void PlayerData::SetMetaDataOpenChestCount() { ++Meta().openChestCount; }
-void PlayerData::SetMetaDataSpinSlotCount() { ++Meta().spinSlotCount; }
-void PlayerData::SetMetaDataGetShieldCount() { ++Meta().getShieldCount; }
+void PlayerData::SetIAPDataWatchAdsCount() {
+    ++Iap().watchAdsCount;
+}
+void PlayerData::SetIAPDataSpendSkipItTicketCount() {
+    ++Iap().spendSkipItTicketCount;
+}
+void PlayerData::SetMetaDataSpinWheelCount() {
+    ++Meta().spinWheelCount;
+}
+void PlayerData::SetMetaDataOpenChestCount() {
+    ++Meta().openChestCount;
+}
+void PlayerData::SetMetaDataSpinSlotCount() {
+    ++Meta().spinSlotCount;
+}
+void PlayerData::SetMetaDataGetShieldCount() {
+    ++Meta().getShieldCount;
+}
 
 void PlayerData::SetSkinDataXSkinCount(UnlockType unlockType, int count) {
     SkinData& skin = Skin();
     switch (unlockType) {
-        case UnlockType::Gems: skin.basicSkinCount = count; break;
-        case UnlockType::Score: skin.rareSkinCount = count; break;
-        case UnlockType::Key: skin.epicSkinCount = count; break;
-        case UnlockType::Planets: skin.planetSkinCount = count; break;
-        case UnlockType::Rockets: skin.rocketSkinCount = count; break;
-        default: break;
+        case UnlockType::Gems:
+            skin.basicSkinCount = count;
+            break;
+        case UnlockType::Score:
+            skin.rareSkinCount = count;
+            break;
+        case UnlockType::Key:
+            skin.epicSkinCount = count;
+            break;
+        case UnlockType::Planets:
+            skin.planetSkinCount = count;
+            break;
+        case UnlockType::Rockets:
+            skin.rocketSkinCount = count;
+            break;
+        default:
+            break;
     }
 }
 
-void PlayerData::SetSagaDataLevelCount(int count) { Saga().levelCount = count; }
-void PlayerData::SetSagaDataCollectKestoCount(int count) { Saga().collectKestoCount += count; }
-void PlayerData::SetSagaDataCollectKeyCount(int count) { Saga().collectKeyCount += count; }
+void PlayerData::SetSagaDataLevelCount(int count) {
+    Saga().levelCount = count;
+}
+void PlayerData::SetSagaDataCollectKestoCount(int count) {
+    Saga().collectKestoCount += count;
+}
+void PlayerData::SetSagaDataCollectKeyCount(int count) {
+    Saga().collectKeyCount += count;
+}
 void PlayerData::SetSagaDataCompletedHardLevelCount(int count) {
     Saga().hardLevelPlayedCount += count;
 }
-void PlayerData::SetEndlessDataTotalScoreCount(int count) { Endless().totalScoreCount = count; }
-void PlayerData::SetEndlessDataDailyBestCount() { ++Endless().dailyBestCount; }
-void PlayerData::SetEndlessDataAllTimeBestCount() { ++Endless().allTimeBestCount; }
-void PlayerData::SetEndlessDataEnterFeverModeCount() { ++Endless().feverModeEnterCount; }
-void PlayerData::SetEndlessDataPlayEndlessCount() { ++Endless().playEndlessCount; }
+void PlayerData::SetEndlessDataTotalScoreCount(int count) {
+    Endless().totalScoreCount = count;
+}
+void PlayerData::SetEndlessDataDailyBestCount() {
+    ++Endless().dailyBestCount;
+}
+void PlayerData::SetEndlessDataAllTimeBestCount() {
+    ++Endless().allTimeBestCount;
+}
+void PlayerData::SetEndlessDataEnterFeverModeCount() {
+    ++Endless().feverModeEnterCount;
+}
+void PlayerData::SetEndlessDataPlayEndlessCount() {
+    ++Endless().playEndlessCount;
+}
 void PlayerData::SetEndlessDataPlayEndlessCount(int newValue) {
     Endless().playEndlessCount = newValue;
 }
-void PlayerData::SetTileDataIceBreakCount() { ++Tile().iceTileBreakCount; }
-void PlayerData::SetTileDataWoodBreakCount() { ++Tile().woodTileBreakCount; }
-void PlayerData::SetTileDataMetalBreakCount() { ++Tile().metalTileBreakCount; }
-void PlayerData::SetTileDataDefaultBreakCount() { ++Tile().defaultTileBreakCount; }
-void PlayerData::SetTileDataIronBreakCount() { ++Tile().ironTileBreakCount; }
-void PlayerData::SetTileDataMoveableBreakCount() { ++Tile().moveableTileBreakCount; }
-void PlayerData::SetTileDataCollectLetterCount() { ++Tile().collectLetterCount; }
-void PlayerData::SetTileDataCollectWordCount() { ++Tile().collectWordCount; }
+void PlayerData::SetTileDataIceBreakCount() {
+    ++Tile().iceTileBreakCount;
+}
+void PlayerData::SetTileDataWoodBreakCount() {
+    ++Tile().woodTileBreakCount;
+}
+void PlayerData::SetTileDataMetalBreakCount() {
+    ++Tile().metalTileBreakCount;
+}
+void PlayerData::SetTileDataDefaultBreakCount() {
+    ++Tile().defaultTileBreakCount;
+}
+void PlayerData::SetTileDataIronBreakCount() {
+    ++Tile().ironTileBreakCount;
+}
+void PlayerData::SetTileDataMoveableBreakCount() {
+    ++Tile().moveableTileBreakCount;
+}
+void PlayerData::SetTileDataCollectLetterCount() {
+    ++Tile().collectLetterCount;
+}
+void PlayerData::SetTileDataCollectWordCount() {
+    ++Tile().collectWordCount;
+}
 
-int PlayerData::GetIAPDataWatchAdsCount() const { return iapData ? iapData->watchAdsCount : 0; }
+int PlayerData::GetIAPDataWatchAdsCount() const {
+    return iapData ? iapData->watchAdsCount : 0;
+}
 int PlayerData::GetIAPDataSpendSkipItTicketCount() const {
     return iapData ? iapData->spendSkipItTicketCount : 0;
 }
-int PlayerData::GetMetaDataSpinWheelCount() const { return metaData ? metaData->spinWheelCount : 0; }
-int PlayerData::GetMetaDataOpenChestCount() const { return metaData ? metaData->openChestCount : 0; }
-int PlayerData::GetMetaDataSpinSlotCount() const { return metaData ? metaData->spinSlotCount : 0; }
-int PlayerData::GetMetaDataGetShieldCount() const { return metaData ? metaData->getShieldCount : 0; }
+int PlayerData::GetMetaDataSpinWheelCount() const {
+    return metaData ? metaData->spinWheelCount : 0;
+}
+int PlayerData::GetMetaDataOpenChestCount() const {
+    return metaData ? metaData->openChestCount : 0;
+}
+int PlayerData::GetMetaDataSpinSlotCount() const {
+    return metaData ? metaData->spinSlotCount : 0;
+}
+int PlayerData::GetMetaDataGetShieldCount() const {
+    return metaData ? metaData->getShieldCount : 0;
+}
 
 int PlayerData::GetSkinDataXSkinCount(UnlockType unlockType) const {
-    if (!skinData) return 0;
+    if (!skinData)
+        return 0;
     switch (unlockType) {
-        case UnlockType::Gems: return skinData->basicSkinCount;
-        case UnlockType::Score: return skinData->rareSkinCount;
-        case UnlockType::Key: return skinData->epicSkinCount;
-        case UnlockType::Planets: return skinData->planetSkinCount;
-        case UnlockType::Rockets: return skinData->rocketSkinCount;
-        default: return 0;
+        case UnlockType::Gems:
+            return skinData->basicSkinCount;
+        case UnlockType::Score:
+            return skinData->rareSkinCount;
+        case UnlockType::Key:
+            return skinData->epicSkinCount;
+        case UnlockType::Planets:
+            return skinData->planetSkinCount;
+        case UnlockType::Rockets:
+            return skinData->rocketSkinCount;
+        default:
+            return 0;
     }
 }
 
-int PlayerData::GetSagaDataLevelCount() const { return sagaData ? sagaData->levelCount : 0; }
+int PlayerData::GetSagaDataLevelCount() const {
+    return sagaData ? sagaData->levelCount : 0;
+}
 int PlayerData::GetSagaDataCollectKestoCount() const {
     return sagaData ? sagaData->collectKestoCount : 0;
 }
-int PlayerData::GetSagaDataCollectKeyCount() const { return sagaData ? sagaData->collectKeyCount : 0; }
+int PlayerData::GetSagaDataCollectKeyCount() const {
+    return sagaData ? sagaData->collectKeyCount : 0;
+}
 int PlayerData::GetSagaDataCompletedHardLevelCount() const {
     return sagaData ? sagaData->hardLevelPlayedCount : 0;
 }
@@ -140,7 +231,9 @@ int PlayerData::GetEndlessDataEnterFeverModeCount() const {
 int PlayerData::GetEndlessDataPlayEndlessCount() const {
     return endlessData ? endlessData->playEndlessCount : 0;
 }
-int PlayerData::GetTileDataIceBreakCount() const { return tileData ? tileData->iceTileBreakCount : 0; }
+int PlayerData::GetTileDataIceBreakCount() const {
+    return tileData ? tileData->iceTileBreakCount : 0;
+}
 int PlayerData::GetTileDataWoodBreakCount() const {
     return tileData ? tileData->woodTileBreakCount : 0;
 }

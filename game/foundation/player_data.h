@@ -62,7 +62,7 @@ struct TileData {
 };
 
 class PlayerData {
-public:
+  public:
     // A record with all six groups, every counter 0.
     static std::shared_ptr<PlayerData> Default();
 
@@ -133,7 +133,7 @@ public:
     std::shared_ptr<EndlessData> endlessData;
     std::shared_ptr<TileData> tileData;
 
-private:
+  private:
     IAPData& Iap();
     MetaData& Meta();
     SkinData& Skin();

@@ -15,7 +15,8 @@ constexpr const char* kReal = "TotalRealCountInGame";
 constexpr const char* kDelay = "TotalDelayCountInGame";
 
 int Step(int value, bool reset, bool revert) {
-    if (reset) return 0;
+    if (reset)
+        return 0;
     return revert ? value - 1 : value + 1;
 }
 
@@ -29,13 +30,21 @@ std::string PopupConditionBase::SaveKey(std::string_view count) const {
     return fmt::format("Kesto.Conditions.{}.{}", ConditionId(), count);
 }
 
-int PopupConditionBase::TotalTryCountInGame() const { return SaveService::Get<int>(SaveKey(kTry), 0); }
-int PopupConditionBase::TotalRealCountInGame() const { return SaveService::Get<int>(SaveKey(kReal), 0); }
+int PopupConditionBase::TotalTryCountInGame() const {
+    return SaveService::Get<int>(SaveKey(kTry), 0);
+}
+int PopupConditionBase::TotalRealCountInGame() const {
+    return SaveService::Get<int>(SaveKey(kReal), 0);
+}
 int PopupConditionBase::TotalDelayCountInGame() const {
     return SaveService::Get<int>(SaveKey(kDelay), 0);
 }
-void PopupConditionBase::SetTotalTryCountInGame(int value) { SaveService::Set(SaveKey(kTry), value); }
-void PopupConditionBase::SetTotalRealCountInGame(int value) { SaveService::Set(SaveKey(kReal), value); }
+void PopupConditionBase::SetTotalTryCountInGame(int value) {
+    SaveService::Set(SaveKey(kTry), value);
+}
+void PopupConditionBase::SetTotalRealCountInGame(int value) {
+    SaveService::Set(SaveKey(kReal), value);
+}
 void PopupConditionBase::SetTotalDelayCountInGame(int value) {
     SaveService::Set(SaveKey(kDelay), value);
 }
@@ -63,8 +72,10 @@ bool PopupConditionBase::ReadSettings(const nlohmann::json& object, std::string&
     int tag = static_cast<int>(conditionTag);
     bool forced = isForced;
     bool action = canTakeAction;
-    if (platform::JsonField::Read(object, "ConditionTag", tag) == platform::JsonFieldStatus::WrongType ||
-        platform::JsonField::Read(object, "IsForced", forced) == platform::JsonFieldStatus::WrongType ||
+    if (platform::JsonField::Read(object, "ConditionTag", tag) ==
+            platform::JsonFieldStatus::WrongType ||
+        platform::JsonField::Read(object, "IsForced", forced) ==
+            platform::JsonFieldStatus::WrongType ||
         platform::JsonField::Read(object, "CanTakeAction", action) ==
             platform::JsonFieldStatus::WrongType) {
         error = "ConditionTag must be an integer and IsForced and CanTakeAction booleans";

@@ -21,7 +21,7 @@ class Container;
 namespace game {
 
 class PopupConditionBase {
-public:
+  public:
     virtual ~PopupConditionBase() = default;
 
     // The identity used in the save keys.
@@ -70,7 +70,7 @@ public:
     // that is not in it.
     static std::shared_ptr<PopupConditionBase> Create(std::string_view typeName);
 
-protected:
+  protected:
     PopupConditionBase() = default;
 
     PopupConditionTag conditionTag = PopupConditionTag::None;

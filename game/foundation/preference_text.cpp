@@ -17,19 +17,23 @@ std::optional<T> Parse(std::string_view text) {
     T value{};
     const char* begin = text.data();
     const char* end = text.data() + text.size();
-    if (begin != end && *begin == '+') ++begin;  // the general form may carry a sign
+    if (begin != end && *begin == '+')
+        ++begin;  // the general form may carry a sign
     auto [stop, ec] = std::from_chars(begin, end, value);
-    if (ec != std::errc() || stop != end || begin == end) return std::nullopt;
+    if (ec != std::errc() || stop != end || begin == end)
+        return std::nullopt;
     return value;
 }
 
 template <class T, class F>
 T ReadOr(std::string_view key, T fallback, F parse, const char* what) {
-    if (!platform::Preferences::HasKey(key)) return fallback;
+    if (!platform::Preferences::HasKey(key))
+        return fallback;
     std::string text = platform::Preferences::GetString(key);
-    if (auto value = parse(text)) return *value;
-    platform::Log::Warningf("Preference \"{}\" holds \"{}\", which is not {}; using the default", key,
-                            text, what);
+    if (auto value = parse(text))
+        return *value;
+    platform::Log::Warningf("Preference \"{}\" holds \"{}\", which is not {}; using the default",
+                            key, text, what);
     return fallback;
 }
 
@@ -43,11 +47,14 @@ std::string PreferenceText::FromDouble(double value) {
 
 std::optional<double> PreferenceText::ToDouble(std::string_view text) {
     std::optional<double> v = Parse<double>(text);
-    if (v && !std::isfinite(*v)) return std::nullopt;
+    if (v && !std::isfinite(*v))
+        return std::nullopt;
     return v;
 }
 
-std::string PreferenceText::FromInt64(std::int64_t value) { return fmt::format("{}", value); }
+std::string PreferenceText::FromInt64(std::int64_t value) {
+    return fmt::format("{}", value);
+}
 
 std::optional<std::int64_t> PreferenceText::ToInt64(std::string_view text) {
     return Parse<std::int64_t>(text);
@@ -61,11 +68,14 @@ std::string PreferenceText::FromColor(const platform::Color& color) {
 }
 
 std::optional<platform::Color> PreferenceText::ToColor(std::string_view text) {
-    if (!text.empty() && text.front() == '#') text.remove_prefix(1);
-    if (text.size() != 6) return std::nullopt;
+    if (!text.empty() && text.front() == '#')
+        text.remove_prefix(1);
+    if (text.size() != 6)
+        return std::nullopt;
     unsigned rgb = 0;
     auto [stop, ec] = std::from_chars(text.data(), text.data() + 6, rgb, 16);
-    if (ec != std::errc() || stop != text.data() + 6) return std::nullopt;
+    if (ec != std::errc() || stop != text.data() + 6)
+        return std::nullopt;
     return platform::Color(((rgb >> 16) & 0xff) / 255.0f, ((rgb >> 8) & 0xff) / 255.0f,
                            (rgb & 0xff) / 255.0f, 1.0f);
 }

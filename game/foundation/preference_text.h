@@ -12,7 +12,7 @@
 namespace game {
 
 class PreferenceText {
-public:
+  public:
     // Whole numbers as plain digits, others in the shortest form that reads back exactly.
     static std::string FromDouble(double value);
     static std::optional<double> ToDouble(std::string_view text);

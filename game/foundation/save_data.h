@@ -11,7 +11,7 @@
 namespace game {
 
 class SaveData {
-public:
+  public:
     using Map = std::map<std::string, SaveValue, std::less<>>;
 
     const SaveValue* Find(std::string_view key) const {
@@ -31,7 +31,8 @@ public:
     }
     bool Erase(std::string_view key) {
         auto it = entries_.find(key);
-        if (it == entries_.end()) return false;
+        if (it == entries_.end())
+            return false;
         entries_.erase(it);
         return true;
     }
@@ -42,7 +43,7 @@ public:
     Map::const_iterator begin() const { return entries_.begin(); }
     Map::const_iterator end() const { return entries_.end(); }
 
-private:
+  private:
     Map entries_;
 };
 

@@ -15,7 +15,7 @@
 namespace game {
 
 class SaveSerializer {
-public:
+  public:
     static std::string Serialize(const SaveData& data);
     // Nothing when the text is not a whole, well-typed save dictionary; error says why.
     static std::optional<SaveData> Deserialize(std::string_view text, std::string& error);

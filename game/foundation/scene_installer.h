@@ -7,7 +7,7 @@
 namespace game {
 
 class SceneInstaller final : public platform::IInstaller {
-public:
+  public:
     void InstallBindings(platform::Container& container) override;
 };
 

@@ -7,7 +7,7 @@
 namespace game {
 
 class SceneReference {
-public:
+  public:
     // The key of the path in a settings asset.
     static constexpr const char* kPathKey = "m_ScenePath";
 
@@ -20,7 +20,7 @@ public:
 
     bool operator==(const SceneReference&) const = default;
 
-private:
+  private:
     std::string scenePath_;
 };
 

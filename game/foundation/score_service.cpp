@@ -13,18 +13,23 @@ std::string ScoreService::PrefKey(std::string_view name) const {
     return fmt::format("{}.{}", SaveKeyPrefix(), name);
 }
 
-double ScoreService::FinalScore() const { return PreferenceText::GetDouble(PrefKey("FinalScore"), 0); }
+double ScoreService::FinalScore() const {
+    return PreferenceText::GetDouble(PrefKey("FinalScore"), 0);
+}
 void ScoreService::SetFinalScore(double value) {
     platform::Preferences::SetString(PrefKey("FinalScore"), PreferenceText::FromDouble(value));
 }
-double ScoreService::BestScore() const { return PreferenceText::GetDouble(PrefKey("BestScore"), 0); }
+double ScoreService::BestScore() const {
+    return PreferenceText::GetDouble(PrefKey("BestScore"), 0);
+}
 void ScoreService::SetBestScore(double value) {
     platform::Preferences::SetString(PrefKey("BestScore"), PreferenceText::FromDouble(value));
 }
 
 void ScoreService::Add(int amount) {
     double next = currentScore + amount;
-    if (next <= 0) next = 0;
+    if (next <= 0)
+        next = 0;
     previousScore = currentScore;
     currentScore = next;
     SetFinalScore(next);

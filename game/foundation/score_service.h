@@ -11,7 +11,7 @@
 namespace game {
 
 class ScoreService final : public BaseService<ScoreService> {
-public:
+  public:
     int ExecutionOrder() const override { return -99; }
     std::string SaveKeyPrefix() const override { return "Kesto.ScoreService"; }
 
@@ -36,7 +36,7 @@ public:
     platform::Event<> OnScoreAdded;
     platform::Event<> OnScoreReset;
 
-private:
+  private:
     std::string PrefKey(std::string_view name) const;
 
     double currentScore = 0;

@@ -12,7 +12,7 @@ namespace {
 using platform::Preferences;
 
 class ScoreServiceTest : public platform::testing::WorldTest {
-protected:
+  protected:
     void SetUp() override {
         score = platform::GameObject::Create("Services")->AddComponent<ScoreService>();
         score->OnScoreAdded.Add([this] { ++added; });
@@ -63,8 +63,9 @@ TEST_F(ScoreServiceTest, ANegativeCurrentScoreStoresZeroAndTouchesNothingStored)
 
 TEST_F(ScoreServiceTest, StoredTextReadsInTheInvariantFormAndBadTextFallsBack) {
     EXPECT_EQ(score->BestScore(), 0) << "missing key";
-    for (auto [text, expected] : {std::pair{"12", 12.0}, std::pair{"12.5", 12.5}, std::pair{"1e3", 1000.0},
-                                  std::pair{"12,5", 0.0}, std::pair{"", 0.0}, std::pair{"nan", 0.0}}) {
+    for (auto [text, expected] :
+         {std::pair{"12", 12.0}, std::pair{"12.5", 12.5}, std::pair{"1e3", 1000.0},
+          std::pair{"12,5", 0.0}, std::pair{"", 0.0}, std::pair{"nan", 0.0}}) {
         SCOPED_TRACE(text);
         Preferences::SetString("Kesto.ScoreService.BestScore", text);
         EXPECT_EQ(score->BestScore(), expected);

@@ -10,7 +10,7 @@ class Container;
 namespace game {
 
 class ServiceInjection {
-public:
+  public:
     // Each record and the framework facade resolved when bound, else left empty.
     static ServiceDependencies Resolve(platform::Container& container);
 };

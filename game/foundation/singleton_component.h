@@ -24,15 +24,16 @@ namespace game {
 
 template <class T>
 class SingletonComponent : public platform::Component {
-public:
+  public:
     // The single instance: the live one, else the first active T of the loaded scenes
     // (started if it was not), else a new object "<T> (Singleton)". Empty once T is
     // shutting down.
     static platform::Ref<T> Instance() {
         State& s = Statics();
         if (s.isShuttingDown) {
-            platform::Log::Info(fmt::format("[Singleton] Instance '{}' already destroyed. Returning null.",
-                                            TypeNames::Full<T>()));
+            platform::Log::Info(
+                fmt::format("[Singleton] Instance '{}' already destroyed. Returning null.",
+                            TypeNames::Full<T>()));
             return {};
         }
         std::lock_guard<std::recursive_mutex> guard(Lock());
@@ -44,7 +45,8 @@ public:
                 found = go->AddComponent<T>();  // its creation hook registers and starts it
             }
             // The component may not have come alive yet (an object under construction).
-            if (!s.instance) s.instance = found;
+            if (!s.instance)
+                s.instance = found;
             if (!s.isInitialized && s.instance) {
                 s.isInitialized = true;
                 static_cast<SingletonComponent<T>*>(s.instance.Get())->Init();
@@ -56,7 +58,8 @@ public:
     // Instance(); with keepAcrossScenes its object first survives scene loads.
     static platform::Ref<T> Instantiate(bool keepAcrossScenes) {
         platform::Ref<T> instance = Instance();
-        if (keepAcrossScenes && instance) platform::DontDestroyOnLoad(instance->gameObject());
+        if (keepAcrossScenes && instance)
+            platform::DontDestroyOnLoad(instance->gameObject());
         return instance;
     }
 
@@ -70,15 +73,16 @@ public:
     // No instance, not initialised, not shutting down: the state of a fresh start.
     static void ResetStatics() { WorldStatic<State>::Reset(); }
 
-protected:
+  protected:
     // The creation hook.
     void Awake() final {
         State& s = Statics();
         if (!s.instance) {
             s.instance = static_cast<T*>(this);
         } else if (s.instance.Get() != this) {
-            platform::Log::Error(fmt::format("Another instance of {} already exists! Destroying self...",
-                                             TypeNames::Full(typeid(*this))));
+            platform::Log::Error(
+                fmt::format("Another instance of {} already exists! Destroying self...",
+                            TypeNames::Full(typeid(*this))));
             platform::DestroyImmediate(this);
             return;
         }
@@ -91,7 +95,8 @@ protected:
     // Overrides call these first.
     void OnDestroy() override {
         State* s = WorldStatic<State>::TryGet();
-        if (!s || s->instance.Get() != this) return;  // a refused duplicate changes nothing
+        if (!s || s->instance.Get() != this)
+            return;  // a refused duplicate changes nothing
         s->isShuttingDown = true;
         s->isInitialized = false;
         DeInit();
@@ -106,7 +111,7 @@ protected:
     virtual void Init() {}
     virtual void DeInit() {}
 
-private:
+  private:
     struct State {
         bool isInitialized = false;
         bool isShuttingDown = false;

@@ -8,7 +8,7 @@
 namespace game {
 
 class TimerObject {
-public:
+  public:
     TimerObject() = default;
     TimerObject(std::string id, std::int64_t startTime, std::int32_t duration)
         : startTime(startTime), id(std::move(id)), duration(duration) {}

@@ -7,7 +7,7 @@
 namespace game {
 
 class TypeNames {
-public:
+  public:
     static std::string Full(const std::type_info& type);
     // Without namespaces and template arguments' qualifiers: the last name segment.
     static std::string Short(const std::type_info& type);

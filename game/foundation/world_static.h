@@ -10,23 +10,25 @@ namespace game {
 // Tag tells apart two statics of the same value type.
 template <class T, class Tag = T>
 class WorldStatic {
-public:
+  public:
     // The current world's value, made on first use.
     static T& Get() { return platform::World::Current().Service<Holder>().value; }
     // The value when the current world has one; never creates it. Used on paths that
     // run while a world is being torn down.
     static T* TryGet() {
         platform::World* world = platform::World::TryCurrent();
-        if (!world) return nullptr;
+        if (!world)
+            return nullptr;
         Holder* holder = world->FindService<Holder>();
         return holder ? &holder->value : nullptr;
     }
     // Back to a fresh value (tests).
     static void Reset() {
-        if (T* value = TryGet()) *value = T{};
+        if (T* value = TryGet())
+            *value = T{};
     }
 
-private:
+  private:
     struct Holder final : platform::WorldService {
         T value{};
     };

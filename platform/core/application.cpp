@@ -11,30 +11,64 @@ extern "C" char** environ;
 
 namespace platform {
 namespace {
-ApplicationState& A() { return World::Current().App(); }
+ApplicationState& A() {
+    return World::Current().App();
+}
 }  // namespace
 
-ApplicationState& Application::State() { return A(); }
-RuntimePlatform Application::platform() { return A().platform; }
-void Application::SetPlatformForTests(RuntimePlatform p) { A().platform = p; }
-bool Application::isMobilePlatform() { return A().platform != RuntimePlatform::Other; }
-const std::string& Application::version() { return A().version; }
-const std::string& Application::buildId() { return A().buildId; }
-const std::string& Application::productName() { return A().productName; }
-const std::string& Application::identifier() { return A().identifier; }
-const std::string& Application::persistentDataPath() { return A().persistentDataPath; }
-int Application::targetFrameRate() { return A().targetFrameRate; }
-void Application::SetTargetFrameRate(int fps) { A().targetFrameRate = fps; }
-bool Application::isFocused() { return A().isFocused; }
-bool Application::isPaused() { return A().isPaused; }
-bool Application::isPlaying() { return A().isPlaying; }
-Event<>& Application::quitting() { return A().quitting; }
+ApplicationState& Application::State() {
+    return A();
+}
+RuntimePlatform Application::platform() {
+    return A().platform;
+}
+void Application::SetPlatformForTests(RuntimePlatform p) {
+    A().platform = p;
+}
+bool Application::isMobilePlatform() {
+    return A().platform != RuntimePlatform::Other;
+}
+const std::string& Application::version() {
+    return A().version;
+}
+const std::string& Application::buildId() {
+    return A().buildId;
+}
+const std::string& Application::productName() {
+    return A().productName;
+}
+const std::string& Application::identifier() {
+    return A().identifier;
+}
+const std::string& Application::persistentDataPath() {
+    return A().persistentDataPath;
+}
+int Application::targetFrameRate() {
+    return A().targetFrameRate;
+}
+void Application::SetTargetFrameRate(int fps) {
+    A().targetFrameRate = fps;
+}
+bool Application::isFocused() {
+    return A().isFocused;
+}
+bool Application::isPaused() {
+    return A().isPaused;
+}
+bool Application::isPlaying() {
+    return A().isPlaying;
+}
+Event<>& Application::quitting() {
+    return A().quitting;
+}
 
 void Application::Quit(int exitCode) {
     A().quitRequested = true;
     A().exitCode = exitCode;
 }
-bool Application::quitRequested() { return A().quitRequested; }
+bool Application::quitRequested() {
+    return A().quitRequested;
+}
 
 void Application::OpenURL(const std::string& url) {
     A().lastOpenedUrl = url;
@@ -50,31 +84,57 @@ void Application::OpenURL(const std::string& url) {
         }
     }
 }
-const std::string& Application::lastOpenedUrl() { return A().lastOpenedUrl; }
-const std::string& Application::absoluteURL() { return A().absoluteURL; }
+const std::string& Application::lastOpenedUrl() {
+    return A().lastOpenedUrl;
+}
+const std::string& Application::absoluteURL() {
+    return A().absoluteURL;
+}
 void Application::ActivateDeepLink(const std::string& url) {
     A().absoluteURL = url;
     A().deepLinkActivated.Invoke(url);
 }
-Event<std::string>& Application::deepLinkActivated() { return A().deepLinkActivated; }
+Event<std::string>& Application::deepLinkActivated() {
+    return A().deepLinkActivated;
+}
 
-std::string Application::clipboard() { return A().clipboard; }
-void Application::SetClipboard(const std::string& text) { A().clipboard = text; }
-const std::string& Application::cultureName() { return A().cultureName; }
-NetworkReachability Application::internetReachability() { return A().reachability; }
+std::string Application::clipboard() {
+    return A().clipboard;
+}
+void Application::SetClipboard(const std::string& text) {
+    A().clipboard = text;
+}
+const std::string& Application::cultureName() {
+    return A().cultureName;
+}
+NetworkReachability Application::internetReachability() {
+    return A().reachability;
+}
 void Application::SetInternetReachable(bool reachable) {
     A().reachability =
         reachable ? NetworkReachability::ReachableViaLocalArea : NetworkReachability::NotReachable;
 }
-int Application::screenWidth() { return A().screenWidth; }
-int Application::screenHeight() { return A().screenHeight; }
-float Application::screenDpi() { return A().dpi; }
-int Application::sleepTimeout() { return A().sleepTimeout; }
-void Application::SetSleepTimeout(int value) { A().sleepTimeout = value; }
+int Application::screenWidth() {
+    return A().screenWidth;
+}
+int Application::screenHeight() {
+    return A().screenHeight;
+}
+float Application::screenDpi() {
+    return A().dpi;
+}
+int Application::sleepTimeout() {
+    return A().sleepTimeout;
+}
+void Application::SetSleepTimeout(int value) {
+    A().sleepTimeout = value;
+}
 
 std::string Application::ResolveDataPath(const std::string& explicitDir) {
-    if (!explicitDir.empty()) return explicitDir;
-    if (const char* env = std::getenv("KESTO_DATA_DIR"); env && *env) return env;
+    if (!explicitDir.empty())
+        return explicitDir;
+    if (const char* env = std::getenv("KESTO_DATA_DIR"); env && *env)
+        return env;
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
         return std::string(xdg) + "/kesto";
     if (const char* home = std::getenv("HOME"); home && *home)

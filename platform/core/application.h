@@ -46,7 +46,7 @@ struct ApplicationState {
 };
 
 class Application {
-public:
+  public:
     static RuntimePlatform platform();
     static void SetPlatformForTests(RuntimePlatform p);
     static bool isMobilePlatform();

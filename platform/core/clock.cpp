@@ -27,7 +27,9 @@ int SystemWallClock::LocalOffsetMinutes() const {
 }
 
 namespace {
-std::int64_t NowNanos() { return World::Current().Monotonic().NowNanoseconds(); }
+std::int64_t NowNanos() {
+    return World::Current().Monotonic().NowNanoseconds();
+}
 }  // namespace
 
 Stopwatch Stopwatch::StartNew() {
@@ -37,13 +39,15 @@ Stopwatch Stopwatch::StartNew() {
 }
 
 void Stopwatch::Start() {
-    if (running_) return;
+    if (running_)
+        return;
     startNanos_ = NowNanos();
     running_ = true;
 }
 
 void Stopwatch::Stop() {
-    if (!running_) return;
+    if (!running_)
+        return;
     accumulated_ += NowNanos() - startNanos_;
     running_ = false;
 }
@@ -62,7 +66,11 @@ std::int64_t Stopwatch::ElapsedNanos() const {
     return accumulated_ + (running_ ? NowNanos() - startNanos_ : 0);
 }
 
-std::int64_t Stopwatch::ElapsedMilliseconds() const { return ElapsedNanos() / 1000000; }
-double Stopwatch::ElapsedSeconds() const { return static_cast<double>(ElapsedNanos()) / 1e9; }
+std::int64_t Stopwatch::ElapsedMilliseconds() const {
+    return ElapsedNanos() / 1000000;
+}
+double Stopwatch::ElapsedSeconds() const {
+    return static_cast<double>(ElapsedNanos()) / 1e9;
+}
 
 }  // namespace platform

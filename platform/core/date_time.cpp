@@ -45,12 +45,15 @@ DateTime DateTime::Now() {
 
 DateTime DateTime::FromCivil(int year, int month, int day, int hour, int minute, int second,
                              int millisecond) {
-    std::int64_t days = DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day));
+    std::int64_t days =
+        DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day));
     std::int64_t ms = ((days * 24 + hour) * 60 + minute) * 60000LL + second * 1000LL + millisecond;
     return {ms, 0};
 }
 
-std::int64_t DateTime::Ticks() const { return LocalMillis() * 10000 + kTicksAtUnixEpoch; }
+std::int64_t DateTime::Ticks() const {
+    return LocalMillis() * 10000 + kTicksAtUnixEpoch;
+}
 
 DateTime DateTime::FromTicks(std::int64_t ticks) {
     return {FloorDiv(ticks - kTicksAtUnixEpoch, 10000), 0};
@@ -60,11 +63,24 @@ void DateTime::Civil(int& y, int& m, int& d) const {
     CivilFromDays(FloorDiv(LocalMillis(), 86400000), y, m, d);
 }
 
-int DateTime::Year() const { int y, m, d; Civil(y, m, d); return y; }
-int DateTime::Month() const { int y, m, d; Civil(y, m, d); return m; }
-int DateTime::Day() const { int y, m, d; Civil(y, m, d); return d; }
+int DateTime::Year() const {
+    int y, m, d;
+    Civil(y, m, d);
+    return y;
+}
+int DateTime::Month() const {
+    int y, m, d;
+    Civil(y, m, d);
+    return m;
+}
+int DateTime::Day() const {
+    int y, m, d;
+    Civil(y, m, d);
+    return d;
+}
 int DateTime::Hour() const {
-    return static_cast<int>(FloorDiv(LocalMillis(), 3600000) - FloorDiv(LocalMillis(), 86400000) * 24);
+    return static_cast<int>(FloorDiv(LocalMillis(), 3600000) -
+                            FloorDiv(LocalMillis(), 86400000) * 24);
 }
 int DateTime::Minute() const {
     return static_cast<int>(FloorDiv(LocalMillis(), 60000) - FloorDiv(LocalMillis(), 3600000) * 60);
@@ -109,26 +125,31 @@ bool DateTime::TryParseIso(const std::string& text, DateTime& out) {
     int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0, n = 0;
     if (std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%n", &y, &mo, &d, &h, &mi, &s, &n) != 6)
         return false;
-    if (mo < 1 || mo > 12 || d < 1 || d > 31 || h > 23 || mi > 59 || s > 60) return false;
+    if (mo < 1 || mo > 12 || d < 1 || d > 31 || h > 23 || mi > 59 || s > 60)
+        return false;
     std::size_t i = static_cast<std::size_t>(n);
     int ms = 0;
     if (i < text.size() && text[i] == '.') {
         ++i;
         int digits = 0;
         while (i < text.size() && text[i] >= '0' && text[i] <= '9') {
-            if (digits < 3) ms = ms * 10 + (text[i] - '0');
+            if (digits < 3)
+                ms = ms * 10 + (text[i] - '0');
             ++digits;
             ++i;
         }
-        if (digits == 0) return false;
-        for (int k = digits; k < 3; ++k) ms *= 10;
+        if (digits == 0)
+            return false;
+        for (int k = digits; k < 3; ++k)
+            ms *= 10;
     }
     int offset = 0;
     if (i < text.size()) {
         if (text[i] == 'Z' && i + 1 == text.size()) {
         } else if ((text[i] == '+' || text[i] == '-') && i + 6 == text.size()) {
             int oh = 0, om = 0;
-            if (std::sscanf(text.c_str() + i + 1, "%2d:%2d", &oh, &om) != 2) return false;
+            if (std::sscanf(text.c_str() + i + 1, "%2d:%2d", &oh, &om) != 2)
+                return false;
             offset = (oh * 60 + om) * (text[i] == '-' ? -1 : 1);
         } else {
             return false;

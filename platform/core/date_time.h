@@ -33,7 +33,9 @@ struct DateTime {
     int DayOfYear() const;
     DateTime Date() const;  // midnight of the same calendar day, same offset
 
-    DateTime AddMilliseconds(std::int64_t ms) const { return {unixMilliseconds + ms, offsetMinutes}; }
+    DateTime AddMilliseconds(std::int64_t ms) const {
+        return {unixMilliseconds + ms, offsetMinutes};
+    }
     DateTime AddSeconds(double s) const {
         return AddMilliseconds(static_cast<std::int64_t>(s * 1000.0));
     }
@@ -57,7 +59,7 @@ struct DateTime {
         return (a % b != 0 && ((a < 0) != (b < 0))) ? q - 1 : q;
     }
 
-private:
+  private:
     std::int64_t LocalMillis() const {
         return unixMilliseconds + static_cast<std::int64_t>(offsetMinutes) * 60000;
     }

@@ -14,7 +14,7 @@ using EventToken = std::uint64_t;
 
 template <class... Args>
 class Event {
-public:
+  public:
     using Handler = std::function<void(Args...)>;
 
     Event() = default;
@@ -24,13 +24,15 @@ public:
     // A moved-from Event is empty and still usable.
     Event(Event&& o) noexcept : state_(std::exchange(o.state_, std::make_shared<State>())) {}
     Event& operator=(Event&& o) noexcept {
-        if (this != &o) state_ = std::exchange(o.state_, std::make_shared<State>());
+        if (this != &o)
+            state_ = std::exchange(o.state_, std::make_shared<State>());
         return *this;
     }
 
     EventToken Add(Handler handler) {
         EventToken token = ++state_->nextToken;
-        state_->entries.push_back(Entry{token, std::make_shared<Handler>(std::move(handler)), true});
+        state_->entries.push_back(
+            Entry{token, std::make_shared<Handler>(std::move(handler)), true});
         return token;
     }
     // Removes the subscription; a removal during a raise takes effect at once (the
@@ -46,13 +48,15 @@ public:
         return false;
     }
     void Clear() {
-        for (auto& e : state_->entries) e.live = false;
+        for (auto& e : state_->entries)
+            e.live = false;
         Compact(*state_);
     }
     bool HasSubscribers() const { return Count() > 0; }
     std::size_t Count() const {
         std::size_t n = 0;
-        for (auto& e : state_->entries) n += e.live ? 1 : 0;
+        for (auto& e : state_->entries)
+            n += e.live ? 1 : 0;
         return n;
     }
     // Calls every handler that was subscribed when the raise began, in order.
@@ -64,14 +68,15 @@ public:
         std::size_t n = state->entries.size();
         RaiseGuard guard{*state};
         for (std::size_t i = 0; i < n; ++i) {
-            if (!state->entries[i].live) continue;
+            if (!state->entries[i].live)
+                continue;
             auto handler = state->entries[i].handler;
             (*handler)(args...);
         }
     }
     void operator()(Args... args) { Invoke(args...); }
 
-private:
+  private:
     struct Entry {
         EventToken token;
         std::shared_ptr<Handler> handler;
@@ -91,7 +96,8 @@ private:
         }
     };
     static void Compact(State& s) {
-        if (s.raising > 0) return;
+        if (s.raising > 0)
+            return;
         std::erase_if(s.entries, [](const Entry& e) { return !e.live; });
     }
     std::shared_ptr<State> state_ = std::make_shared<State>();

@@ -12,12 +12,14 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
 
 bool GameObject::activeInHierarchy() const {
     for (const Transform* t = transform_; t; t = t->parent())
-        if (!t->gameObject()->activeSelf_) return false;
+        if (!t->gameObject()->activeSelf_)
+            return false;
     return true;
 }
 
 void GameObject::SetActive(bool value) {
-    if (activeSelf_ == value) return;
+    if (activeSelf_ == value)
+        return;
     bool was = activeInHierarchy();
     activeSelf_ = value;
     World::Current().OnActiveChanged(this, was);
@@ -39,12 +41,17 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
 
 Component::~Component() = default;
 
-Transform* Component::transform() const { return gameObject_->transform(); }
+Transform* Component::transform() const {
+    return gameObject_->transform();
+}
 
-const std::string& Component::name() const { return gameObject_->name(); }
+const std::string& Component::name() const {
+    return gameObject_->name();
+}
 
 void Component::SetEnabled(bool value) {
-    if (enabled_ == value) return;
+    if (enabled_ == value)
+        return;
     enabled_ = value;
     World::Current().OnEnabledChanged(this);
 }

@@ -13,7 +13,7 @@
 namespace platform {
 
 class GameObject : public Object {
-public:
+  public:
     ~GameObject() override;
 
     // Creates an object in the scene that receives new objects (the scene being built,
@@ -47,7 +47,8 @@ public:
     T* GetComponent() const {
         for (auto& c : components_)
             if (!c->IsDestroyRequested())
-                if (auto* t = dynamic_cast<T*>(c.get())) return t;
+                if (auto* t = dynamic_cast<T*>(c.get()))
+                    return t;
         return nullptr;
     }
     template <class T>
@@ -60,14 +61,17 @@ public:
         std::vector<T*> out;
         for (auto& c : components_)
             if (!c->IsDestroyRequested())
-                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+                if (auto* t = dynamic_cast<T*>(c.get()))
+                    out.push_back(t);
         return out;
     }
     // Depth first, self first.
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const {
-        if (!includeInactive && !activeInHierarchy()) return nullptr;
-        if (auto* t = GetComponent<T>()) return t;
+        if (!includeInactive && !activeInHierarchy())
+            return nullptr;
+        if (auto* t = GetComponent<T>())
+            return t;
         for (auto* child : transform_->children())
             if (auto* t = child->gameObject()->GetComponentInChildren<T>(includeInactive))
                 return t;
@@ -83,8 +87,10 @@ public:
     T* GetComponentInParent(bool includeInactive = false) const {
         for (const Transform* t = transform_; t; t = t->parent()) {
             auto* go = t->gameObject();
-            if (!includeInactive && !go->activeInHierarchy()) continue;
-            if (auto* c = go->GetComponent<T>()) return c;
+            if (!includeInactive && !go->activeInHierarchy())
+                continue;
+            if (auto* c = go->GetComponent<T>())
+                return c;
         }
         return nullptr;
     }
@@ -93,23 +99,27 @@ public:
         std::vector<T*> out;
         for (const Transform* t = transform_; t; t = t->parent()) {
             auto* go = t->gameObject();
-            if (!includeInactive && !go->activeInHierarchy()) continue;
-            for (auto* c : go->GetComponents<T>()) out.push_back(c);
+            if (!includeInactive && !go->activeInHierarchy())
+                continue;
+            for (auto* c : go->GetComponents<T>())
+                out.push_back(c);
         }
         return out;
     }
 
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
-private:
+  private:
     friend class World;
     friend class Transform;
     GameObject() = default;
     void Attach(std::unique_ptr<Component> c);
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
-        if (!includeInactive && !activeInHierarchy()) return;
-        for (auto* c : GetComponents<T>()) out.push_back(c);
+        if (!includeInactive && !activeInHierarchy())
+            return;
+        for (auto* c : GetComponents<T>())
+            out.push_back(c);
         for (auto* child : transform_->children())
             child->gameObject()->CollectInChildren(out, includeInactive);
     }

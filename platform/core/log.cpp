@@ -24,11 +24,16 @@ LogState& S() {
 
 const char* LevelName(LogLevel l) {
     switch (l) {
-        case LogLevel::Debug: return "debug";
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
-        default: return "none";
+        case LogLevel::Debug:
+            return "debug";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
+        default:
+            return "none";
     }
 }
 
@@ -36,14 +41,19 @@ void Emit(LogLevel level, std::string_view message, bool console);
 
 }  // namespace
 
-void Log::Write(LogLevel level, std::string_view message) { Emit(level, message, true); }
-void Log::WriteQuiet(LogLevel level, std::string_view message) { Emit(level, message, false); }
+void Log::Write(LogLevel level, std::string_view message) {
+    Emit(level, message, true);
+}
+void Log::WriteQuiet(LogLevel level, std::string_view message) {
+    Emit(level, message, false);
+}
 
 namespace {
 
 void Emit(LogLevel level, std::string_view message, bool console) {
     auto& s = S();
-    if (level == LogLevel::None) return;
+    if (level == LogLevel::None)
+        return;
     if (console && s.console && level >= s.filter) {
         std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(message.size()),
                      message.data());
@@ -54,20 +64,29 @@ void Emit(LogLevel level, std::string_view message, bool console) {
         std::fflush(s.file);
     }
     LogEntry entry{level, std::string(message)};
-    if (s.capturing) s.captured.push_back(entry);
+    if (s.capturing)
+        s.captured.push_back(entry);
     // A hook that logs must not recurse without end.
-    if (s.depth > 2) return;
+    if (s.depth > 2)
+        return;
     ++s.depth;
     auto hooks = s.hooks;
-    for (auto& [id, hook] : hooks) hook(entry);
+    for (auto& [id, hook] : hooks)
+        hook(entry);
     --s.depth;
 }
 
 }  // namespace
 
-void Log::SetFilter(LogLevel minimum) { S().filter = minimum; }
-LogLevel Log::Filter() { return S().filter; }
-void Log::SetConsoleEnabled(bool enabled) { S().console = enabled; }
+void Log::SetFilter(LogLevel minimum) {
+    S().filter = minimum;
+}
+LogLevel Log::Filter() {
+    return S().filter;
+}
+void Log::SetConsoleEnabled(bool enabled) {
+    S().console = enabled;
+}
 
 std::uint64_t Log::AddHook(Hook hook) {
     auto& s = S();
@@ -85,7 +104,8 @@ bool Log::SetLogFile(const std::string& path) {
         std::fclose(s.file);
         s.file = nullptr;
     }
-    if (path.empty()) return true;
+    if (path.empty())
+        return true;
     s.file = std::fopen(path.c_str(), "a");
     return s.file != nullptr;
 }
@@ -94,19 +114,27 @@ void Log::StartCapture() {
     S().capturing = true;
     S().captured.clear();
 }
-void Log::StopCapture() { S().capturing = false; }
-const std::vector<LogEntry>& Log::Captured() { return S().captured; }
+void Log::StopCapture() {
+    S().capturing = false;
+}
+const std::vector<LogEntry>& Log::Captured() {
+    return S().captured;
+}
 bool Log::CapturedContains(std::string_view text, LogLevel level) {
     for (auto& e : S().captured)
-        if (e.level == level && e.message.find(text) != std::string::npos) return true;
+        if (e.level == level && e.message.find(text) != std::string::npos)
+            return true;
     return false;
 }
 bool Log::CapturedContains(std::string_view text) {
     for (auto& e : S().captured)
-        if (e.message.find(text) != std::string::npos) return true;
+        if (e.message.find(text) != std::string::npos)
+            return true;
     return false;
 }
-void Log::ClearCaptured() { S().captured.clear(); }
+void Log::ClearCaptured() {
+    S().captured.clear();
+}
 
 void Log::Reset() {
     auto& s = S();

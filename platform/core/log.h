@@ -22,7 +22,7 @@ struct LogEntry {
 };
 
 class Log {
-public:
+  public:
     using Hook = std::function<void(const LogEntry&)>;
 
     static void Debug(std::string_view message) { Write(LogLevel::Debug, message); }

@@ -17,7 +17,7 @@ struct LifeState {
 };
 
 class Object {
-public:
+  public:
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
     virtual ~Object();
@@ -30,10 +30,10 @@ public:
     bool IsDestroyRequested() const { return destroyRequested_; }
     const std::shared_ptr<LifeState>& Life() const { return life_; }
 
-protected:
+  protected:
     Object();
 
-private:
+  private:
     friend class World;
     InstanceId id_;
     std::shared_ptr<LifeState> life_ = std::make_shared<LifeState>();
@@ -44,7 +44,7 @@ private:
 // is destroyed; copying and storing it is always safe.
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}  // NOLINT
     Ref(T* target) {        // NOLINT: handles are made from pointers everywhere
@@ -79,7 +79,7 @@ public:
     }
     const std::shared_ptr<LifeState>& LifeHandle() const { return life_; }
 
-private:
+  private:
     T* ptr_ = nullptr;
     std::shared_ptr<LifeState> life_;
 };

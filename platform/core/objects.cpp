@@ -15,7 +15,8 @@ GameObject* FindWithTag(std::string_view tag) {
     GameObject* found = nullptr;
     World::Current().ForEachObject(
         [&](GameObject* go) {
-            if (!found && go->CompareTag(tag)) found = go;
+            if (!found && go->CompareTag(tag))
+                found = go;
         },
         false);
     return found;
@@ -25,7 +26,8 @@ std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) {
     std::vector<GameObject*> out;
     World::Current().ForEachObject(
         [&](GameObject* go) {
-            if (go->CompareTag(tag)) out.push_back(go);
+            if (go->CompareTag(tag))
+                out.push_back(go);
         },
         false);
     return out;
@@ -35,7 +37,8 @@ GameObject* FindObjectByName(std::string_view name) {
     GameObject* found = nullptr;
     World::Current().ForEachObject(
         [&](GameObject* go) {
-            if (!found && go->name() == name) found = go;
+            if (!found && go->name() == name)
+                found = go;
         },
         false);
     return found;

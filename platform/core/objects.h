@@ -25,17 +25,23 @@ T* Instantiate(const Template& tmpl, Transform* parent = nullptr, bool worldPosi
 inline void Destroy(Object* target, float delaySeconds = 0) {
     World::Current().Destroy(target, delaySeconds);
 }
-inline void DestroyImmediate(Object* target) { World::Current().DestroyImmediate(target); }
-inline void DontDestroyOnLoad(GameObject* go) { World::Current().DontDestroyOnLoad(go); }
+inline void DestroyImmediate(Object* target) {
+    World::Current().DestroyImmediate(target);
+}
+inline void DontDestroyOnLoad(GameObject* go) {
+    World::Current().DontDestroyOnLoad(go);
+}
 
 template <class T>
 T* FindObjectOfType(bool includeInactive = false) {
     T* found = nullptr;
     World::Current().ForEachObject(
         [&](GameObject* go) {
-            if (found) return;
+            if (found)
+                return;
             for (auto& c : go->components()) {
-                if (c->IsDestroyRequested()) continue;
+                if (c->IsDestroyRequested())
+                    continue;
                 if (auto* t = dynamic_cast<T*>(c.get())) {
                     found = t;
                     return;
@@ -52,8 +58,10 @@ std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
     World::Current().ForEachObject(
         [&](GameObject* go) {
             for (auto& c : go->components()) {
-                if (c->IsDestroyRequested()) continue;
-                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+                if (c->IsDestroyRequested())
+                    continue;
+                if (auto* t = dynamic_cast<T*>(c.get()))
+                    out.push_back(t);
             }
         },
         includeInactive);

@@ -13,14 +13,18 @@ void Random::InitState(std::int32_t seed) {
     gState.s1 = 1812433253u * gState.s0 + 1u;
     gState.s2 = 1812433253u * gState.s1 + 1u;
     gState.s3 = 1812433253u * gState.s2 + 1u;
-    if ((gState.s0 | gState.s1 | gState.s2 | gState.s3) == 0) gState.s3 = 1;
+    if ((gState.s0 | gState.s1 | gState.s2 | gState.s3) == 0)
+        gState.s3 = 1;
 }
 
-Random::State Random::state() { return gState; }
+Random::State Random::state() {
+    return gState;
+}
 
 void Random::SetState(const State& s) {
     gState = s;
-    if ((gState.s0 | gState.s1 | gState.s2 | gState.s3) == 0) gState.s3 = 1;
+    if ((gState.s0 | gState.s1 | gState.s2 | gState.s3) == 0)
+        gState.s3 = 1;
 }
 
 std::uint32_t Random::NextUInt() {
@@ -33,10 +37,12 @@ std::uint32_t Random::NextUInt() {
 }
 
 int Random::Range(int minInclusive, int maxExclusive) {
-    if (minInclusive == maxExclusive) return minInclusive;
+    if (minInclusive == maxExclusive)
+        return minInclusive;
     std::uint32_t r = NextUInt();
     if (maxExclusive > minInclusive) {
-        auto span = static_cast<std::uint32_t>(static_cast<std::int64_t>(maxExclusive) - minInclusive);
+        auto span =
+            static_cast<std::uint32_t>(static_cast<std::int64_t>(maxExclusive) - minInclusive);
         return static_cast<int>(static_cast<std::int64_t>(minInclusive) + r % span);
     }
     // A reversed range draws from (max, min], as the engine's did.

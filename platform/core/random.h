@@ -7,7 +7,7 @@
 namespace platform {
 
 class Random {
-public:
+  public:
     struct State {
         std::uint32_t s0 = 0, s1 = 0, s2 = 0, s3 = 0;
         bool operator==(const State&) const = default;

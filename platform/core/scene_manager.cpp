@@ -10,23 +10,29 @@ namespace platform {
 
 bool Scene::isLoaded() const {
     auto* w = World::TryCurrent();
-    if (!w || handle == 0) return false;
+    if (!w || handle == 0)
+        return false;
     auto* d = w->Scenes().Data(handle);
     return d && d->loaded;
 }
 
 std::vector<GameObject*> Scene::GetRootGameObjects() const {
     auto* w = World::TryCurrent();
-    if (!w) return {};
+    if (!w)
+        return {};
     auto* d = w->Scenes().Data(handle);
-    if (!d) return {};
+    if (!d)
+        return {};
     std::vector<GameObject*> out;
     for (auto* g : d->roots)
-        if (g->IsAlive() && !g->IsDestroyRequested()) out.push_back(g);
+        if (g->IsAlive() && !g->IsDestroyRequested())
+            out.push_back(g);
     return out;
 }
 
-std::size_t Scene::rootCount() const { return GetRootGameObjects().size(); }
+std::size_t Scene::rootCount() const {
+    return GetRootGameObjects().size();
+}
 
 SceneManager::SceneManager(World& world) : world_(world) {
     survivorsHandle_ = NewScene(nullptr, -1);
@@ -52,42 +58,52 @@ int SceneManager::NewScene(const SceneDef* def, int buildIndex) {
 
 void SceneManager::SetBuildList(std::vector<SceneDef> scenes) {
     for (auto& s : scenes)
-        if (s.path.empty()) s.path = s.name;
+        if (s.path.empty())
+            s.path = s.name;
     build_ = std::move(scenes);
 }
 
 int SceneManager::BuildIndexOf(std::string_view nameOrPath) const {
     for (std::size_t i = 0; i < build_.size(); ++i)
-        if (build_[i].path == nameOrPath) return static_cast<int>(i);
+        if (build_[i].path == nameOrPath)
+            return static_cast<int>(i);
     for (std::size_t i = 0; i < build_.size(); ++i)
-        if (build_[i].name == nameOrPath) return static_cast<int>(i);
+        if (build_[i].name == nameOrPath)
+            return static_cast<int>(i);
     return -1;
 }
 
 SceneManager::SceneData* SceneManager::Data(int handle) {
     for (auto& s : scenes_)
-        if (s->info.handle == handle) return s.get();
+        if (s->info.handle == handle)
+            return s.get();
     return nullptr;
 }
 
 const SceneManager::SceneData* SceneManager::Data(int handle) const {
     for (auto& s : scenes_)
-        if (s->info.handle == handle) return s.get();
+        if (s->info.handle == handle)
+            return s.get();
     return nullptr;
 }
 
 int SceneManager::CreationSceneHandle() const {
-    if (buildingHandle_) return buildingHandle_;
-    if (activeHandle_ && Data(activeHandle_)) return activeHandle_;
+    if (buildingHandle_)
+        return buildingHandle_;
+    if (activeHandle_ && Data(activeHandle_))
+        return activeHandle_;
     for (auto& s : scenes_)
-        if (s->info.handle != survivorsHandle_) return s->info.handle;
+        if (s->info.handle != survivorsHandle_)
+            return s->info.handle;
     return survivorsHandle_;
 }
 
 void SceneManager::LoadScene(std::string_view nameOrPath, LoadSceneMode mode) {
     LoadSceneAsync(nameOrPath, mode);
 }
-void SceneManager::LoadScene(int buildIndex, LoadSceneMode mode) { LoadSceneAsync(buildIndex, mode); }
+void SceneManager::LoadScene(int buildIndex, LoadSceneMode mode) {
+    LoadSceneAsync(buildIndex, mode);
+}
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view nameOrPath,
                                                              LoadSceneMode mode) {
@@ -106,7 +122,8 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex, Loa
                    " couldn't be loaded because it is not in the build list");
         return nullptr;
     }
-    Pending p{Pending::Kind::Load, buildIndex, 0, mode, loadFrames_, std::make_shared<AsyncOperation>()};
+    Pending p{
+        Pending::Kind::Load, buildIndex, 0, mode, loadFrames_, std::make_shared<AsyncOperation>()};
     auto op = p.op;
     pending_.push_back(std::move(p));
     return op;
@@ -114,11 +131,13 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex, Loa
 
 std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(const Scene& scene) {
     auto* d = Data(scene.handle);
-    if (!d || !d->loaded || scene.handle == survivorsHandle_) return nullptr;
+    if (!d || !d->loaded || scene.handle == survivorsHandle_)
+        return nullptr;
     for (auto& p : pending_)
-        if (p.kind == Pending::Kind::Unload && p.sceneHandle == scene.handle) return p.op;
-    Pending p{Pending::Kind::Unload, -1, scene.handle, LoadSceneMode::Additive, 1,
-              std::make_shared<AsyncOperation>()};
+        if (p.kind == Pending::Kind::Unload && p.sceneHandle == scene.handle)
+            return p.op;
+    Pending p{Pending::Kind::Unload,   -1, scene.handle,
+              LoadSceneMode::Additive, 1,  std::make_shared<AsyncOperation>()};
     auto op = p.op;
     pending_.push_back(std::move(p));
     return op;
@@ -126,7 +145,8 @@ std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(const Scene& scen
 
 std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(std::string_view nameOrPath) {
     int h = FindLoaded(nameOrPath);
-    if (!h) return nullptr;
+    if (!h)
+        return nullptr;
     return UnloadSceneAsync(Data(h)->info);
 }
 
@@ -148,14 +168,18 @@ int SceneManager::FindLoaded(std::string_view nameOrPath) const {
 std::vector<Scene> SceneManager::LoadedScenes(bool includeSurvivors) const {
     std::vector<Scene> out;
     for (auto& s : scenes_) {
-        if (!s->loaded) continue;
-        if (s->info.handle == survivorsHandle_ && !includeSurvivors) continue;
+        if (!s->loaded)
+            continue;
+        if (s->info.handle == survivorsHandle_ && !includeSurvivors)
+            continue;
         out.push_back(s->info);
     }
     return out;
 }
 
-std::size_t SceneManager::sceneCount() const { return LoadedScenes(false).size(); }
+std::size_t SceneManager::sceneCount() const {
+    return LoadedScenes(false).size();
+}
 
 Scene SceneManager::GetSceneAt(std::size_t index) const {
     auto all = LoadedScenes(false);
@@ -164,13 +188,15 @@ Scene SceneManager::GetSceneAt(std::size_t index) const {
 
 Scene SceneManager::GetSceneByName(std::string_view name) const {
     for (auto& s : scenes_)
-        if (s->loaded && s->info.handle != survivorsHandle_ && s->info.name == name) return s->info;
+        if (s->loaded && s->info.handle != survivorsHandle_ && s->info.name == name)
+            return s->info;
     return {};
 }
 
 Scene SceneManager::GetSceneByPath(std::string_view path) const {
     for (auto& s : scenes_)
-        if (s->loaded && s->info.handle != survivorsHandle_ && s->info.path == path) return s->info;
+        if (s->loaded && s->info.handle != survivorsHandle_ && s->info.path == path)
+            return s->info;
     return {};
 }
 
@@ -188,8 +214,10 @@ Scene SceneManager::GetActiveScene() const {
 
 bool SceneManager::SetActiveScene(const Scene& scene) {
     auto* d = Data(scene.handle);
-    if (!d || !d->loaded || scene.handle == survivorsHandle_) return false;
-    if (activeHandle_ == scene.handle) return true;
+    if (!d || !d->loaded || scene.handle == survivorsHandle_)
+        return false;
+    if (activeHandle_ == scene.handle)
+        return true;
     Scene old = GetActiveScene();
     activeHandle_ = scene.handle;
     activeSceneChanged.Invoke(old, d->info);
@@ -198,7 +226,8 @@ bool SceneManager::SetActiveScene(const Scene& scene) {
 
 void SceneManager::Unload(int handle) {
     auto* d = Data(handle);
-    if (!d) return;
+    if (!d)
+        return;
     world_.DestroySceneObjects(handle);
     d->loaded = false;
     Scene info = d->info;
@@ -219,19 +248,24 @@ void SceneManager::Activate(Pending& p) {
     if (p.mode == LoadSceneMode::Single) {
         std::vector<int> handles;
         for (auto& s : scenes_)
-            if (s->info.handle != survivorsHandle_) handles.push_back(s->info.handle);
-        for (int h : handles) Unload(h);
+            if (s->info.handle != survivorsHandle_)
+                handles.push_back(s->info.handle);
+        for (int h : handles)
+            Unload(h);
     }
     int handle = NewScene(&def, p.buildIndex);
     int previousBuilding = buildingHandle_;
     buildingHandle_ = handle;
     world_.BeginConstruction();
-    if (def.build) def.build();
+    if (def.build)
+        def.build();
     buildingHandle_ = previousBuilding;
     world_.EndConstruction();
     auto* d = Data(handle);
-    if (!d) return;
-    if (p.mode == LoadSceneMode::Single || !Data(activeHandle_)) SetActiveScene(d->info);
+    if (!d)
+        return;
+    if (p.mode == LoadSceneMode::Single || !Data(activeHandle_))
+        SetActiveScene(d->info);
     p.op->progress = 1;
     p.op->isDone = true;
     sceneLoaded.Invoke(d->info, p.mode);
@@ -245,7 +279,8 @@ void SceneManager::ProcessPending() {
         Pending p = std::move(pending_.front());
         pending_.pop_front();
         if (p.kind == Pending::Kind::Unload) {
-            if (Data(p.sceneHandle)) Unload(p.sceneHandle);
+            if (Data(p.sceneHandle))
+                Unload(p.sceneHandle);
             p.op->progress = 1;
             p.op->isDone = true;
             p.op->completed.Invoke(*p.op);
@@ -268,8 +303,10 @@ void SceneManager::ProcessPending() {
 void SceneManager::UnloadAllNow() {
     pending_.clear();
     std::vector<int> handles;
-    for (auto& s : scenes_) handles.push_back(s->info.handle);
-    for (int h : handles) world_.DestroySceneObjects(h);
+    for (auto& s : scenes_)
+        handles.push_back(s->info.handle);
+    for (int h : handles)
+        world_.DestroySceneObjects(h);
 }
 
 }  // namespace platform

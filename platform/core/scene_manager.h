@@ -27,7 +27,7 @@ struct SceneDef {
 };
 
 class SceneManager {
-public:
+  public:
     explicit SceneManager(World& world);
     ~SceneManager();
 
@@ -79,7 +79,7 @@ public:
     void ProcessPending();  // end of frame
     void UnloadAllNow();    // world teardown
 
-private:
+  private:
     struct Pending {
         enum class Kind { Load, Unload } kind;
         int buildIndex = -1;

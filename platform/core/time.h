@@ -6,17 +6,17 @@
 namespace platform {
 
 struct TimeState {
-    float deltaTime = 0;          // scaled
+    float deltaTime = 0;  // scaled
     float unscaledDeltaTime = 0;
-    float timeScale = 1;          // 0 stalls scaled time
-    double time = 0;              // scaled seconds since start
+    float timeScale = 1;  // 0 stalls scaled time
+    double time = 0;      // scaled seconds since start
     double unscaledTime = 0;
     std::int64_t frameCount = 0;  // frames begun
     float maximumDeltaTime = 1.0f / 3.0f;
 };
 
 class Time {
-public:
+  public:
     static float deltaTime();
     static float unscaledDeltaTime();
     static float timeScale();

@@ -13,7 +13,9 @@ Vector3 RotateZ(Vector3 v, float degrees) {
     float c = std::cos(r), s = std::sin(r);
     return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
 }
-float SafeInv(float v) { return std::fabs(v) > 1e-12f ? 1.0f / v : 0.0f; }
+float SafeInv(float v) {
+    return std::fabs(v) > 1e-12f ? 1.0f / v : 0.0f;
+}
 }  // namespace
 
 Vector3 Transform::TransformPoint(Vector3 p) const {
@@ -24,10 +26,13 @@ Vector3 Transform::TransformPoint(Vector3 p) const {
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
     Vector3 v = parent_ ? parent_->InverseTransformPoint(world) : world;
     v = RotateZ(v - localPosition_, -localRotation_);
-    return {v.x * SafeInv(localScale_.x), v.y * SafeInv(localScale_.y), v.z * SafeInv(localScale_.z)};
+    return {v.x * SafeInv(localScale_.x), v.y * SafeInv(localScale_.y),
+            v.z * SafeInv(localScale_.z)};
 }
 
-Vector3 Transform::TransformDirection(Vector3 local) const { return RotateZ(local, rotation()); }
+Vector3 Transform::TransformDirection(Vector3 local) const {
+    return RotateZ(local, rotation());
+}
 
 Vector3 Transform::position() const {
     return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
@@ -51,25 +56,30 @@ Vector3 Transform::lossyScale() const {
 
 Transform* Transform::root() {
     Transform* t = this;
-    while (t->parent_) t = t->parent_;
+    while (t->parent_)
+        t = t->parent_;
     return t;
 }
 
 bool Transform::IsChildOf(const Transform* other) const {
     for (const Transform* t = this; t; t = t->parent_)
-        if (t == other) return true;
+        if (t == other)
+            return true;
     return false;
 }
 
 Transform* Transform::Find(std::string_view childName) const {
     for (auto* c : children_)
-        if (c->gameObject()->name() == childName) return c;
+        if (c->gameObject()->name() == childName)
+            return c;
     return nullptr;
 }
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
-    if (newParent == parent_) return;
-    if (newParent && newParent->IsChildOf(this)) return;  // would make a cycle
+    if (newParent == parent_)
+        return;
+    if (newParent && newParent->IsChildOf(this))
+        return;  // would make a cycle
     World& world = World::Current();
     GameObject* go = gameObject();
     bool wasActive = go->activeInHierarchy();
@@ -85,7 +95,8 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (newParent) {
         newParent->children_.push_back(this);
         int handle = newParent->gameObject()->sceneHandle();
-        if (handle != go->sceneHandle()) world.MoveToScene(go, handle);
+        if (handle != go->sceneHandle())
+            world.MoveToScene(go, handle);
     } else {
         world.AttachRoot(go);
     }
@@ -104,10 +115,12 @@ int Transform::GetSiblingIndex() const {
     if (parent_) {
         list = &parent_->children_;
     } else if (auto* d = World::Current().Scenes().Data(gameObject()->sceneHandle())) {
-        for (auto* g : d->roots) roots.push_back(g->transform());
+        for (auto* g : d->roots)
+            roots.push_back(g->transform());
         list = &roots;
     }
-    if (!list) return 0;
+    if (!list)
+        return 0;
     auto it = std::find(list->begin(), list->end(), this);
     return it == list->end() ? 0 : static_cast<int>(it - list->begin());
 }
@@ -115,7 +128,8 @@ int Transform::GetSiblingIndex() const {
 void Transform::SetSiblingIndex(int index) {
     auto move = [index](auto& list, auto* item) {
         auto it = std::find(list.begin(), list.end(), item);
-        if (it == list.end()) return;
+        if (it == list.end())
+            return;
         list.erase(it);
         int i = std::clamp(index, 0, static_cast<int>(list.size()));
         list.insert(list.begin() + i, item);
@@ -127,6 +141,8 @@ void Transform::SetSiblingIndex(int index) {
     }
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(1 << 30);
+}
 
 }  // namespace platform

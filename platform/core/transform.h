@@ -11,7 +11,7 @@
 namespace platform {
 
 class Transform : public Component {
-public:
+  public:
     Vector3 localPosition() const { return localPosition_; }
     void SetLocalPosition(Vector3 p) { localPosition_ = p; }
     float localRotation() const { return localRotation_; }  // degrees about z
@@ -50,7 +50,7 @@ public:
     void SetAsFirstSibling() { SetSiblingIndex(0); }
     void SetAsLastSibling();
 
-private:
+  private:
     friend class GameObject;
     friend class World;
     Vector3 localPosition_{};

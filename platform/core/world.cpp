@@ -17,7 +17,9 @@ InstanceId gNextId = 0;
 // --- Object ---
 
 Object::Object() : id_(++gNextId) {}
-Object::~Object() { life_->alive = false; }
+Object::~Object() {
+    life_->alive = false;
+}
 
 // --- World ---
 
@@ -30,7 +32,8 @@ World::World(WorldConfig config) {
     app_.persistentDataPath = config.dataPath;
     app_.platform = config.platform;
     std::int32_t seed = config.randomSeed;
-    if (config.seedFromClock) seed = static_cast<std::int32_t>(wall_->UtcNowMilliseconds());
+    if (config.seedFromClock)
+        seed = static_cast<std::int32_t>(wall_->UtcNowMilliseconds());
     Random::InitState(seed);
     scenes_ = std::make_unique<SceneManager>(*this);
 }
@@ -40,7 +43,8 @@ World::~World() {
     ProcessDestroys();
     graveyard_.clear();
     objectGraveyard_.clear();
-    for (auto& s : services_) s->OnWorldShutdown();
+    for (auto& s : services_)
+        s->OnWorldShutdown();
     // Forget the index first: a service looked up while the others are being freed must
     // read as missing, never as a freed slot.
     serviceIndex_.clear();
@@ -49,17 +53,21 @@ World::~World() {
         services_.pop_back();
         last.reset();
     }
-    if (gCurrent == this) gCurrent = previous_;
+    if (gCurrent == this)
+        gCurrent = previous_;
 }
 
 World& World::Current() {
     assert(gCurrent && "no world is running");
     return *gCurrent;
 }
-World* World::TryCurrent() { return gCurrent; }
+World* World::TryCurrent() {
+    return gCurrent;
+}
 
 void World::Step(float unscaledDelta) {
-    if (unscaledDelta < 0) unscaledDelta = 0;
+    if (unscaledDelta < 0)
+        unscaledDelta = 0;
     time_.frameCount++;
     time_.unscaledDeltaTime = unscaledDelta;
     float scaled = std::min(unscaledDelta, time_.maximumDeltaTime) * time_.timeScale;
@@ -67,30 +75,40 @@ void World::Step(float unscaledDelta) {
     time_.time += scaled;
     time_.unscaledTime += unscaledDelta;
 
-    for (std::size_t i = 0; i < services_.size(); ++i) services_[i]->OnPollInput();
+    for (std::size_t i = 0; i < services_.size(); ++i)
+        services_[i]->OnPollInput();
     RunUpdates(false);
-    for (std::size_t i = 0; i < services_.size(); ++i) services_[i]->OnSchedulerTick();
-    for (std::size_t i = 0; i < services_.size(); ++i) services_[i]->OnTweenTick();
+    for (std::size_t i = 0; i < services_.size(); ++i)
+        services_[i]->OnSchedulerTick();
+    for (std::size_t i = 0; i < services_.size(); ++i)
+        services_[i]->OnTweenTick();
     RunUpdates(true);
-    for (std::size_t i = 0; i < services_.size(); ++i) services_[i]->OnLateTick();
+    for (std::size_t i = 0; i < services_.size(); ++i)
+        services_[i]->OnLateTick();
     ProcessDestroys();
     scenes_->ProcessPending();
     ProcessDestroys();
-    for (std::size_t i = 0; i < services_.size(); ++i) services_[i]->OnEndOfFrame();
+    for (std::size_t i = 0; i < services_.size(); ++i)
+        services_[i]->OnEndOfFrame();
     graveyard_.clear();
     objectGraveyard_.clear();
-    for (std::size_t i = 0; i < services_.size(); ++i) services_[i]->OnFlush();
-    for (std::size_t i = 0; i < services_.size(); ++i) services_[i]->OnRender();
+    for (std::size_t i = 0; i < services_.size(); ++i)
+        services_[i]->OnFlush();
+    for (std::size_t i = 0; i < services_.size(); ++i)
+        services_[i]->OnRender();
 }
 
 void World::MergePending() {
-    if (pendingAdd_.empty()) return;
+    if (pendingAdd_.empty())
+        return;
     auto less = [](const Component* a, const Component* b) {
-        if (a->order_ != b->order_) return a->order_ < b->order_;
+        if (a->order_ != b->order_)
+            return a->order_ < b->order_;
         return a->seq_ < b->seq_;
     };
     for (Component* c : pendingAdd_) {
-        if (!c->IsAlive() || c->IsDestroyRequested()) continue;
+        if (!c->IsAlive() || c->IsDestroyRequested())
+            continue;
         c->inUpdateList_ = true;
         updateList_.insert(std::upper_bound(updateList_.begin(), updateList_.end(), c, less), c);
     }
@@ -98,21 +116,25 @@ void World::MergePending() {
 }
 
 void World::RunUpdates(bool late) {
-    if (!late) MergePending();
+    if (!late)
+        MergePending();
     inUpdatePass_ = true;
     const std::size_t n = updateList_.size();
     if (!late) {
         for (std::size_t i = 0; i < n; ++i) {
             Component* c = updateList_[i];
-            if (c->started_ || c->IsDestroyRequested() || !c->IsAlive()) continue;
-            if (!c->enabledCalled_) continue;
+            if (c->started_ || c->IsDestroyRequested() || !c->IsAlive())
+                continue;
+            if (!c->enabledCalled_)
+                continue;
             c->started_ = true;
             c->Start();
         }
     }
     for (std::size_t i = 0; i < n; ++i) {
         Component* c = updateList_[i];
-        if (!c->IsAlive() || c->IsDestroyRequested() || !c->enabledCalled_ || !c->started_) continue;
+        if (!c->IsAlive() || c->IsDestroyRequested() || !c->enabledCalled_ || !c->started_)
+            continue;
         if (late)
             c->LateUpdate();
         else
@@ -126,27 +148,32 @@ void World::ForEachLive(const std::function<void(Component*)>& fn) {
     std::vector<Ref<Component>> all;
     all.reserve(updateList_.size());
     for (Component* c : updateList_)
-        if (c->IsAlive() && c->awoken_) all.emplace_back(c);
+        if (c->IsAlive() && c->awoken_)
+            all.emplace_back(c);
     for (auto& r : all)
-        if (Component* c = r.Get()) fn(c);
+        if (Component* c = r.Get())
+            fn(c);
 }
 
 void World::SendApplicationPause(bool paused) {
     app_.isPaused = paused;
     ForEachLive([paused](Component* c) { c->OnApplicationPause(paused); });
-    for (std::size_t i = 0; i < services_.size(); ++i) services_[i]->OnApplicationPause(paused);
+    for (std::size_t i = 0; i < services_.size(); ++i)
+        services_[i]->OnApplicationPause(paused);
 }
 
 void World::SendApplicationFocus(bool focused) {
     app_.isFocused = focused;
     ForEachLive([focused](Component* c) { c->OnApplicationFocus(focused); });
-    for (std::size_t i = 0; i < services_.size(); ++i) services_[i]->OnApplicationFocus(focused);
+    for (std::size_t i = 0; i < services_.size(); ++i)
+        services_[i]->OnApplicationFocus(focused);
 }
 
 void World::SendApplicationQuit() {
     ForEachLive([](Component* c) { c->OnApplicationQuit(); });
     app_.quitting.Invoke();
-    for (std::size_t i = 0; i < services_.size(); ++i) services_[i]->OnApplicationQuit();
+    for (std::size_t i = 0; i < services_.size(); ++i)
+        services_[i]->OnApplicationQuit();
 }
 
 // --- construction ---
@@ -158,7 +185,8 @@ GameObject* World::CreateObject(std::string name, Transform* parent) {
     objects_.push_back(std::move(go));
     auto t = std::make_unique<Transform>();
     raw->transform_ = t.get();
-    raw->sceneHandle_ = parent ? parent->gameObject()->sceneHandle_ : scenes_->CreationSceneHandle();
+    raw->sceneHandle_ =
+        parent ? parent->gameObject()->sceneHandle_ : scenes_->CreationSceneHandle();
     if (parent) {
         raw->transform_->parent_ = parent;
         parent->children_.push_back(raw->transform_);
@@ -176,38 +204,47 @@ GameObject* World::Instantiate(const Template& tmpl, Transform* parent, bool wor
     }
     BeginConstruction();
     GameObject* go = tmpl.build();
-    if (go && parent) go->transform()->SetParent(parent, worldPositionStays);
+    if (go && parent)
+        go->transform()->SetParent(parent, worldPositionStays);
     EndConstruction();
     return go;
 }
 
-void World::BeginConstruction() { ++constructionDepth_; }
+void World::BeginConstruction() {
+    ++constructionDepth_;
+}
 
 void World::EndConstruction() {
-    if (--constructionDepth_ > 0) return;
+    if (--constructionDepth_ > 0)
+        return;
     auto batch = std::move(constructionPending_);
     constructionPending_.clear();
     std::stable_sort(batch.begin(), batch.end(), [](const Component* a, const Component* b) {
-        if (a->order_ != b->order_) return a->order_ < b->order_;
+        if (a->order_ != b->order_)
+            return a->order_ < b->order_;
         return a->seq_ < b->seq_;
     });
     std::vector<Ref<Component>> refs(batch.begin(), batch.end());
     for (auto& r : refs) {
         Component* c = r.Get();
-        if (!c || c->IsDestroyRequested()) continue;
-        if (c->gameObject()->activeInHierarchy()) Activate(c);
+        if (!c || c->IsDestroyRequested())
+            continue;
+        if (c->gameObject()->activeInHierarchy())
+            Activate(c);
     }
 }
 
 void World::OnComponentAdded(Component* c) {
     c->order_ = c->ExecutionOrder();
     c->seq_ = ++nextSeq_;
-    if (!dynamic_cast<Transform*>(c)) pendingAdd_.push_back(c);
+    if (!dynamic_cast<Transform*>(c))
+        pendingAdd_.push_back(c);
     if (constructionDepth_ > 0) {
         constructionPending_.push_back(c);
         return;
     }
-    if (c->gameObject()->activeInHierarchy()) Activate(c);
+    if (c->gameObject()->activeInHierarchy())
+        Activate(c);
 }
 
 // Awake once, then OnEnable when enabled.
@@ -216,7 +253,8 @@ void World::Activate(Component* c) {
     if (!c->awoken_) {
         c->awoken_ = true;
         c->Awake();
-        if (!ref || c->IsDestroyRequested()) return;
+        if (!ref || c->IsDestroyRequested())
+            return;
     }
     if (c->enabled_ && !c->enabledCalled_ && c->gameObject()->activeInHierarchy()) {
         c->enabledCalled_ = true;
@@ -232,7 +270,8 @@ void World::Deactivate(Component* c) {
 }
 
 void World::OnEnabledChanged(Component* c) {
-    if (!c->awoken_ || !c->gameObject()->activeInHierarchy()) return;
+    if (!c->awoken_ || !c->gameObject()->activeInHierarchy())
+        return;
     if (c->enabled_)
         Activate(c);
     else
@@ -241,26 +280,32 @@ void World::OnEnabledChanged(Component* c) {
 
 void World::OnActiveChanged(GameObject* go, bool wasActive) {
     bool nowActive = go->activeInHierarchy();
-    if (wasActive == nowActive) return;
+    if (wasActive == nowActive)
+        return;
     // Collect the hierarchy first: hooks may change it.
     std::vector<Ref<Component>> comps;
     std::vector<GameObject*> stack{go};
     while (!stack.empty()) {
         GameObject* g = stack.back();
         stack.pop_back();
-        if (g != go && !g->activeSelf()) continue;  // its subtree keeps its state
-        for (auto& c : g->components_) comps.emplace_back(c.get());
+        if (g != go && !g->activeSelf())
+            continue;  // its subtree keeps its state
+        for (auto& c : g->components_)
+            comps.emplace_back(c.get());
         auto& ch = g->transform()->children();
-        for (auto it = ch.rbegin(); it != ch.rend(); ++it) stack.push_back((*it)->gameObject());
+        for (auto it = ch.rbegin(); it != ch.rend(); ++it)
+            stack.push_back((*it)->gameObject());
     }
     if (constructionDepth_ > 0 && nowActive) {
         for (auto& r : comps)
-            if (r) constructionPending_.push_back(r.Get());
+            if (r)
+                constructionPending_.push_back(r.Get());
         return;
     }
     for (auto& r : comps) {
         Component* c = r.Get();
-        if (!c || c->IsDestroyRequested()) continue;
+        if (!c || c->IsDestroyRequested())
+            continue;
         if (nowActive)
             Activate(c);
         else
@@ -271,11 +316,13 @@ void World::OnActiveChanged(GameObject* go, bool wasActive) {
 // --- hierarchy and scenes ---
 
 void World::AttachRoot(GameObject* go) {
-    if (auto* d = scenes_->Data(go->sceneHandle_)) d->roots.push_back(go);
+    if (auto* d = scenes_->Data(go->sceneHandle_))
+        d->roots.push_back(go);
 }
 
 void World::DetachRoot(GameObject* go) {
-    if (auto* d = scenes_->Data(go->sceneHandle_)) std::erase(d->roots, go);
+    if (auto* d = scenes_->Data(go->sceneHandle_))
+        std::erase(d->roots, go);
 }
 
 void World::MoveToScene(GameObject* root, int sceneHandle) {
@@ -284,15 +331,18 @@ void World::MoveToScene(GameObject* root, int sceneHandle) {
         GameObject* g = stack.back();
         stack.pop_back();
         g->sceneHandle_ = sceneHandle;
-        for (auto* ch : g->transform()->children()) stack.push_back(ch->gameObject());
+        for (auto* ch : g->transform()->children())
+            stack.push_back(ch->gameObject());
     }
 }
 
 void World::DontDestroyOnLoad(GameObject* go) {
-    if (!go) return;
+    if (!go)
+        return;
     Transform* t = go->transform()->root();
     GameObject* root = t->gameObject();
-    if (root->sceneHandle_ == scenes_->SurvivorsHandle()) return;
+    if (root->sceneHandle_ == scenes_->SurvivorsHandle())
+        return;
     DetachRoot(root);
     MoveToScene(root, scenes_->SurvivorsHandle());
     AttachRoot(root);
@@ -301,18 +351,22 @@ void World::DontDestroyOnLoad(GameObject* go) {
 void World::ForEachObject(const std::function<void(GameObject*)>& fn, bool includeInactive) {
     for (const Scene& s : scenes_->LoadedScenes(true)) {
         auto* d = scenes_->Data(s.handle);
-        if (!d) continue;
+        if (!d)
+            continue;
         std::vector<GameObject*> roots = d->roots;
         for (GameObject* root : roots) {
             std::vector<GameObject*> stack{root};
             while (!stack.empty()) {
                 GameObject* g = stack.back();
                 stack.pop_back();
-                if (!g->IsAlive()) continue;
-                if (!includeInactive && !g->activeSelf()) continue;
+                if (!g->IsAlive())
+                    continue;
+                if (!includeInactive && !g->activeSelf())
+                    continue;
                 fn(g);
                 auto& ch = g->transform()->children();
-                for (auto it = ch.rbegin(); it != ch.rend(); ++it) stack.push_back((*it)->gameObject());
+                for (auto it = ch.rbegin(); it != ch.rend(); ++it)
+                    stack.push_back((*it)->gameObject());
             }
         }
     }
@@ -321,7 +375,8 @@ void World::ForEachObject(const std::function<void(GameObject*)>& fn, bool inclu
 // --- destruction ---
 
 void World::Destroy(Object* target, float delaySeconds) {
-    if (!target || !target->IsAlive() || target->destroyRequested_) return;
+    if (!target || !target->IsAlive() || target->destroyRequested_)
+        return;
     if (delaySeconds > 0) {
         delayedDestroy_.push_back({time_.time + delaySeconds, target->Life(), target});
         return;
@@ -335,11 +390,13 @@ void World::Destroy(Object* target, float delaySeconds) {
 }
 
 void World::DestroyImmediate(Object* target) {
-    if (!target || !target->IsAlive()) return;
+    if (!target || !target->IsAlive())
+        return;
     if (auto* go = dynamic_cast<GameObject*>(target)) {
         DestroyNow(go);
     } else if (auto* c = dynamic_cast<Component*>(target)) {
-        if (dynamic_cast<Transform*>(c)) return;
+        if (dynamic_cast<Transform*>(c))
+            return;
         DestroyComponentNow(c);
     }
 }
@@ -361,9 +418,11 @@ void World::ProcessDestroys() {
         auto batch = std::move(pendingDestroy_);
         pendingDestroy_.clear();
         std::vector<std::pair<std::shared_ptr<LifeState>, Object*>> live;
-        for (Object* o : batch) live.emplace_back(o->Life(), o);
+        for (Object* o : batch)
+            live.emplace_back(o->Life(), o);
         for (auto& [life, o] : live) {
-            if (!life->alive) continue;  // went with its parent
+            if (!life->alive)
+                continue;  // went with its parent
             if (auto* go = dynamic_cast<GameObject*>(o))
                 DestroyNow(go);
             else if (auto* c = dynamic_cast<Component*>(o))
@@ -377,15 +436,18 @@ void World::DestroyComponentNow(Component* c) {
     Ref<Component> ref(c);
     c->destroyRequested_ = true;
     Deactivate(c);
-    if (ref && c->awoken_) c->OnDestroy();
-    if (!ref) return;
+    if (ref && c->awoken_)
+        c->OnDestroy();
+    if (!ref)
+        return;
     GameObject* go = c->gameObject();
     auto& list = go->components_;
     for (auto it = list.begin(); it != list.end(); ++it) {
         if (it->get() == c) {
             c->life_->alive = false;
             std::erase(pendingAdd_, c);
-            if (!inUpdatePass_) std::erase(updateList_, c);
+            if (!inUpdatePass_)
+                std::erase(updateList_, c);
             graveyard_.push_back(std::move(*it));
             list.erase(it);
             break;
@@ -403,7 +465,8 @@ void World::DestroyNow(GameObject* go) {
         tree.emplace_back(g);
         g->destroyRequested_ = true;
         auto& ch = g->transform()->children();
-        for (auto it = ch.rbegin(); it != ch.rend(); ++it) stack.push_back((*it)->gameObject());
+        for (auto it = ch.rbegin(); it != ch.rend(); ++it)
+            stack.push_back((*it)->gameObject());
     }
     for (auto& r : tree)
         if (GameObject* g = r.Get())
@@ -415,7 +478,8 @@ void World::DestroyNow(GameObject* go) {
         if (GameObject* g = r.Get())
             for (std::size_t i = 0; i < g->components_.size(); ++i) {
                 Component* c = g->components_[i].get();
-                if (c->awoken_ && c->IsAlive()) c->OnDestroy();
+                if (c->awoken_ && c->IsAlive())
+                    c->OnDestroy();
             }
     // Unlink from the hierarchy.
     if (go->IsAlive()) {
@@ -428,14 +492,16 @@ void World::DestroyNow(GameObject* go) {
     }
     for (auto& r : tree) {
         GameObject* g = r.Get();
-        if (!g) continue;
+        if (!g)
+            continue;
         g->life_->alive = false;
         for (auto& c : g->components_) {
             c->life_->alive = false;
             std::erase(pendingAdd_, c.get());
         }
     }
-    if (!inUpdatePass_) std::erase_if(updateList_, [](Component* c) { return !c->IsAlive(); });
+    if (!inUpdatePass_)
+        std::erase_if(updateList_, [](Component* c) { return !c->IsAlive(); });
     // Free the objects at the end of the frame, never under a running entry.
     for (auto it = objects_.begin(); it != objects_.end();) {
         if (!(*it)->IsAlive()) {
@@ -449,11 +515,13 @@ void World::DestroyNow(GameObject* go) {
 
 void World::DestroySceneObjects(int sceneHandle) {
     auto* d = scenes_->Data(sceneHandle);
-    if (!d) return;
+    if (!d)
+        return;
     auto roots = d->roots;
     std::vector<Ref<GameObject>> refs(roots.begin(), roots.end());
     for (auto& r : refs)
-        if (GameObject* g = r.Get()) DestroyNow(g);
+        if (GameObject* g = r.Get())
+            DestroyNow(g);
 }
 
 }  // namespace platform

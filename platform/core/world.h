@@ -36,16 +36,16 @@ class Object;
 class Transform;
 
 struct WorldConfig {
-    std::string dataPath;                   // the persistent data folder
+    std::string dataPath;  // the persistent data folder
     std::int32_t randomSeed = 0;
-    bool seedFromClock = false;             // the running game seeds from the wall clock
+    bool seedFromClock = false;                  // the running game seeds from the wall clock
     std::shared_ptr<IMonotonicClock> monotonic;  // default: the system clock
     std::shared_ptr<IWallClock> wall;            // default: the system clock
     RuntimePlatform platform = RuntimePlatform::Other;
 };
 
 class World {
-public:
+  public:
     explicit World(WorldConfig config = {});
     ~World();
     World(const World&) = delete;
@@ -69,7 +69,8 @@ public:
     template <class S>
     S& Service() {
         auto it = serviceIndex_.find(std::type_index(typeid(S)));
-        if (it != serviceIndex_.end()) return *static_cast<S*>(services_[it->second].get());
+        if (it != serviceIndex_.end())
+            return *static_cast<S*>(services_[it->second].get());
         std::unique_ptr<S> made;
         if constexpr (std::is_constructible_v<S, World&>) {
             made = std::make_unique<S>(*this);
@@ -117,7 +118,7 @@ public:
     void AttachRoot(GameObject* go);
     void DestroySceneObjects(int sceneHandle);
 
-private:
+  private:
     void RunUpdates(bool late);
     void MergePending();
     void ProcessDestroys();

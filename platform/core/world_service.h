@@ -7,16 +7,16 @@ namespace platform {
 class World;
 
 class WorldService {
-public:
+  public:
     virtual ~WorldService() = default;
 
     // Frame phases, in this order (see World::Step).
     virtual void OnPollInput() {}
     virtual void OnSchedulerTick() {}
     virtual void OnTweenTick() {}
-    virtual void OnLateTick() {}     // after every LateUpdate
-    virtual void OnEndOfFrame() {}   // after destruction and scene loads
-    virtual void OnFlush() {}        // preferences and other dirty state
+    virtual void OnLateTick() {}    // after every LateUpdate
+    virtual void OnEndOfFrame() {}  // after destruction and scene loads
+    virtual void OnFlush() {}       // preferences and other dirty state
     virtual void OnRender() {}
 
     virtual void OnApplicationPause(bool /*paused*/) {}

@@ -15,7 +15,7 @@ namespace {
 std::vector<std::string>* gTrace = nullptr;
 
 class Traced : public Component {
-public:
+  public:
     explicit Traced(std::string tag, int order = 0) : tag_(std::move(tag)), order_(order) {}
     int ExecutionOrder() const override { return order_; }
     void Awake() override { Log("Awake"); }
@@ -26,16 +26,17 @@ public:
     void OnDisable() override { Log("OnDisable"); }
     void OnDestroy() override { Log("OnDestroy"); }
 
-private:
+  private:
     void Log(const char* what) {
-        if (gTrace) gTrace->push_back(tag_ + "." + what);
+        if (gTrace)
+            gTrace->push_back(tag_ + "." + what);
     }
     std::string tag_;
     int order_;
 };
 
 class CoreTest : public testing::WorldTest {
-protected:
+  protected:
     void SetUp() override { gTrace = &trace; }
     void TearDown() override { gTrace = nullptr; }
     std::vector<std::string> trace;
@@ -51,10 +52,11 @@ TEST_F(CoreTest, LifeCycleFollowsExecutionOrderThenCreationOrder) {
     world().EndConstruction();
     Step();
     std::vector<std::string> expected = {
-        "early.Awake", "early.OnEnable", "mid1.Awake",   "mid1.OnEnable",   "mid2.Awake",
-        "mid2.OnEnable", "late.Awake",   "late.OnEnable", "early.Start",    "mid1.Start",
-        "mid2.Start",   "late.Start",    "early.Update", "mid1.Update",     "mid2.Update",
-        "late.Update",  "early.LateUpdate", "mid1.LateUpdate", "mid2.LateUpdate", "late.LateUpdate"};
+        "early.Awake",      "early.OnEnable",  "mid1.Awake",      "mid1.OnEnable",
+        "mid2.Awake",       "mid2.OnEnable",   "late.Awake",      "late.OnEnable",
+        "early.Start",      "mid1.Start",      "mid2.Start",      "late.Start",
+        "early.Update",     "mid1.Update",     "mid2.Update",     "late.Update",
+        "early.LateUpdate", "mid1.LateUpdate", "mid2.LateUpdate", "late.LateUpdate"};
     EXPECT_EQ(trace, expected);
 }
 
@@ -77,37 +79,38 @@ TEST_P(ToggleTest, EnableAndDisableHooks) {
 
 INSTANTIATE_TEST_SUITE_P(
     Core, ToggleTest,
-    ::testing::Values(
-        ToggleCase{"DisableComponent", [](GameObject*, Traced* t) { t->SetEnabled(false); },
-                   {"t.OnDisable"}},
-        ToggleCase{"DisableTwice",
-                   [](GameObject*, Traced* t) {
-                       t->SetEnabled(false);
-                       t->SetEnabled(false);
-                   },
-                   {"t.OnDisable"}},
-        ToggleCase{"DeactivateObject", [](GameObject* g, Traced*) { g->SetActive(false); },
-                   {"t.OnDisable"}},
-        ToggleCase{"DeactivateThenReactivate",
-                   [](GameObject* g, Traced*) {
-                       g->SetActive(false);
-                       g->SetActive(true);
-                   },
-                   {"t.OnDisable", "t.OnEnable"}},
-        ToggleCase{"DisabledComponentOnReactivatedObject",
-                   [](GameObject* g, Traced* t) {
-                       t->SetEnabled(false);
-                       g->SetActive(false);
-                       g->SetActive(true);
-                   },
-                   {"t.OnDisable"}},
-        ToggleCase{"ParentDeactivated",
-                   [](GameObject* g, Traced*) {
-                       auto* p = GameObject::Create("p");
-                       g->transform()->SetParent(p->transform());
-                       p->SetActive(false);
-                   },
-                   {"t.OnDisable"}}),
+    ::testing::Values(ToggleCase{"DisableComponent",
+                                 [](GameObject*, Traced* t) { t->SetEnabled(false); },
+                                 {"t.OnDisable"}},
+                      ToggleCase{"DisableTwice",
+                                 [](GameObject*, Traced* t) {
+                                     t->SetEnabled(false);
+                                     t->SetEnabled(false);
+                                 },
+                                 {"t.OnDisable"}},
+                      ToggleCase{"DeactivateObject",
+                                 [](GameObject* g, Traced*) { g->SetActive(false); },
+                                 {"t.OnDisable"}},
+                      ToggleCase{"DeactivateThenReactivate",
+                                 [](GameObject* g, Traced*) {
+                                     g->SetActive(false);
+                                     g->SetActive(true);
+                                 },
+                                 {"t.OnDisable", "t.OnEnable"}},
+                      ToggleCase{"DisabledComponentOnReactivatedObject",
+                                 [](GameObject* g, Traced* t) {
+                                     t->SetEnabled(false);
+                                     g->SetActive(false);
+                                     g->SetActive(true);
+                                 },
+                                 {"t.OnDisable"}},
+                      ToggleCase{"ParentDeactivated",
+                                 [](GameObject* g, Traced*) {
+                                     auto* p = GameObject::Create("p");
+                                     g->transform()->SetParent(p->transform());
+                                     p->SetActive(false);
+                                 },
+                                 {"t.OnDisable"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CoreTest, InactiveObjectAwakesOnFirstActivation) {
@@ -120,7 +123,7 @@ TEST_F(CoreTest, InactiveObjectAwakesOnFirstActivation) {
 }
 
 class Spawner : public Component {
-public:
+  public:
     int updates = 0;
     Ref<GameObject> spawned;
     void Update() override {
@@ -144,7 +147,8 @@ TEST_F(CoreTest, ObjectsCreatedAndDestroyedDuringUpdateTakeEffectAtDefinedPoints
     EXPECT_FALSE(ref);  // destroyed at the end of that frame
     trace.clear();
     Step();
-    EXPECT_EQ(trace, (std::vector<std::string>{"spawned.Start", "spawned.Update", "spawned.LateUpdate"}));
+    EXPECT_EQ(trace,
+              (std::vector<std::string>{"spawned.Start", "spawned.Update", "spawned.LateUpdate"}));
 }
 
 TEST_F(CoreTest, RefReadsEmptyAfterDestroyAtEndOfFrame) {
@@ -227,12 +231,13 @@ TEST_F(CoreTest, LookupsMatchInterfacesAndRespectActiveState) {
 }
 
 class SceneTest : public CoreTest {
-protected:
+  protected:
     void SetUp() override {
         CoreTest::SetUp();
         world().Scenes().SetBuildList({
             {"Loading", "Scenes/Loading", [] { GameObject::Create("loading"); }},
-            {"Main", "Scenes/Main", [] { GameObject::Create("main")->AddComponent<Traced>("main"); }},
+            {"Main", "Scenes/Main",
+             [] { GameObject::Create("main")->AddComponent<Traced>("main"); }},
             {"Game", "Scenes/Game", [] { GameObject::Create("game"); }},
         });
     }
@@ -309,19 +314,23 @@ TEST(RandomTest, FixedSeedGivesFixedPrefixAndStateRestoreRepeats) {
     testing::TestWorld tw;
     Random::InitState(42);
     std::vector<int> ints;
-    for (int i = 0; i < 6; ++i) ints.push_back(Random::Range(0, 100));
+    for (int i = 0; i < 6; ++i)
+        ints.push_back(Random::Range(0, 100));
     Random::InitState(42);
     auto saved = Random::state();
     std::vector<int> again;
-    for (int i = 0; i < 6; ++i) again.push_back(Random::Range(0, 100));
+    for (int i = 0; i < 6; ++i)
+        again.push_back(Random::Range(0, 100));
     EXPECT_EQ(ints, again);
     Random::SetState(saved);
     EXPECT_EQ(Random::Range(0, 100), ints[0]);
     // The sequence itself is part of the contract: seeded callers depend on it.
     Random::InitState(42);
     std::vector<std::uint32_t> raw;
-    for (int i = 0; i < 4; ++i) raw.push_back(Random::NextUInt());
-    EXPECT_EQ(raw, (std::vector<std::uint32_t>{4076870683u, 2922739962u, 1700172395u, 2620808347u}));
+    for (int i = 0; i < 4; ++i)
+        raw.push_back(Random::NextUInt());
+    EXPECT_EQ(raw,
+              (std::vector<std::uint32_t>{4076870683u, 2922739962u, 1700172395u, 2620808347u}));
 }
 
 TEST(RandomTest, RangesStayInBounds) {

@@ -24,8 +24,10 @@ struct HttpClient::Transfer {
     char errorBuffer[CURL_ERROR_SIZE] = {};
 
     ~Transfer() {
-        if (easy) curl_easy_cleanup(easy);
-        if (headerList) curl_slist_free_all(headerList);
+        if (easy)
+            curl_easy_cleanup(easy);
+        if (headerList)
+            curl_slist_free_all(headerList);
     }
 };
 
@@ -37,9 +39,11 @@ void GlobalInit() {
 }
 
 bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
-    if (text.size() < prefix.size()) return false;
+    if (text.size() < prefix.size())
+        return false;
     for (std::size_t i = 0; i < prefix.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) return false;
+        if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i])
+            return false;
     return true;
 }
 
@@ -57,11 +61,15 @@ bool IsToken(std::string_view text) {
 std::string Refusal(const HttpRequest& r) {
     if (!StartsWithNoCase(r.url, "http://") && !StartsWithNoCase(r.url, "https://"))
         return "only http and https URLs are sent";
-    if (HasLineBreak(r.url)) return "the URL holds a line break";
-    if (!IsToken(r.method)) return "the method is not a plain word";
+    if (HasLineBreak(r.url))
+        return "the URL holds a line break";
+    if (!IsToken(r.method))
+        return "the method is not a plain word";
     for (const auto& [name, value] : r.headers) {
-        if (!IsToken(name)) return fmt::format("the header name \"{}\" is not a plain word", name);
-        if (HasLineBreak(value)) return fmt::format("the header \"{}\" holds a line break", name);
+        if (!IsToken(name))
+            return fmt::format("the header name \"{}\" is not a plain word", name);
+        if (HasLineBreak(value))
+            return fmt::format("the header \"{}\" holds a line break", name);
     }
     return {};
 }
@@ -86,12 +94,14 @@ std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* user
         return n;
     }
     std::size_t colon = line.find(':');
-    if (colon == std::string_view::npos) return n;
+    if (colon == std::string_view::npos)
+        return n;
     std::string name(line.substr(0, colon));
     std::transform(name.begin(), name.end(), name.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     std::string_view value = line.substr(colon + 1);
-    while (!value.empty() && (value.front() == ' ' || value.front() == '\t')) value.remove_prefix(1);
+    while (!value.empty() && (value.front() == ' ' || value.front() == '\t'))
+        value.remove_prefix(1);
     while (!value.empty() && (value.back() == '\r' || value.back() == '\n' || value.back() == ' '))
         value.remove_suffix(1);
     t->response.headers.emplace_back(std::move(name), std::string(value));
@@ -141,9 +151,11 @@ bool Configure(HttpClient::Transfer& t) {
     } else if (r.method == "HEAD") {
         curl_easy_setopt(e, CURLOPT_NOBODY, 1L);
     } else {
-        if (r.method != "POST") curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, r.method.c_str());
+        if (r.method != "POST")
+            curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, r.method.c_str());
         if (r.hasBody || r.method == "POST") {
-            curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(r.body.size()));
+            curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE,
+                             static_cast<curl_off_t>(r.body.size()));
             curl_easy_setopt(e, CURLOPT_POSTFIELDS, r.body.data());
         }
     }
@@ -172,7 +184,8 @@ void Complete(HttpClient::Transfer& t, CURLcode code) {
     }
     out.result = HttpResult::ConnectionError;
     out.timedOut = code == CURLE_OPERATION_TIMEDOUT;
-    out.error = t.errorBuffer[0] ? std::string(t.errorBuffer) : std::string(curl_easy_strerror(code));
+    out.error =
+        t.errorBuffer[0] ? std::string(t.errorBuffer) : std::string(curl_easy_strerror(code));
 }
 
 }  // namespace
@@ -184,10 +197,13 @@ HttpClient::HttpClient(World&) {
 
 HttpClient::~HttpClient() {
     OnWorldShutdown();
-    if (multi_) curl_multi_cleanup(static_cast<CURLM*>(multi_));
+    if (multi_)
+        curl_multi_cleanup(static_cast<CURLM*>(multi_));
 }
 
-HttpClient& HttpClient::Current() { return World::Current().Service<HttpClient>(); }
+HttpClient& HttpClient::Current() {
+    return World::Current().Service<HttpClient>();
+}
 
 std::uint64_t HttpClient::Send(HttpRequest request, Callback done) {
     auto t = std::make_unique<Transfer>();
@@ -212,14 +228,15 @@ Task<HttpResponse> HttpClient::SendAsync(HttpRequest request, CancellationToken 
     TaskCompletionSource<HttpResponse> source;
     // The registration ends with the transfer's callback.
     auto registration = std::make_shared<CancellationRegistration>();
-    std::uint64_t id = Send(std::move(request), [source, registration](const HttpResponse& r) mutable {
-        registration->Dispose();
-        if (r.result == HttpResult::Canceled) {
-            source.TrySetCanceled();
-        } else {
-            source.TrySetResult(r);
-        }
-    });
+    std::uint64_t id =
+        Send(std::move(request), [source, registration](const HttpResponse& r) mutable {
+            registration->Dispose();
+            if (r.result == HttpResult::Canceled) {
+                source.TrySetCanceled();
+            } else {
+                source.TrySetResult(r);
+            }
+        });
     if (token.CanBeCanceled()) {
         *registration = token.Register([this, id, source]() mutable {
             source.TrySetCanceled();
@@ -231,7 +248,8 @@ Task<HttpResponse> HttpClient::SendAsync(HttpRequest request, CancellationToken 
 
 bool HttpClient::Abort(std::uint64_t id) {
     auto it = transfers_.find(id);
-    if (it == transfers_.end()) return false;
+    if (it == transfers_.end())
+        return false;
     std::unique_ptr<Transfer> t = std::move(it->second);
     transfers_.erase(it);
     curl_multi_remove_handle(static_cast<CURLM*>(multi_), t->easy);
@@ -248,13 +266,15 @@ void HttpClient::OnPollInput() {
         curl_multi_perform(multi, &running);
         int left = 0;
         while (CURLMsg* msg = curl_multi_info_read(multi, &left)) {
-            if (msg->msg != CURLMSG_DONE) continue;
+            if (msg->msg != CURLMSG_DONE)
+                continue;
             Transfer* raw = nullptr;
             curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &raw);
             CURLcode code = msg->data.result;
             curl_multi_remove_handle(multi, msg->easy_handle);
             auto it = raw ? transfers_.find(raw->id) : transfers_.end();
-            if (it == transfers_.end()) continue;
+            if (it == transfers_.end())
+                continue;
             std::unique_ptr<Transfer> t = std::move(it->second);
             transfers_.erase(it);
             Complete(*t, code);
@@ -269,18 +289,21 @@ void HttpClient::Finish(std::unique_ptr<Transfer> transfer) {
 }
 
 void HttpClient::Deliver() {
-    if (ready_.empty()) return;
+    if (ready_.empty())
+        return;
     // A callback may send again; what it sends is delivered in a later frame.
     std::vector<std::pair<HttpResponse, Callback>> batch;
     batch.swap(ready_);
     for (auto& [response, done] : batch)
-        if (done) done(response);
+        if (done)
+            done(response);
 }
 
 void HttpClient::OnWorldShutdown() {
     CURLM* multi = static_cast<CURLM*>(multi_);
     for (auto& [id, t] : transfers_)
-        if (multi && t->easy) curl_multi_remove_handle(multi, t->easy);
+        if (multi && t->easy)
+            curl_multi_remove_handle(multi, t->easy);
     transfers_.clear();
     ready_.clear();
 }
@@ -289,7 +312,8 @@ HttpResponse HttpClient::SendBlocking(const HttpRequest& request) {
     GlobalInit();
     Transfer t;
     t.request = request;
-    if (!Configure(t)) return t.response;
+    if (!Configure(t))
+        return t.response;
     CURLcode code = curl_easy_perform(t.easy);
     Complete(t, code);
     return t.response;

@@ -23,7 +23,7 @@ namespace platform {
 class World;
 
 class HttpClient final : public WorldService {
-public:
+  public:
     using Callback = std::function<void(const HttpResponse&)>;
 
     explicit HttpClient(World& world);
@@ -52,7 +52,7 @@ public:
 
     struct Transfer;
 
-private:
+  private:
     void Finish(std::unique_ptr<Transfer> transfer);
     void Deliver();
 

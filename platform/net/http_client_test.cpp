@@ -18,7 +18,7 @@ namespace {
 
 // A local server on 127.0.0.1 answering from a thread of its own.
 class HttpClientTest : public testing::WorldTest {
-protected:
+  protected:
     void SetUp() override {
         server.Get("/hello", [](const httplib::Request&, httplib::Response& res) {
             res.set_header("X-Reply", "yes");
@@ -54,7 +54,8 @@ protected:
         port = server.bind_to_any_port("127.0.0.1");
         ASSERT_GT(port, 0);
         thread = std::thread([this] { server.listen_after_bind(); });
-        while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        while (!server.is_running())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     void TearDown() override {
         stopping = true;
@@ -62,7 +63,9 @@ protected:
         thread.join();
     }
 
-    std::string Url(const char* path) const { return fmt::format("http://127.0.0.1:{}{}", port, path); }
+    std::string Url(const char* path) const {
+        return fmt::format("http://127.0.0.1:{}{}", port, path);
+    }
 
     // Steps frames until the task ends, within a few seconds of real time.
     template <class T>
@@ -119,8 +122,10 @@ TEST_F(HttpClientTest, MethodsBodiesAndHeadersArriveAsSent) {
     };
     for (const Case& c : cases) {
         HttpRequest request = Make(c.method, Url("/echo"));
-        if (c.body) request.SetBody(c.body);
-        if (c.contentType) request.SetRequestHeader("Content-Type", c.contentType);
+        if (c.body)
+            request.SetBody(c.body);
+        if (c.contentType)
+            request.SetRequestHeader("Content-Type", c.contentType);
         request.SetRequestHeader("X-Token", "old");
         request.SetRequestHeader("x-token", "t-1");  // replaces, whatever the letter case
         HttpResponse r = Await(request);
@@ -202,7 +207,8 @@ TEST_F(HttpClientTest, AnswersArriveOnTheMainThreadInALaterFrame) {
 
 TEST_F(HttpClientTest, CancellingTheTokenAbortsTheTransfer) {
     CancellationTokenSource cts;
-    Task<HttpResponse> task = HttpClient::Current().SendAsync(Make("GET", Url("/slow")), cts.Token());
+    Task<HttpResponse> task =
+        HttpClient::Current().SendAsync(Make("GET", Url("/slow")), cts.Token());
     Step(2);
     EXPECT_EQ(HttpClient::Current().PendingCount(), 1u);
     cts.Cancel();

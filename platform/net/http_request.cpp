@@ -18,7 +18,8 @@ void HttpRequest::SetRequestHeader(std::string_view name, std::string_view value
 
 const std::string* HttpRequest::FindHeader(std::string_view name) const {
     for (const auto& [n, v] : headers)
-        if (AsciiEqualsIgnoreCase(n, name)) return &v;
+        if (AsciiEqualsIgnoreCase(n, name))
+            return &v;
     return nullptr;
 }
 

@@ -21,13 +21,14 @@ struct HttpResponse {
     long statusCode = 0;
     std::string body;
     std::vector<std::pair<std::string, std::string>> headers;  // names in lower case
-    std::string error;   // why it did not succeed; empty on success
+    std::string error;  // why it did not succeed; empty on success
     bool timedOut = false;
 
     bool IsSuccess() const { return result == HttpResult::Success; }
     const std::string* FindHeader(std::string_view lowerCaseName) const {
         for (const auto& [n, v] : headers)
-            if (n == lowerCaseName) return &v;
+            if (n == lowerCaseName)
+                return &v;
         return nullptr;
     }
 };

@@ -201,8 +201,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(PreferencesTest, WrongTypedEntriesAreSkippedAndTheRestKept) {
     WriteFileText(PrefsPath(),
-              R"({"ints":{"ok":3,"big":5000000000,"text":"x"},"floats":{"f":1.5,"b":true},)"
-              R"("strings":{"s":"y","n":4},"future":{"x":1}})");
+                  R"({"ints":{"ok":3,"big":5000000000,"text":"x"},"floats":{"f":1.5,"b":true},)"
+                  R"("strings":{"s":"y","n":4},"future":{"x":1}})");
     EXPECT_EQ(Preferences::GetInt("ok"), 3);
     EXPECT_EQ(Preferences::GetFloat("f"), 1.5f);
     EXPECT_EQ(Preferences::GetString("s"), "y");

@@ -22,7 +22,8 @@ TempDir::~TempDir() {
 
 TestWorld::TestWorld() : TestWorld(Options{}) {}
 
-TestWorld::TestWorld(Options options) : options_(std::move(options)), fixedDelta_(options_.fixedDelta) {
+TestWorld::TestWorld(Options options)
+    : options_(std::move(options)), fixedDelta_(options_.fixedDelta) {
     if (options_.dataPath.empty()) {
         std::string tmpl = (std::filesystem::temp_directory_path() / "kesto-world-XXXXXX").string();
         char* made = mkdtemp(tmpl.data());
@@ -59,7 +60,9 @@ TestWorld::~TestWorld() {
     }
 }
 
-void TestWorld::Step(int frames) { StepWithDelta(fixedDelta_, frames); }
+void TestWorld::Step(int frames) {
+    StepWithDelta(fixedDelta_, frames);
+}
 
 void TestWorld::StepWithDelta(float delta, int frames) {
     for (int i = 0; i < frames; ++i) {
@@ -82,7 +85,8 @@ void TestWorld::Restart() {
 int TestWorld::LogCount(std::string_view text) const {
     int n = 0;
     for (auto& e : Log::Captured())
-        if (e.message.find(text) != std::string::npos) ++n;
+        if (e.message.find(text) != std::string::npos)
+            ++n;
     return n;
 }
 

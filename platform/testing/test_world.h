@@ -15,7 +15,7 @@
 namespace platform::testing {
 
 class TestWorld {
-public:
+  public:
     struct Options {
         float fixedDelta = 1.0f / 60.0f;
         std::int32_t seed = 0;
@@ -48,7 +48,7 @@ public:
     int LogCount(std::string_view text) const;
     void ClearLog() { Log::ClearCaptured(); }
 
-private:
+  private:
     void Make();
     Options options_;
     std::shared_ptr<ManualClock> clock_;
@@ -60,7 +60,7 @@ private:
 
 // A gtest fixture holding a TestWorld.
 class WorldTest : public ::testing::Test {
-protected:
+  protected:
     TestWorld tw;
     World& world() { return tw.world(); }
     void Step(int frames = 1) { tw.Step(frames); }
@@ -68,13 +68,13 @@ protected:
 
 // A fresh empty temporary folder, removed with the object.
 class TempDir {
-public:
+  public:
     TempDir();
     ~TempDir();
     const std::string& path() const { return path_; }
     std::string File(std::string_view name) const { return path_ + "/" + std::string(name); }
 
-private:
+  private:
     std::string path_;
 };
 

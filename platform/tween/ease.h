@@ -45,7 +45,7 @@ enum class Ease {
 };
 
 class Eases {
-public:
+  public:
     static constexpr Ease kDefault = Ease::OutQuad;
     static constexpr float kBackOvershoot = 1.70158f;
     static constexpr float kElasticAmplitude = 1.0f;

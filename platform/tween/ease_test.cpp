@@ -61,12 +61,14 @@ TEST_P(EaseValues, MatchTheFormulaAtFixedPoints) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllEases, EaseValues, ::testing::ValuesIn(kEaseCases),
-                         [](const auto& info) { return std::string(Eases::Name(info.param.ease)); });
+                         [](const auto& info) {
+                             return std::string(Eases::Name(info.param.ease));
+                         });
 
 // The extreme of a curve that leaves [0, 1], sampled finely.
 struct Overshoot {
     Ease ease;
-    bool below;     // the extreme is a minimum under 0, else a maximum over 1
+    bool below;  // the extreme is a minimum under 0, else a maximum over 1
     float value;
     float at;
 };
@@ -111,11 +113,12 @@ TEST(EaseNames, ChosenByNameOrValueFromData) {
         EXPECT_EQ(Eases::Parse(Eases::Name(*e)), e);
     }
     const std::pair<const char*, Ease> spellings[] = {
-        {"outQuad", Ease::OutQuad},      {"out-back", Ease::OutBack},
+        {"outQuad", Ease::OutQuad},       {"out-back", Ease::OutBack},
         {"in_out_sine", Ease::InOutSine}, {"EaseInOutQuart", Ease::InOutQuart},
         {"LINEAR", Ease::Linear},
     };
-    for (auto& [text, ease] : spellings) EXPECT_EQ(Eases::Parse(text), ease) << text;
+    for (auto& [text, ease] : spellings)
+        EXPECT_EQ(Eases::Parse(text), ease) << text;
     EXPECT_EQ(Eases::Parse("Wobbly"), std::nullopt);
     EXPECT_EQ(Eases::Parse(""), std::nullopt);
     EXPECT_EQ(Eases::FromValue(-1), std::nullopt);

@@ -10,7 +10,7 @@
 namespace platform {
 
 class Sequence : public BasicTween<Sequence> {
-public:
+  public:
     using BasicTween::BasicTween;
 
     // At the end of the timeline.

@@ -14,7 +14,7 @@ namespace platform {
 namespace {
 
 class SequenceTest : public testing::WorldTest {
-protected:
+  protected:
     void SetUp() override { tw.SetFixedDelta(0.1f); }
 
     // A linear tween 0 -> 1 of its own value, logging "name start@frame" and
@@ -39,25 +39,25 @@ protected:
 
 TEST_F(SequenceTest, TimingFollowsAppendJoinInsertAndIntervals) {
     Sequence s = Tweens::NewSequence()
-                     .Append(Part("a", 1))    // 0 - 1
-                     .Join(Part("b", 0.5f))   // 0 - 0.5, with a
-                     .AppendInterval(0.5f)    // 1 - 1.5
+                     .Append(Part("a", 1))   // 0 - 1
+                     .Join(Part("b", 0.5f))  // 0 - 0.5, with a
+                     .AppendInterval(0.5f)   // 1 - 1.5
                      .AppendCallback(Marker("cb"))
-                     .Append(Part("c", 1))         // 1.5 - 2.5
+                     .Append(Part("c", 1))           // 1.5 - 2.5
                      .Insert(0.2f, Part("d", 0.3f))  // 0.2 - 0.5
-                     .Join(Part("e", 0.1f))        // with d
-                     .PrependInterval(1)           // everything one second later
+                     .Join(Part("e", 0.1f))          // with d
+                     .PrependInterval(1)             // everything one second later
                      .InsertCallback(0.5f, Marker("early"))
                      .OnComplete(Marker("sequence complete"));
     EXPECT_NEAR(s.Duration(), 3.5f, 1e-5f);
     Step(40);
     const std::vector<std::string> expected = {
-        "early@5",        "a start@10",     "b start@10",    "d start@12",
-        "e start@12",     "e complete@13",  "b complete@15", "d complete@15",
-        "a complete@20",  "cb@25",          "c start@25",    "c complete@35",
-        "sequence complete@35"};
+        "early@5",       "a start@10",    "b start@10",          "d start@12",    "e start@12",
+        "e complete@13", "b complete@15", "d complete@15",       "a complete@20", "cb@25",
+        "c start@25",    "c complete@35", "sequence complete@35"};
     EXPECT_EQ(trace, expected);
-    for (auto& [name, v] : values) EXPECT_FLOAT_EQ(v, 1) << name;
+    for (auto& [name, v] : values)
+        EXPECT_FLOAT_EQ(v, 1) << name;
 }
 
 TEST_F(SequenceTest, PrependPutsATweenFirst) {
@@ -104,8 +104,10 @@ TEST_F(SequenceTest, RestartLoopsRewindTheNestedTweensAndRerunCallbacks) {
 }
 
 TEST_F(SequenceTest, YoyoLoopsPlayTheTimelineBack) {
-    Tweens::NewSequence().Append(Part("a", 0.5f)).Append(Part("b", 0.5f)).SetLoops(2,
-                                                                                   LoopType::Yoyo);
+    Tweens::NewSequence()
+        .Append(Part("a", 0.5f))
+        .Append(Part("b", 0.5f))
+        .SetLoops(2, LoopType::Yoyo);
     Step(17);  // 0.7 s into the way back: b is undone, a is on its way back
     EXPECT_NEAR(values["b"], 0, 1e-4f);
     EXPECT_NEAR(values["a"], 0.6f, 1e-4f);
@@ -152,8 +154,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(SequenceEnd{"Kill", false, {"a start@1", "killed@5"}, 0.5f, 0},
                       SequenceEnd{"KillCompleting",
                                   true,
-                                  {"a start@1", "a complete@5", "cb@5", "b start@5",
-                                   "b complete@5", "done@5", "killed@5"},
+                                  {"a start@1", "a complete@5", "cb@5", "b start@5", "b complete@5",
+                                   "done@5", "killed@5"},
                                   1,
                                   1}),
     [](const auto& info) { return std::string(info.param.name); });

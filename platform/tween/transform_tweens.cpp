@@ -5,7 +5,8 @@ namespace {
 
 // A tween on a missing transform does nothing and reads as inactive.
 bool Missing(Transform* t, const char* what) {
-    if (t) return false;
+    if (t)
+        return false;
     Log::Errorf("Tweens: {} needs a transform", what);
     return true;
 }
@@ -13,7 +14,8 @@ bool Missing(Transform* t, const char* what) {
 }  // namespace
 
 Tween TweenPosition(Transform* t, Vector3 to, float duration, bool snapping) {
-    if (Missing(t, "TweenPosition")) return {};
+    if (Missing(t, "TweenPosition"))
+        return {};
     return Tweens::To([t] { return t->position(); }, [t](Vector3 v) { t->SetPosition(v); }, to,
                       duration)
         .SetTarget(t)
@@ -21,7 +23,8 @@ Tween TweenPosition(Transform* t, Vector3 to, float duration, bool snapping) {
 }
 
 Tween TweenPositionX(Transform* t, float to, float duration, bool snapping) {
-    if (Missing(t, "TweenPositionX")) return {};
+    if (Missing(t, "TweenPositionX"))
+        return {};
     return Tweens::To([t] { return t->position().x; },
                       [t](float x) {
                           Vector3 p = t->position();
@@ -34,7 +37,8 @@ Tween TweenPositionX(Transform* t, float to, float duration, bool snapping) {
 }
 
 Tween TweenPositionY(Transform* t, float to, float duration, bool snapping) {
-    if (Missing(t, "TweenPositionY")) return {};
+    if (Missing(t, "TweenPositionY"))
+        return {};
     return Tweens::To([t] { return t->position().y; },
                       [t](float y) {
                           Vector3 p = t->position();
@@ -47,7 +51,8 @@ Tween TweenPositionY(Transform* t, float to, float duration, bool snapping) {
 }
 
 Tween TweenLocalPosition(Transform* t, Vector3 to, float duration, bool snapping) {
-    if (Missing(t, "TweenLocalPosition")) return {};
+    if (Missing(t, "TweenLocalPosition"))
+        return {};
     return Tweens::To([t] { return t->localPosition(); },
                       [t](Vector3 v) { t->SetLocalPosition(v); }, to, duration)
         .SetTarget(t)
@@ -55,7 +60,8 @@ Tween TweenLocalPosition(Transform* t, Vector3 to, float duration, bool snapping
 }
 
 Tween TweenLocalPositionX(Transform* t, float to, float duration, bool snapping) {
-    if (Missing(t, "TweenLocalPositionX")) return {};
+    if (Missing(t, "TweenLocalPositionX"))
+        return {};
     return Tweens::To([t] { return t->localPosition().x; },
                       [t](float x) {
                           Vector3 p = t->localPosition();
@@ -68,7 +74,8 @@ Tween TweenLocalPositionX(Transform* t, float to, float duration, bool snapping)
 }
 
 Tween TweenLocalPositionY(Transform* t, float to, float duration, bool snapping) {
-    if (Missing(t, "TweenLocalPositionY")) return {};
+    if (Missing(t, "TweenLocalPositionY"))
+        return {};
     return Tweens::To([t] { return t->localPosition().y; },
                       [t](float y) {
                           Vector3 p = t->localPosition();
@@ -81,9 +88,10 @@ Tween TweenLocalPositionY(Transform* t, float to, float duration, bool snapping)
 }
 
 Tween TweenScale(Transform* t, Vector3 to, float duration) {
-    if (Missing(t, "TweenScale")) return {};
-    return Tweens::To([t] { return t->localScale(); }, [t](Vector3 v) { t->SetLocalScale(v); },
-                      to, duration)
+    if (Missing(t, "TweenScale"))
+        return {};
+    return Tweens::To([t] { return t->localScale(); }, [t](Vector3 v) { t->SetLocalScale(v); }, to,
+                      duration)
         .SetTarget(t);
 }
 
@@ -92,14 +100,16 @@ Tween TweenScale(Transform* t, float uniform, float duration) {
 }
 
 Tween TweenRotation(Transform* t, float degrees, float duration, RotateMode mode) {
-    if (Missing(t, "TweenRotation")) return {};
+    if (Missing(t, "TweenRotation"))
+        return {};
     return Tweens::Rotation([t] { return t->rotation(); }, [t](float d) { t->SetRotation(d); },
                             degrees, duration, mode)
         .SetTarget(t);
 }
 
 Tween TweenLocalRotation(Transform* t, float degrees, float duration, RotateMode mode) {
-    if (Missing(t, "TweenLocalRotation")) return {};
+    if (Missing(t, "TweenLocalRotation"))
+        return {};
     return Tweens::Rotation([t] { return t->localRotation(); },
                             [t](float d) { t->SetLocalRotation(d); }, degrees, duration, mode)
         .SetTarget(t);
@@ -110,15 +120,17 @@ Tween TweenLocalRotation(Transform* t, Vector3 eulerDegrees, float duration, Rot
 }
 
 Tween TweenPunchScale(Transform* t, Vector3 punch, float duration, int vibrato, float elasticity) {
-    if (Missing(t, "TweenPunchScale")) return {};
+    if (Missing(t, "TweenPunchScale"))
+        return {};
     return Tweens::Punch([t] { return t->localScale(); }, [t](Vector3 v) { t->SetLocalScale(v); },
                          punch, duration, vibrato, elasticity)
         .SetTarget(t);
 }
 
-Tween TweenPunchPosition(Transform* t, Vector3 punch, float duration, int vibrato,
-                         float elasticity, bool snapping) {
-    if (Missing(t, "TweenPunchPosition")) return {};
+Tween TweenPunchPosition(Transform* t, Vector3 punch, float duration, int vibrato, float elasticity,
+                         bool snapping) {
+    if (Missing(t, "TweenPunchPosition"))
+        return {};
     return Tweens::Punch([t] { return t->localPosition(); },
                          [t](Vector3 v) { t->SetLocalPosition(v); }, punch, duration, vibrato,
                          elasticity)
@@ -128,10 +140,14 @@ Tween TweenPunchPosition(Transform* t, Vector3 punch, float duration, int vibrat
 
 Tween TweenPunchRotation(Transform* t, float degrees, float duration, int vibrato,
                          float elasticity) {
-    if (Missing(t, "TweenPunchRotation")) return {};
-    return Tweens::Punch([t] { return Vector3{0, 0, t->localRotation()}; },
-                         [t](Vector3 v) { t->SetLocalRotation(v.z); }, Vector3{0, 0, degrees},
-                         duration, vibrato, elasticity)
+    if (Missing(t, "TweenPunchRotation"))
+        return {};
+    return Tweens::Punch(
+               [t] {
+                   return Vector3{0, 0, t->localRotation()};
+               },
+               [t](Vector3 v) { t->SetLocalRotation(v.z); }, Vector3{0, 0, degrees}, duration,
+               vibrato, elasticity)
         .SetTarget(t);
 }
 
@@ -143,7 +159,8 @@ Tween TweenShakePosition(Transform* t, float duration, float strength, int vibra
 
 Tween TweenShakePosition(Transform* t, float duration, Vector3 strength, int vibrato,
                          float randomness, bool snapping, bool fadeOut) {
-    if (Missing(t, "TweenShakePosition")) return {};
+    if (Missing(t, "TweenShakePosition"))
+        return {};
     return Tweens::Shake([t] { return t->localPosition(); },
                          [t](Vector3 v) { t->SetLocalPosition(v); }, duration, strength, vibrato,
                          randomness, fadeOut)
@@ -153,10 +170,14 @@ Tween TweenShakePosition(Transform* t, float duration, Vector3 strength, int vib
 
 Tween TweenShakeRotation(Transform* t, float duration, float strength, int vibrato,
                          float randomness, bool fadeOut) {
-    if (Missing(t, "TweenShakeRotation")) return {};
-    return Tweens::Shake([t] { return Vector3{0, 0, t->localRotation()}; },
-                         [t](Vector3 v) { t->SetLocalRotation(v.z); }, duration,
-                         Vector3{0, 0, strength}, vibrato, randomness, fadeOut)
+    if (Missing(t, "TweenShakeRotation"))
+        return {};
+    return Tweens::Shake(
+               [t] {
+                   return Vector3{0, 0, t->localRotation()};
+               },
+               [t](Vector3 v) { t->SetLocalRotation(v.z); }, duration, Vector3{0, 0, strength},
+               vibrato, randomness, fadeOut)
         .SetTarget(t);
 }
 

@@ -19,7 +19,8 @@ Tween TweenScale(Transform* t, Vector3 to, float duration);
 Tween TweenScale(Transform* t, float uniform, float duration);
 
 // World and local rotation; relative turns with SetRelative(), speed with SetSpeedBased().
-Tween TweenRotation(Transform* t, float degrees, float duration, RotateMode mode = RotateMode::Fast);
+Tween TweenRotation(Transform* t, float degrees, float duration,
+                    RotateMode mode = RotateMode::Fast);
 Tween TweenLocalRotation(Transform* t, float degrees, float duration,
                          RotateMode mode = RotateMode::Fast);
 // The z of a rotation given as three angles.

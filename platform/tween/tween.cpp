@@ -18,9 +18,10 @@ template <class Self>
 TweenCore* BasicTween<Self>::Editable(const char* option) const {
     TweenCore* c = Core();
     if (c && !c->IsRoot()) {
-        Log::Warningf("Tweens: {} ignored: a tween inside a sequence keeps the timing it had "
-                      "when it was added",
-                      option);
+        Log::Warningf(
+            "Tweens: {} ignored: a tween inside a sequence keeps the timing it had "
+            "when it was added",
+            option);
         return nullptr;
     }
     return c;
@@ -45,21 +46,28 @@ bool BasicTween<Self>::IsComplete() const {
 template <class Self>
 float BasicTween<Self>::Duration(bool includeLoops) const {
     const TweenCore* c = Core();
-    if (!c) return 0;
+    if (!c)
+        return 0;
     double cycle = c->CycleLength();
-    if (!includeLoops) return static_cast<float>(cycle);
-    if (c->Infinite()) return std::numeric_limits<float>::infinity();
+    if (!includeLoops)
+        return static_cast<float>(cycle);
+    if (c->Infinite())
+        return std::numeric_limits<float>::infinity();
     return static_cast<float>(cycle * c->loops);
 }
 
 template <class Self>
 float BasicTween<Self>::Elapsed(bool includeLoops) const {
     const TweenCore* c = Core();
-    if (!c) return 0;
-    if (includeLoops) return static_cast<float>(c->position);
+    if (!c)
+        return 0;
+    if (includeLoops)
+        return static_cast<float>(c->position);
     double cycle = c->CycleLength();
-    if (cycle <= 0) return 0;
-    if (c->complete) return static_cast<float>(cycle);
+    if (cycle <= 0)
+        return 0;
+    if (c->complete)
+        return static_cast<float>(cycle);
     return static_cast<float>(c->position - cycle * static_cast<double>(c->completedLoops));
 }
 
@@ -118,7 +126,8 @@ Self BasicTween<Self>::SetLoops(int loops, LoopType type) const {
 
 template <class Self>
 Self BasicTween<Self>::SetId(TweenId id) const {
-    if (TweenCore* c = Core()) c->id = std::move(id);
+    if (TweenCore* c = Core())
+        c->id = std::move(id);
     return Same();
 }
 
@@ -149,7 +158,8 @@ Self BasicTween<Self>::SetOwner(const Object* owner) const {
 
 template <class Self>
 Self BasicTween<Self>::SetRelative(bool relative) const {
-    if (TweenCore* c = Core()) c->relative = relative;
+    if (TweenCore* c = Core())
+        c->relative = relative;
     return Same();
 }
 
@@ -167,31 +177,36 @@ Self BasicTween<Self>::SetSpeedBased(bool speedBased) const {
 
 template <class Self>
 Self BasicTween<Self>::SetUnscaledTime(bool unscaled) const {
-    if (TweenCore* c = Core()) c->unscaled = unscaled;
+    if (TweenCore* c = Core())
+        c->unscaled = unscaled;
     return Same();
 }
 
 template <class Self>
 Self BasicTween<Self>::SetAutoKill(bool autoKill) const {
-    if (TweenCore* c = Core()) c->autoKill = autoKill;
+    if (TweenCore* c = Core())
+        c->autoKill = autoKill;
     return Same();
 }
 
 template <class Self>
 Self BasicTween<Self>::SetSnapping(bool snapping) const {
-    if (TweenCore* c = Core()) c->snapping = snapping;
+    if (TweenCore* c = Core())
+        c->snapping = snapping;
     return Same();
 }
 
 template <class Self>
 Self BasicTween<Self>::OnStart(TweenCallback fn) const {
-    if (TweenCore* c = Core()) TweenManager::Current().SetCallback(c->onStart, std::move(fn));
+    if (TweenCore* c = Core())
+        TweenManager::Current().SetCallback(c->onStart, std::move(fn));
     return Same();
 }
 
 template <class Self>
 Self BasicTween<Self>::OnUpdate(TweenCallback fn) const {
-    if (TweenCore* c = Core()) TweenManager::Current().SetCallback(c->onUpdate, std::move(fn));
+    if (TweenCore* c = Core())
+        TweenManager::Current().SetCallback(c->onUpdate, std::move(fn));
     return Same();
 }
 
@@ -204,13 +219,15 @@ Self BasicTween<Self>::OnStepComplete(TweenCallback fn) const {
 
 template <class Self>
 Self BasicTween<Self>::OnComplete(TweenCallback fn) const {
-    if (TweenCore* c = Core()) TweenManager::Current().SetCallback(c->onComplete, std::move(fn));
+    if (TweenCore* c = Core())
+        TweenManager::Current().SetCallback(c->onComplete, std::move(fn));
     return Same();
 }
 
 template <class Self>
 Self BasicTween<Self>::OnKill(TweenCallback fn) const {
-    if (TweenCore* c = Core()) TweenManager::Current().SetCallback(c->onKill, std::move(fn));
+    if (TweenCore* c = Core())
+        TweenManager::Current().SetCallback(c->onKill, std::move(fn));
     return Same();
 }
 

@@ -17,7 +17,7 @@ namespace platform {
 
 template <class Self>
 class BasicTween {
-public:
+  public:
     BasicTween() = default;
     explicit BasicTween(TweenKey key) : key_(key) {}
 
@@ -91,7 +91,7 @@ public:
     // tick after the tween completes (true) or is killed without completing (false).
     Task<bool> WaitForCompletion() const;
 
-protected:
+  protected:
     Self Same() const { return static_cast<const Self&>(*this); }
     TweenCore* Core() const;
     TweenCore* Editable(const char* option) const;
@@ -99,7 +99,7 @@ protected:
 };
 
 class Tween : public BasicTween<Tween> {
-public:
+  public:
     using BasicTween::BasicTween;
 
     // Starts from the given value (relative: the current value plus it) instead of the

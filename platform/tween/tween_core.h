@@ -34,11 +34,11 @@ enum class TweenKind : std::uint8_t { Tweener, Sequence };
 enum class TweenPlugin : std::uint8_t { Value, Rotation, Path };
 
 struct SequenceItem {
-    double start = 0;            // seconds into one cycle of the sequence
+    double start = 0;                     // seconds into one cycle of the sequence
     std::uint32_t child = kNoTweenIndex;  // a nested tween, or kNoTweenIndex for a callback
     TweenCallback callback;
-    bool fired = false;          // this cycle
-    double rendered = -1;        // the nested tween's last local time (-1: not yet)
+    bool fired = false;    // this cycle
+    double rendered = -1;  // the nested tween's last local time (-1: not yet)
 };
 
 struct TweenCore {
@@ -76,9 +76,9 @@ struct TweenCore {
     bool setUp = false;        // start values read
     bool complete = false;
     double delayElapsed = 0;
-    double position = 0;       // seconds since the delay ended, all loops
+    double position = 0;  // seconds since the delay ended, all loops
     std::int64_t completedLoops = 0;
-    std::uint32_t jumps = 0;   // bumped by restart, rewind and complete from outside
+    std::uint32_t jumps = 0;  // bumped by restart, rewind and complete from outside
 
     // Callbacks.
     TweenCallback onStart, onUpdate, onStepComplete, onComplete, onKill;

@@ -13,21 +13,22 @@
 namespace platform {
 
 class TweenId {
-public:
+  public:
     enum class Kind : std::uint8_t { None, Int, String, Object, Pointer };
 
     TweenId() = default;
     TweenId(std::nullptr_t) {}  // NOLINT
     template <std::integral I>
     TweenId(I value) : kind_(Kind::Int), number_(static_cast<std::int64_t>(value)) {}  // NOLINT
-    TweenId(const char* text) : kind_(Kind::String), text_(text ? text : "") {}       // NOLINT
-    TweenId(std::string_view text) : kind_(Kind::String), text_(text) {}              // NOLINT
+    TweenId(const char* text) : kind_(Kind::String), text_(text ? text : "") {}        // NOLINT
+    TweenId(std::string_view text) : kind_(Kind::String), text_(text) {}               // NOLINT
     TweenId(std::string text) : kind_(Kind::String), text_(std::move(text)) {}         // NOLINT
     // A scene object is known by its instance id, which is never handed out twice, so a
     // new object at a freed address never answers for an old one.
     template <class T>
     TweenId(const T* object) {  // NOLINT
-        if (!object) return;
+        if (!object)
+            return;
         if constexpr (std::is_base_of_v<Object, T>) {
             kind_ = Kind::Object;
             number_ = static_cast<const Object*>(object)->GetInstanceID();
@@ -45,7 +46,8 @@ public:
     InstanceId ObjectId() const { return kind_ == Kind::Object ? number_ : 0; }
 
     bool operator==(const TweenId& o) const {
-        if (kind_ != o.kind_) return false;
+        if (kind_ != o.kind_)
+            return false;
         switch (kind_) {
             case Kind::None:
                 return true;
@@ -62,7 +64,7 @@ public:
 
     std::string ToString() const;
 
-private:
+  private:
     Kind kind_ = Kind::None;
     std::int64_t number_ = 0;
     std::string text_;

@@ -19,12 +19,12 @@ namespace {
 // A scene thing with a value that a tween writes; every write after destruction would be
 // a touch of a dead object.
 class Gauge : public Component {
-public:
+  public:
     float level = 0;
 };
 
 class TweenLifetimeTest : public testing::WorldTest {
-protected:
+  protected:
     void SetUp() override { tw.SetFixedDelta(0.1f); }
 
     // A tween of the gauge's level that records every callback and the outcome.
@@ -73,7 +73,8 @@ TEST_F(TweenLifetimeTest, ATargetDestroyedMidFrameIsNotWrittenAgainThatFrame) {
     Tweens::To([&] { return trigger; }, [&](float v) { trigger = v; }, 1.0f, 1.0f)
         .SetEase(Ease::Linear)
         .OnUpdate([&] {
-            if (handle && trigger >= 0.3f - 1e-4f) DestroyImmediate(handle.Get());
+            if (handle && trigger >= 0.3f - 1e-4f)
+                DestroyImmediate(handle.Get());
         });
     LevelTween(gauge, 10);
     Step(3);
@@ -88,8 +89,8 @@ TEST_F(TweenLifetimeTest, ATargetDestroyedMidFrameIsNotWrittenAgainThatFrame) {
 TEST_F(TweenLifetimeTest, ATweenEndsWithItsOwner) {
     GameObject* owner = GameObject::Create("popup");
     float v = 0;
-    Tween t = Watch(Tweens::To([&] { return v; }, [&](float x) { v = x; }, 1.0f, 1.0f)
-                        .SetOwner(owner));
+    Tween t =
+        Watch(Tweens::To([&] { return v; }, [&](float x) { v = x; }, 1.0f, 1.0f).SetOwner(owner));
     Step(2);
     Destroy(owner);
     Step(1);
@@ -195,8 +196,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, TweenAwait,
     ::testing::Values(
         // Completed in frame 10's tween phase; the wait resumes in the next tick.
-        AwaitCase{"Completes", 0, false, "completed@11"},
-        AwaitCase{"Killed", 4, true, "ended@4"},
+        AwaitCase{"Completes", 0, false, "completed@11"}, AwaitCase{"Killed", 4, true, "ended@4"},
         // Destroyed in frame 4, dropped in frame 5's tween phase.
         AwaitCase{"TargetDestroyed", 4, false, "ended@6"}),
     [](const auto& info) { return std::string(info.param.name); });

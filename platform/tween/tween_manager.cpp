@@ -20,15 +20,18 @@ std::uint64_t gNextSerial = 0;
 
 float Repeat360(float a) {
     float r = std::fmod(a, 360.0f);
-    if (r < 0) r += 360.0f;
-    if (r >= 360.0f) r -= 360.0f;
+    if (r < 0)
+        r += 360.0f;
+    if (r >= 360.0f)
+        r -= 360.0f;
     return r;
 }
 
 // The signed shortest turn from one angle to another, in (-180, 180].
 float DeltaAngle(float from, float to) {
     float d = Repeat360(to - from);
-    if (d > 180.0f) d -= 360.0f;
+    if (d > 180.0f)
+        d -= 360.0f;
     return d;
 }
 
@@ -59,11 +62,13 @@ LoopPoint Locate(const TweenCore& c, double position) {
     } else {
         p.position = std::max(position, 0.0);
         double q = std::floor(p.position / d);
-        if (q > static_cast<double>(LLONG_MAX / 2)) q = static_cast<double>(LLONG_MAX / 2);
+        if (q > static_cast<double>(LLONG_MAX / 2))
+            q = static_cast<double>(LLONG_MAX / 2);
         p.index = static_cast<std::int64_t>(q);
         p.fraction = static_cast<float>(std::clamp((p.position - q * d) / d, 0.0, 1.0));
     }
-    if (c.loopType == LoopType::Yoyo && p.index % 2 == 1) p.fraction = 1 - p.fraction;
+    if (c.loopType == LoopType::Yoyo && p.index % 2 == 1)
+        p.fraction = 1 - p.fraction;
     return p;
 }
 
@@ -74,7 +79,8 @@ LoopPoint Locate(const TweenCore& c, double position) {
 struct TweenBusy {
     explicit TweenBusy(TweenManager& m) : manager(m) { ++manager.busy_; }
     ~TweenBusy() {
-        if (--manager.busy_ == 0) manager.Flush();
+        if (--manager.busy_ == 0)
+            manager.Flush();
     }
     TweenBusy(const TweenBusy&) = delete;
     TweenBusy& operator=(const TweenBusy&) = delete;
@@ -87,9 +93,13 @@ TweenManager::TweenManager(World& world) : world_(world) {
     SetCapacity(tweenCapacity_, sequenceCapacity_);
 }
 
-TweenManager::~TweenManager() { OnWorldShutdown(); }
+TweenManager::~TweenManager() {
+    OnWorldShutdown();
+}
 
-TweenManager& TweenManager::Current() { return World::Current().Service<TweenManager>(); }
+TweenManager& TweenManager::Current() {
+    return World::Current().Service<TweenManager>();
+}
 
 TweenKey TweenManager::Allocate(TweenKind kind) {
     std::uint32_t index;
@@ -122,8 +132,8 @@ TweenKey TweenManager::Allocate(TweenKind kind) {
 
 TweenKey TweenManager::CreateTweener(TweenPlugin plugin, int components,
                                      std::function<TweenValue()> getter,
-                                     std::function<void(const TweenValue&)> setter,
-                                     TweenValue end, float duration) {
+                                     std::function<void(const TweenValue&)> setter, TweenValue end,
+                                     float duration) {
     TweenKey key = Allocate(TweenKind::Tweener);
     TweenCore& c = Core(key.index);
     c.plugin = plugin;
@@ -142,7 +152,8 @@ TweenKey TweenManager::CreatePath(int components, std::function<TweenValue()> ge
                                  std::move(setter), TweenValue{}, duration);
     TweenCore& c = Core(key.index);
     c.path = std::move(path);
-    if (c.path.empty()) c.path.push_back(TweenValue{});
+    if (c.path.empty())
+        c.path.push_back(TweenValue{});
     c.ease = Ease::Linear;
     return key;
 }
@@ -154,7 +165,8 @@ TweenKey TweenManager::CreateSequence() {
 }
 
 TweenCore* TweenManager::Find(TweenKey key) {
-    if (key.serial == 0 || key.index >= slots_.size()) return nullptr;
+    if (key.serial == 0 || key.index >= slots_.size())
+        return nullptr;
     TweenCore& c = *slots_[key.index];
     return (c.serial == key.serial && !c.killed) ? &c : nullptr;
 }
@@ -165,18 +177,21 @@ const TweenCore* TweenManager::Find(TweenKey key) const {
 
 bool TweenManager::IsPlaying(TweenKey key) {
     TweenCore* c = Find(key);
-    if (!c) return false;
+    if (!c)
+        return false;
     TweenCore& root = RootOf(*c);
     return root.playing && !root.complete && !c->complete;
 }
 
 TweenCore* TweenManager::FindRoot(TweenKey key, const char* operation) {
     TweenCore* c = Find(key);
-    if (!c) return nullptr;
+    if (!c)
+        return nullptr;
     if (!c->IsRoot()) {
-        Log::Warningf("Tweens: {} ignored: a tween inside a sequence is controlled through its "
-                      "sequence",
-                      operation);
+        Log::Warningf(
+            "Tweens: {} ignored: a tween inside a sequence is controlled through its "
+            "sequence",
+            operation);
         return nullptr;
     }
     return c;
@@ -184,7 +199,8 @@ TweenCore* TweenManager::FindRoot(TweenKey key, const char* operation) {
 
 TweenCore& TweenManager::RootOf(TweenCore& c) {
     TweenCore* r = &c;
-    while (!r->IsRoot()) r = &Core(r->parent);
+    while (!r->IsRoot())
+        r = &Core(r->parent);
     return *r;
 }
 
@@ -192,13 +208,15 @@ TweenCore& TweenManager::RootOf(TweenCore& c) {
 
 void TweenManager::SetCallback(TweenCallback& slot, TweenCallback fn) {
     // The old callback may be the one running right now: keep it until the pass ends.
-    if (busy_ > 0 && slot) retired_.push_back(std::move(slot));
+    if (busy_ > 0 && slot)
+        retired_.push_back(std::move(slot));
     slot = std::move(fn);
 }
 
 TweenCore* TweenManager::FromTarget(TweenKey key, int components, TweenValue& current) {
     TweenCore* c = Find(key);
-    if (!c) return nullptr;
+    if (!c)
+        return nullptr;
     if (c->kind != TweenKind::Tweener || c->plugin == TweenPlugin::Path) {
         Log::Warning("Tweens: From applies to value tweens only");
         return nullptr;
@@ -234,7 +252,8 @@ void TweenManager::SetFrom(TweenKey key, TweenValue from, int components, bool r
     TweenBusy busy(*this);
     TweenValue current;
     TweenCore* c = FromTarget(key, components, current);
-    if (!c) return;
+    if (!c)
+        return;
     c->start = relative ? current + from : from;
     c->end = c->relative ? current + c->endParam : c->endParam;
     c->hasFrom = true;
@@ -245,7 +264,8 @@ void TweenManager::SetFromEnd(TweenKey key) {
     TweenBusy busy(*this);
     TweenValue current;
     TweenCore* c = FromTarget(key, 0, current);
-    if (!c) return;
+    if (!c)
+        return;
     c->start = c->relative ? current + c->endParam : c->endParam;
     c->end = current;
     c->hasFrom = true;
@@ -253,7 +273,8 @@ void TweenManager::SetFromEnd(TweenKey key) {
 }
 
 void TweenManager::AddDoneListener(TweenKey key, std::function<void(bool)> fn) {
-    if (!fn) return;
+    if (!fn)
+        return;
     TweenCore* c = Find(key);
     if (c && !c->complete) {
         c->doneListeners.push_back(std::move(fn));
@@ -271,7 +292,8 @@ void TweenManager::AddDoneListener(TweenKey key, std::function<void(bool)> fn) {
 
 TweenCore* TweenManager::FindSequence(TweenKey key, const char* operation) {
     TweenCore* s = Find(key);
-    if (!s) return nullptr;
+    if (!s)
+        return nullptr;
     if (s->kind != TweenKind::Sequence) {
         Log::Errorf("Tweens: {} needs a sequence", operation);
         return nullptr;
@@ -311,8 +333,9 @@ bool TweenManager::Nest(TweenCore& seq, TweenKey childKey, double at, const char
         child->loops = 1;
     }
     if (child->speedBased) {
-        Log::Warning("Tweens: speed-based timing does not apply inside a sequence; the speed is "
-                     "taken as the duration");
+        Log::Warning(
+            "Tweens: speed-based timing does not apply inside a sequence; the speed is "
+            "taken as the duration");
         child->speedBased = false;
     }
     child->parent = seq.index;
@@ -336,22 +359,26 @@ void TweenManager::AddItem(TweenCore& seq, SequenceItem item) {
 }
 
 void TweenManager::Shift(TweenCore& seq, double by) {
-    for (auto& it : seq.items) it.start += by;
+    for (auto& it : seq.items)
+        it.start += by;
     seq.cycleDuration += by;
 }
 
 bool TweenManager::Insert(TweenKey sequence, double at, TweenKey child) {
     TweenCore* s = FindSequence(sequence, "Insert");
-    if (!s || !Nest(*s, child, at, "Insert")) return false;
+    if (!s || !Nest(*s, child, at, "Insert"))
+        return false;
     s->lastAppendStart = std::max(at, 0.0);
     return true;
 }
 
 bool TweenManager::Append(TweenKey sequence, TweenKey child) {
     TweenCore* s = FindSequence(sequence, "Append");
-    if (!s) return false;
+    if (!s)
+        return false;
     double at = s->cycleDuration;
-    if (!Nest(*s, child, at, "Append")) return false;
+    if (!Nest(*s, child, at, "Append"))
+        return false;
     s->lastAppendStart = at;
     return true;
 }
@@ -363,19 +390,23 @@ bool TweenManager::Join(TweenKey sequence, TweenKey child) {
 
 bool TweenManager::Prepend(TweenKey sequence, TweenKey child) {
     TweenCore* s = FindSequence(sequence, "Prepend");
-    if (!s) return false;
+    if (!s)
+        return false;
     TweenCore* c = Find(child);
-    if (!c || c == s || !c->IsRoot() || c->ticked || c->startedOnce) return Nest(*s, child, 0, "Prepend");
+    if (!c || c == s || !c->IsRoot() || c->ticked || c->startedOnce)
+        return Nest(*s, child, 0, "Prepend");
     double span = c->Infinite() ? c->delay + c->CycleLength() : c->FullSpan();
     Shift(*s, span);
-    if (!Nest(*s, child, 0, "Prepend")) return false;
+    if (!Nest(*s, child, 0, "Prepend"))
+        return false;
     s->lastAppendStart = 0;
     return true;
 }
 
 bool TweenManager::AppendInterval(TweenKey sequence, double seconds) {
     TweenCore* s = FindSequence(sequence, "AppendInterval");
-    if (!s) return false;
+    if (!s)
+        return false;
     s->lastAppendStart = s->cycleDuration;
     s->cycleDuration += std::max(seconds, 0.0);
     return true;
@@ -383,7 +414,8 @@ bool TweenManager::AppendInterval(TweenKey sequence, double seconds) {
 
 bool TweenManager::PrependInterval(TweenKey sequence, double seconds) {
     TweenCore* s = FindSequence(sequence, "PrependInterval");
-    if (!s) return false;
+    if (!s)
+        return false;
     Shift(*s, std::max(seconds, 0.0));
     s->lastAppendStart = 0;
     return true;
@@ -391,7 +423,8 @@ bool TweenManager::PrependInterval(TweenKey sequence, double seconds) {
 
 bool TweenManager::InsertCallback(TweenKey sequence, double at, TweenCallback fn) {
     TweenCore* s = FindSequence(sequence, "InsertCallback");
-    if (!s) return false;
+    if (!s)
+        return false;
     SequenceItem item;
     item.start = std::max(at, 0.0);
     item.callback = std::move(fn);
@@ -407,45 +440,54 @@ bool TweenManager::AppendCallback(TweenKey sequence, TweenCallback fn) {
 }
 
 bool TweenManager::PrependCallback(TweenKey sequence, TweenCallback fn) {
-    if (!FindSequence(sequence, "PrependCallback")) return false;
+    if (!FindSequence(sequence, "PrependCallback"))
+        return false;
     return InsertCallback(sequence, 0, std::move(fn));
 }
 
 // --- control ---
 
 void TweenManager::Play(TweenKey key) {
-    if (TweenCore* c = FindRoot(key, "Play")) c->playing = true;
+    if (TweenCore* c = FindRoot(key, "Play"))
+        c->playing = true;
 }
 
 void TweenManager::Pause(TweenKey key) {
-    if (TweenCore* c = FindRoot(key, "Pause")) c->playing = false;
+    if (TweenCore* c = FindRoot(key, "Pause"))
+        c->playing = false;
 }
 
 void TweenManager::Restart(TweenKey key, bool includeDelay) {
     TweenBusy busy(*this);
-    if (TweenCore* c = FindRoot(key, "Restart")) RestartCore(*c, includeDelay, true);
+    if (TweenCore* c = FindRoot(key, "Restart"))
+        RestartCore(*c, includeDelay, true);
 }
 
 void TweenManager::Rewind(TweenKey key, bool includeDelay) {
     TweenBusy busy(*this);
-    if (TweenCore* c = FindRoot(key, "Rewind")) RestartCore(*c, includeDelay, false);
+    if (TweenCore* c = FindRoot(key, "Rewind"))
+        RestartCore(*c, includeDelay, false);
 }
 
 void TweenManager::Complete(TweenKey key) {
     TweenBusy busy(*this);
-    if (TweenCore* c = FindRoot(key, "Complete")) CompleteCore(*c);
+    if (TweenCore* c = FindRoot(key, "Complete"))
+        CompleteCore(*c);
 }
 
 void TweenManager::Kill(TweenKey key, bool complete) {
     TweenBusy busy(*this);
     TweenCore* c = FindRoot(key, "Kill");
-    if (!c) return;
+    if (!c)
+        return;
     if (!LifeOk(*c)) {
         Drop(*c);
         return;
     }
-    if (complete) CompleteCore(*c);
-    if (!c->killed) KillCore(*c, true);
+    if (complete)
+        CompleteCore(*c);
+    if (!c->killed)
+        KillCore(*c, true);
 }
 
 void TweenManager::RestartCore(TweenCore& c, bool includeDelay, bool play) {
@@ -455,9 +497,11 @@ void TweenManager::RestartCore(TweenCore& c, bool includeDelay, bool play) {
     }
     Run run{c, ++c.jumps};
     if (c.setUp && (c.position > 0 || c.completedLoops > 0 || c.complete)) {
-        if (!Goto(c, 0, false, run)) return;
+        if (!Goto(c, 0, false, run))
+            return;
     }
-    if (c.kind == TweenKind::Sequence) ResetSequence(c);
+    if (c.kind == TweenKind::Sequence)
+        ResetSequence(c);
     c.position = 0;
     c.completedLoops = 0;
     c.complete = false;
@@ -471,9 +515,11 @@ void TweenManager::ResetSequence(TweenCore& c) {
     c.renderedTime = 0;
     for (auto& it : c.items) {
         it.fired = false;
-        if (it.child == kNoTweenIndex) continue;
+        if (it.child == kNoTweenIndex)
+            continue;
         TweenCore& ch = Core(it.child);
-        if (ch.kind == TweenKind::Sequence) ResetSequence(ch);
+        if (ch.kind == TweenKind::Sequence)
+            ResetSequence(ch);
     }
 }
 
@@ -482,19 +528,23 @@ void TweenManager::CompleteCore(TweenCore& c) {
         Drop(c);
         return;
     }
-    if (c.complete) return;
+    if (c.complete)
+        return;
     Run run{c, ++c.jumps};
     // Forever: finish the cycle in progress.
-    if (c.loops < 0) c.loops = static_cast<int>(std::min<std::int64_t>(c.completedLoops + 1, INT_MAX));
+    if (c.loops < 0)
+        c.loops = static_cast<int>(std::min<std::int64_t>(c.completedLoops + 1, INT_MAX));
     c.delayDone = true;
-    if (!Begin(c, run)) return;
+    if (!Begin(c, run))
+        return;
     Goto(c, c.CycleLength() * std::max(c.loops, 1), true, run);
 }
 
 // --- by id ---
 
 bool TweenManager::Matches(const TweenCore& c, const TweenId& id) const {
-    if (!c.id.IsNone() && c.id == id) return true;
+    if (!c.id.IsNone() && c.id == id)
+        return true;
     return id.kind() == TweenId::Kind::Object && c.targetId != 0 && c.targetId == id.ObjectId();
 }
 
@@ -505,29 +555,36 @@ int TweenManager::ForEachMatch(const TweenId* id, Fn&& fn) {
     int count = 0;
     for (TweenKey k : keys) {
         TweenCore* c = Find(k);
-        if (!c || !c->IsRoot()) continue;
-        if (id && !Matches(*c, *id)) continue;
+        if (!c || !c->IsRoot())
+            continue;
+        if (id && !Matches(*c, *id))
+            continue;
         if (!LifeOk(*c)) {
             Drop(*c);
             continue;
         }
-        if (fn(*c)) ++count;
+        if (fn(*c))
+            ++count;
     }
     return count;
 }
 
 int TweenManager::KillById(const TweenId& id, bool complete) {
     return ForEachMatch(&id, [&](TweenCore& c) {
-        if (complete) CompleteCore(c);
-        if (!c.killed) KillCore(c, true);
+        if (complete)
+            CompleteCore(c);
+        if (!c.killed)
+            KillCore(c, true);
         return true;
     });
 }
 
 int TweenManager::KillAll(bool complete) {
     return ForEachMatch(nullptr, [&](TweenCore& c) {
-        if (complete) CompleteCore(c);
-        if (!c.killed) KillCore(c, true);
+        if (complete)
+            CompleteCore(c);
+        if (!c.killed)
+            KillCore(c, true);
         return true;
     });
 }
@@ -571,9 +628,8 @@ int TweenManager::RewindById(const TweenId& id) {
 }
 
 bool TweenManager::IsTweening(const TweenId& id, bool playingOnly) {
-    return ForEachMatch(&id, [&](TweenCore& c) {
-               return !playingOnly || (c.playing && !c.complete);
-           }) > 0;
+    return ForEachMatch(
+               &id, [&](TweenCore& c) { return !playingOnly || (c.playing && !c.complete); }) > 0;
 }
 
 // --- capacity ---
@@ -595,21 +651,24 @@ void TweenManager::SetCapacity(int tweens, int sequences) {
 int TweenManager::ActiveCount() const {
     int n = 0;
     for (TweenKey k : roots_)
-        if (const TweenCore* c = Find(k); c && c->IsRoot()) ++n;
+        if (const TweenCore* c = Find(k); c && c->IsRoot())
+            ++n;
     return n;
 }
 
 int TweenManager::PlayingCount() const {
     int n = 0;
     for (TweenKey k : roots_)
-        if (const TweenCore* c = Find(k); c && c->IsRoot() && c->playing && !c->complete) ++n;
+        if (const TweenCore* c = Find(k); c && c->IsRoot() && c->playing && !c->complete)
+            ++n;
     return n;
 }
 
 // --- the frame ---
 
 void TweenManager::OnTweenTick() {
-    if (shutDown_) return;
+    if (shutDown_)
+        return;
     TweenBusy busy(*this);
     const TimeState& time = world_.Time();
     // Tweens made during the pass wait for the next frame.
@@ -617,7 +676,8 @@ void TweenManager::OnTweenTick() {
     for (std::size_t i = 0; i < n; ++i) {
         TweenKey key = roots_[i];
         TweenCore* c = Find(key);
-        if (!c || !c->IsRoot()) continue;
+        if (!c || !c->IsRoot())
+            continue;
         Advance(*c, c->unscaled ? time.unscaledDeltaTime : time.deltaTime);
     }
 }
@@ -628,16 +688,19 @@ void TweenManager::Advance(TweenCore& c, double dt) {
         Drop(c);
         return;
     }
-    if (!c.playing || c.complete) return;
+    if (!c.playing || c.complete)
+        return;
     Run run{c, c.jumps};
     double step = dt;
     if (!c.delayDone) {
         c.delayElapsed += step;
-        if (c.delayElapsed < c.delay) return;
+        if (c.delayElapsed < c.delay)
+            return;
         step = c.delayElapsed - c.delay;
         c.delayDone = true;
     }
-    if (!Begin(c, run) || !c.playing) return;
+    if (!Begin(c, run) || !c.playing)
+        return;
     Goto(c, c.position + step, true, run);
 }
 
@@ -646,17 +709,20 @@ bool TweenManager::Begin(TweenCore& c, const Run& run) {
     if (!c.startedOnce) {
         c.startedOnce = true;
         Invoke(c.onStart);
-        if (run.Stopped() || c.killed) return false;
+        if (run.Stopped() || c.killed)
+            return false;
     }
     if (!c.setUp) {
-        if (!SetUp(c)) return false;
+        if (!SetUp(c))
+            return false;
         c.setUp = true;
     }
     return true;
 }
 
 bool TweenManager::SetUp(TweenCore& c) {
-    if (c.kind == TweenKind::Sequence) return true;
+    if (c.kind == TweenKind::Sequence)
+        return true;
     if (!c.LifeOk()) {
         Drop(c);
         return false;
@@ -699,18 +765,22 @@ bool TweenManager::GotoTweener(TweenCore& c, double position, bool callbacks, co
     const std::int64_t before = c.completedLoops;
     const bool wasComplete = c.complete;
     c.position = p.position;
-    if (!RenderTweener(c, p.index, p.fraction)) return false;
+    if (!RenderTweener(c, p.index, p.fraction))
+        return false;
     c.completedLoops = p.complete ? p.loops : p.index;
     c.complete = p.complete;
     if (callbacks) {
         Invoke(c.onUpdate);
-        if (run.Stopped()) return false;
+        if (run.Stopped())
+            return false;
         for (std::int64_t k = before; k < c.completedLoops; ++k) {
             Invoke(c.onStepComplete);
-            if (run.Stopped()) return false;
+            if (run.Stopped())
+                return false;
         }
     }
-    if (p.complete && !wasComplete) return Finish(c, callbacks, run);
+    if (p.complete && !wasComplete)
+        return Finish(c, callbacks, run);
     return true;
 }
 
@@ -719,48 +789,60 @@ bool TweenManager::GotoSequence(TweenCore& c, double position, bool callbacks, c
     const bool wasComplete = c.complete;
     const double d = c.cycleDuration;
     const bool yoyo = c.loopType == LoopType::Yoyo;
-    std::int64_t cycle = wasComplete ? std::max<std::int64_t>(c.completedLoops - 1, 0)
-                                     : c.completedLoops;
+    std::int64_t cycle =
+        wasComplete ? std::max<std::int64_t>(c.completedLoops - 1, 0) : c.completedLoops;
     c.position = p.position;
-    if (wasComplete && !p.complete) c.complete = false;
+    if (wasComplete && !p.complete)
+        c.complete = false;
 
     // Forward over cycle ends: finish each cycle, then start the next (a restart first
     // takes every nested tween back to its start, last first).
     while (cycle < p.index) {
         bool back = yoyo && cycle % 2 == 1;
-        if (!RenderSequence(c, back ? 0 : d, callbacks, run)) return false;
+        if (!RenderSequence(c, back ? 0 : d, callbacks, run))
+            return false;
         c.completedLoops = ++cycle;
         if (callbacks) {
             Invoke(c.onStepComplete);
-            if (run.Stopped()) return false;
+            if (run.Stopped())
+                return false;
         }
-        for (auto& it : c.items) it.fired = false;
-        if (!yoyo && !RenderSequence(c, 0, false, run)) return false;
+        for (auto& it : c.items)
+            it.fired = false;
+        if (!yoyo && !RenderSequence(c, 0, false, run))
+            return false;
     }
     // Backward over cycle starts (a yoyo parent playing this one backwards, or a rewind).
     while (cycle > p.index) {
         bool back = yoyo && cycle % 2 == 1;
-        if (!RenderSequence(c, back ? d : 0, callbacks, run)) return false;
+        if (!RenderSequence(c, back ? d : 0, callbacks, run))
+            return false;
         c.completedLoops = --cycle;
-        for (auto& it : c.items) it.fired = false;
-        if (!yoyo && !RenderSequence(c, d, false, run)) return false;
+        for (auto& it : c.items)
+            it.fired = false;
+        if (!yoyo && !RenderSequence(c, d, false, run))
+            return false;
     }
 
     double eased = Eases::Evaluate(c.ease == Ease::Unset ? Ease::Linear : c.ease, p.fraction,
                                    c.overshoot, c.period);
     double t = std::clamp(eased * d, 0.0, d);
-    if (p.complete) t = p.fraction >= 0.5f ? d : 0;
-    if (!RenderSequence(c, t, callbacks, run)) return false;
+    if (p.complete)
+        t = p.fraction >= 0.5f ? d : 0;
+    if (!RenderSequence(c, t, callbacks, run))
+        return false;
     c.completedLoops = p.complete ? p.loops : p.index;
     c.complete = p.complete;
     if (callbacks) {
         Invoke(c.onUpdate);
-        if (run.Stopped()) return false;
+        if (run.Stopped())
+            return false;
     }
     if (p.complete && !wasComplete) {
         if (callbacks) {
             Invoke(c.onStepComplete);
-            if (run.Stopped()) return false;
+            if (run.Stopped())
+                return false;
         }
         return Finish(c, callbacks, run);
     }
@@ -775,30 +857,39 @@ bool TweenManager::RenderSequence(TweenCore& c, double time, bool callbacks, con
     for (std::size_t s = 0; s < n; ++s) {
         SequenceItem& it = c.items[forward ? s : n - 1 - s];
         if (it.child == kNoTweenIndex) {
-            if (!callbacks || it.fired) continue;
+            if (!callbacks || it.fired)
+                continue;
             bool crossed = forward ? time >= it.start : time < it.start;
-            if (!crossed) continue;
+            if (!crossed)
+                continue;
             it.fired = true;
             Invoke(it.callback);
-            if (run.Stopped()) return false;
+            if (run.Stopped())
+                return false;
             continue;
         }
         TweenCore& ch = Core(it.child);
-        if (ch.killed) continue;
-        if (forward ? time < it.start : it.rendered < 0) continue;
+        if (ch.killed)
+            continue;
+        if (forward ? time < it.start : it.rendered < 0)
+            continue;
         double local = std::clamp(time - it.start, 0.0, ch.FullSpan());
-        if (local == it.rendered) continue;
+        if (local == it.rendered)
+            continue;
         it.rendered = local;
         double inner = local - ch.delay;
         if (inner < 0) {
             // Back inside its delay: it shows its start again.
             if (!forward && ch.setUp && (ch.position > 0 || ch.complete)) {
-                if (!Goto(ch, 0, callbacks, run)) return false;
+                if (!Goto(ch, 0, callbacks, run))
+                    return false;
             }
             continue;
         }
-        if (!Begin(ch, run)) return false;
-        if (!Goto(ch, inner, callbacks, run)) return false;
+        if (!Begin(ch, run))
+            return false;
+        if (!Goto(ch, inner, callbacks, run))
+            return false;
     }
     return true;
 }
@@ -823,7 +914,8 @@ bool TweenManager::RenderTweener(TweenCore& c, std::int64_t loopIndex, float fra
         }
     } else {
         double k = Eases::Evaluate(c.ease, fraction, c.overshoot, c.period);
-        if (c.loopType == LoopType::Incremental) k += static_cast<double>(loopIndex);
+        if (c.loopType == LoopType::Incremental)
+            k += static_cast<double>(loopIndex);
         v = c.start + c.change * static_cast<float>(k);
     }
     return Write(c, v);
@@ -831,7 +923,8 @@ bool TweenManager::RenderTweener(TweenCore& c, std::int64_t loopIndex, float fra
 
 bool TweenManager::Write(TweenCore& c, TweenValue v) {
     if (c.snapping)
-        for (int i = 0; i < c.components; ++i) v.c[i] = std::round(v.c[i]);
+        for (int i = 0; i < c.components; ++i)
+            v.c[i] = std::round(v.c[i]);
     try {
         c.setter(v);
     } catch (const std::exception& e) {
@@ -844,10 +937,13 @@ bool TweenManager::Write(TweenCore& c, TweenValue v) {
 
 bool TweenManager::Finish(TweenCore& c, bool callbacks, const Run& run) {
     c.complete = true;
-    if (callbacks) Invoke(c.onComplete);
-    if (c.killed) return false;  // the kill already told the listeners
+    if (callbacks)
+        Invoke(c.onComplete);
+    if (c.killed)
+        return false;  // the kill already told the listeners
     NotifyDone(c, true);
-    if (run.Stopped()) return false;
+    if (run.Stopped())
+        return false;
     if (c.IsRoot() && c.autoKill) {
         KillCore(c, true);
         return false;
@@ -858,17 +954,22 @@ bool TweenManager::Finish(TweenCore& c, bool callbacks, const Run& run) {
 // --- lifetime and recycling ---
 
 bool TweenManager::LifeOk(const TweenCore& c) const {
-    if (!c.LifeOk()) return false;
+    if (!c.LifeOk())
+        return false;
     if (c.kind == TweenKind::Sequence)
         for (const auto& it : c.items)
-            if (it.child != kNoTweenIndex && !LifeOk(*slots_[it.child])) return false;
+            if (it.child != kNoTweenIndex && !LifeOk(*slots_[it.child]))
+                return false;
     return true;
 }
 
-void TweenManager::Drop(TweenCore& c) { KillCore(RootOf(c), false); }
+void TweenManager::Drop(TweenCore& c) {
+    KillCore(RootOf(c), false);
+}
 
 void TweenManager::KillCore(TweenCore& c, bool callbacks) {
-    if (c.killed) return;
+    if (c.killed)
+        return;
     c.killed = true;
     if (c.kind == TweenKind::Tweener)
         --liveTweeners_;
@@ -877,13 +978,16 @@ void TweenManager::KillCore(TweenCore& c, bool callbacks) {
     pendingFree_.push_back(c.index);
     rootsDirty_ = true;
     for (auto& it : c.items)
-        if (it.child != kNoTweenIndex) KillCore(Core(it.child), callbacks);
-    if (callbacks) Invoke(c.onKill);
+        if (it.child != kNoTweenIndex)
+            KillCore(Core(it.child), callbacks);
+    if (callbacks)
+        Invoke(c.onKill);
     NotifyDone(c, c.complete);
 }
 
 void TweenManager::NotifyDone(TweenCore& c, bool completed) {
-    if (c.doneListeners.empty()) return;
+    if (c.doneListeners.empty())
+        return;
     auto listeners = std::move(c.doneListeners);
     c.doneListeners.clear();
     for (auto& fn : listeners) {
@@ -897,7 +1001,8 @@ void TweenManager::NotifyDone(TweenCore& c, bool completed) {
 
 // A failing callback is logged and the frame goes on.
 void TweenManager::Invoke(const TweenCallback& fn) {
-    if (!fn) return;
+    if (!fn)
+        return;
     try {
         fn();
     } catch (const std::exception& e) {
@@ -908,7 +1013,8 @@ void TweenManager::Invoke(const TweenCallback& fn) {
 }
 
 void TweenManager::Flush() {
-    if (flushing_) return;
+    if (flushing_)
+        return;
     flushing_ = true;
     ++busy_;  // destructors of captured state may call back in
     {
@@ -939,7 +1045,8 @@ void TweenManager::Flush() {
 }
 
 void TweenManager::OnWorldShutdown() {
-    if (shutDown_) return;
+    if (shutDown_)
+        return;
     shutDown_ = true;
     // Nothing is called back at shutdown: the objects callbacks refer to are gone.
     ++busy_;

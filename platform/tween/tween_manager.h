@@ -22,7 +22,7 @@ namespace platform {
 class World;
 
 class TweenManager final : public WorldService {
-public:
+  public:
     explicit TweenManager(World& world);
     ~TweenManager() override;
     TweenManager(const TweenManager&) = delete;
@@ -36,8 +36,8 @@ public:
                            std::function<void(const TweenValue&)> setter, TweenValue end,
                            float duration);
     TweenKey CreatePath(int components, std::function<TweenValue()> getter,
-                        std::function<void(const TweenValue&)> setter,
-                        std::vector<TweenValue> path, float duration);
+                        std::function<void(const TweenValue&)> setter, std::vector<TweenValue> path,
+                        float duration);
     TweenKey CreateSequence();
 
     // The live record, or null when the key names nothing alive.
@@ -98,7 +98,7 @@ public:
     void OnTweenTick() override;
     void OnWorldShutdown() override;
 
-private:
+  private:
     // The value tween a From may be set on, with its current value read; null (after a
     // log line, or dropping a tween whose target is gone) when it can't take one. A
     // components count of 0 skips the shape check.

@@ -17,7 +17,7 @@ namespace {
 
 // Frames of 0.1 s so that times in the cases read plainly.
 class TweenTest : public testing::WorldTest {
-protected:
+  protected:
     void SetUp() override { tw.SetFixedDelta(0.1f); }
 
     Tween FloatTo(float end, float duration) {
@@ -65,7 +65,7 @@ struct LoopCase {
     int loops;
     LoopType type;
     std::vector<std::pair<int, float>> samples;  // (frame, value); a tween 0 -> 1 over 1 s
-    int stepCompletes;                            // after the last sample
+    int stepCompletes;                           // after the last sample
     bool activeAfter;
 };
 
@@ -88,7 +88,11 @@ TEST_P(TweenLoops, FollowTheLoopTypeOverSeveralCycles) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, TweenLoops,
     ::testing::Values(
-        LoopCase{"Restart", 3, LoopType::Restart, {{5, 0.5f}, {15, 0.5f}, {25, 0.5f}, {30, 1}}, 3,
+        LoopCase{"Restart",
+                 3,
+                 LoopType::Restart,
+                 {{5, 0.5f}, {15, 0.5f}, {25, 0.5f}, {30, 1}},
+                 3,
                  false},
         LoopCase{"Yoyo",
                  4,
@@ -103,8 +107,8 @@ INSTANTIATE_TEST_SUITE_P(
                  {{5, 0.5f}, {15, 1.5f}, {25, 2.5f}, {30, 3}, {40, 3}},
                  3,
                  false},
-        LoopCase{"ForeverYoyo", -1, LoopType::Yoyo, {{105, 0.5f}, {114, 0.6f}, {200, 0}}, 20,
-                 true}),
+        LoopCase{
+            "ForeverYoyo", -1, LoopType::Yoyo, {{105, 0.5f}, {114, 0.6f}, {200, 0}}, 20, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // --- options ---
@@ -238,7 +242,9 @@ TEST_P(TweenRotations, TakeTheWayTheirModeAsks) {
     const RotationCase& c = GetParam();
     GameObject* go = GameObject::Create("arm");
     go->transform()->SetLocalRotation(c.start);
-    TweenLocalRotation(go->transform(), c.end, 1, c.mode).SetEase(Ease::Linear).SetRelative(c.relative);
+    TweenLocalRotation(go->transform(), c.end, 1, c.mode)
+        .SetEase(Ease::Linear)
+        .SetRelative(c.relative);
     Step(5);
     EXPECT_NEAR(go->transform()->localRotation(), c.midway, 1e-3f) << c.name;
     Step(5);
@@ -256,8 +262,8 @@ INSTANTIATE_TEST_SUITE_P(
         RotationCase{"Beyond360FiveTurnsClockwise", 0, -1800, RotateMode::FastBeyond360, false,
                      -1800, -900},
         // An unwrapped angle counts from where it reads on screen.
-        RotationCase{"Beyond360FromAnUnwrappedAngle", -700, 0, RotateMode::FastBeyond360, false,
-                     0, 10},
+        RotationCase{"Beyond360FromAnUnwrappedAngle", -700, 0, RotateMode::FastBeyond360, false, 0,
+                     10},
         RotationCase{"RelativeTurnsByTheAmount", 100, -540, RotateMode::Fast, true, -440, -170}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -372,15 +378,21 @@ TEST_P(TweenEnds, CompleteFiresOnCompleteAndKillDoesNot) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TweenEnds,
-    ::testing::Values(
-        EndCase{"Complete", [](const Tween& t) { t.Complete(); }, 10,
-                {"start", "step", "complete", "kill"}},
-        EndCase{"KillCompleting", [](const Tween& t) { t.Kill(true); }, 10,
-                {"start", "step", "complete", "kill"}},
-        EndCase{"Kill", [](const Tween& t) { t.Kill(); }, 3, {"start", "kill"}},
-        EndCase{"KillById", [](const Tween&) { Tweens::Kill(7); }, 3, {"start", "kill"}},
-        EndCase{"CompleteById", [](const Tween&) { Tweens::Complete(7); }, 10,
-                {"start", "step", "complete", "kill"}}),
+    ::testing::Values(EndCase{"Complete",
+                              [](const Tween& t) { t.Complete(); },
+                              10,
+                              {"start", "step", "complete", "kill"}},
+                      EndCase{"KillCompleting",
+                              [](const Tween& t) { t.Kill(true); },
+                              10,
+                              {"start", "step", "complete", "kill"}},
+                      EndCase{"Kill", [](const Tween& t) { t.Kill(); }, 3, {"start", "kill"}},
+                      EndCase{
+                          "KillById", [](const Tween&) { Tweens::Kill(7); }, 3, {"start", "kill"}},
+                      EndCase{"CompleteById",
+                              [](const Tween&) { Tweens::Complete(7); },
+                              10,
+                              {"start", "step", "complete", "kill"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TweenTest, CompletingForeverLoopsFinishesTheCycleInProgress) {
@@ -488,7 +500,8 @@ TEST_F(TweenTest, AFailingCallbackIsLoggedAndTheFrameGoesOn) {
 
 TEST_F(TweenTest, CapacityGrowsWhenItRunsOut) {
     Tweens::SetCapacity(2, 1);
-    for (int i = 0; i < 5; ++i) FloatTo(1, 1);
+    for (int i = 0; i < 5; ++i)
+        FloatTo(1, 1);
     EXPECT_EQ(Tweens::ActiveCount(), 5);
     EXPECT_GE(world().Service<TweenManager>().TweenCapacity(), 5);
     EXPECT_TRUE(tw.LogContains("capacity raised", LogLevel::Info));

@@ -21,7 +21,8 @@ struct TweenValue {
     TweenValue operator*(float s) const { return {{c[0] * s, c[1] * s, c[2] * s, c[3] * s}}; }
     float Length(int components) const {
         float sum = 0;
-        for (int i = 0; i < components; ++i) sum += c[i] * c[i];
+        for (int i = 0; i < components; ++i)
+            sum += c[i] * c[i];
         return std::sqrt(sum);
     }
 };
@@ -59,6 +60,8 @@ template <class V>
 using TweenValueType = std::conditional_t<std::is_arithmetic_v<V>, float, V>;
 
 template <class V>
-concept Tweenable = requires { TweenTraits<TweenValueType<V>>::kComponents; };
+concept Tweenable = requires {
+    TweenTraits<TweenValueType<V>>::kComponents;
+};
 
 }  // namespace platform

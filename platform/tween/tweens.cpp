@@ -10,7 +10,8 @@ namespace platform {
 Tween Tweens::Value(float from, float to, float duration, std::function<void(float)> onValue) {
     return To([from] { return from; },
               [fn = std::move(onValue)](float v) {
-                  if (fn) fn(v);
+                  if (fn)
+                      fn(v);
               },
               to, duration);
 }
@@ -21,7 +22,8 @@ Tween Tweens::Rotation(std::function<float()> getter, std::function<void(float)>
         TweenPlugin::Rotation, 1, [g = std::move(getter)]() { return TweenTraits<float>::To(g()); },
         [s = std::move(setter)](const TweenValue& v) { s(v.c[0]); },
         TweenTraits<float>::To(endDegrees), duration);
-    if (TweenCore* c = TweenManager::Current().Find(key)) c->rotateMode = mode;
+    if (TweenCore* c = TweenManager::Current().Find(key))
+        c->rotateMode = mode;
     return Tween(key);
 }
 
@@ -60,15 +62,16 @@ std::vector<TweenValue> Tweens::PunchPath(Vector3 punch, int vibrato, float elas
 
 std::vector<TweenValue> Tweens::ShakePath(float duration, Vector3 strength, int vibrato,
                                           float randomness, bool fadeOut) {
-    const int jolts = std::max(2, static_cast<int>(std::lround(std::max(duration, 0.0f) *
-                                                               static_cast<float>(vibrato))));
+    const int jolts = std::max(
+        2, static_cast<int>(std::lround(std::max(duration, 0.0f) * static_cast<float>(vibrato))));
     const float spread = std::clamp(randomness, 0.0f, 180.0f);
     std::vector<TweenValue> path;
     path.reserve(static_cast<std::size_t>(jolts) + 2);
     path.push_back(TweenValue{});
     float angle = Random::Range(0.0f, 360.0f);
     for (int i = 0; i < jolts; ++i) {
-        if (i > 0) angle += 180.0f + Random::Range(-spread, spread);
+        if (i > 0)
+            angle += 180.0f + Random::Range(-spread, spread);
         float size = fadeOut ? 1.0f - static_cast<float>(i) / static_cast<float>(jolts) : 1.0f;
         float rad = angle * kDeg2Rad;
         Vector3 offset{std::cos(rad) * strength.x, std::sin(rad) * strength.y,
@@ -79,17 +82,25 @@ std::vector<TweenValue> Tweens::ShakePath(float duration, Vector3 strength, int 
     return path;
 }
 
-Sequence Tweens::NewSequence() { return Sequence(TweenManager::Current().CreateSequence()); }
+Sequence Tweens::NewSequence() {
+    return Sequence(TweenManager::Current().CreateSequence());
+}
 
 int Tweens::Kill(const TweenId& idOrTarget, bool complete) {
     return TweenManager::Current().KillById(idOrTarget, complete);
 }
-int Tweens::KillAll(bool complete) { return TweenManager::Current().KillAll(complete); }
+int Tweens::KillAll(bool complete) {
+    return TweenManager::Current().KillAll(complete);
+}
 int Tweens::Complete(const TweenId& idOrTarget) {
     return TweenManager::Current().CompleteById(idOrTarget);
 }
-int Tweens::Pause(const TweenId& idOrTarget) { return TweenManager::Current().PauseById(idOrTarget); }
-int Tweens::Play(const TweenId& idOrTarget) { return TweenManager::Current().PlayById(idOrTarget); }
+int Tweens::Pause(const TweenId& idOrTarget) {
+    return TweenManager::Current().PauseById(idOrTarget);
+}
+int Tweens::Play(const TweenId& idOrTarget) {
+    return TweenManager::Current().PlayById(idOrTarget);
+}
 int Tweens::Restart(const TweenId& idOrTarget) {
     return TweenManager::Current().RestartById(idOrTarget);
 }
@@ -99,11 +110,17 @@ int Tweens::Rewind(const TweenId& idOrTarget) {
 bool Tweens::IsTweening(const TweenId& idOrTarget, bool playingOnly) {
     return TweenManager::Current().IsTweening(idOrTarget, playingOnly);
 }
-void Tweens::Init() { TweenManager::Current(); }
+void Tweens::Init() {
+    TweenManager::Current();
+}
 void Tweens::SetCapacity(int tweens, int sequences) {
     TweenManager::Current().SetCapacity(tweens, sequences);
 }
-int Tweens::ActiveCount() { return TweenManager::Current().ActiveCount(); }
-int Tweens::PlayingCount() { return TweenManager::Current().PlayingCount(); }
+int Tweens::ActiveCount() {
+    return TweenManager::Current().ActiveCount();
+}
+int Tweens::PlayingCount() {
+    return TweenManager::Current().PlayingCount();
+}
 
 }  // namespace platform

@@ -17,7 +17,7 @@
 namespace platform {
 
 class Tweens {
-public:
+  public:
     // A float, Vector2, Vector3 or Color from its current value (read when the tween
     // starts, after its delay) to `end`. Integers and doubles tween as floats.
     template <Tweenable V, class Getter, class Setter>

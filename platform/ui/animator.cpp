@@ -13,19 +13,23 @@ namespace platform {
 
 void Animator::AddState(State state) {
     if (Find(state.name)) {
-        Log::Warningf("Animator on {}: state '{}' added twice; the first is kept", name(), state.name);
+        Log::Warningf("Animator on {}: state '{}' added twice; the first is kept", name(),
+                      state.name);
         return;
     }
     states_.push_back({std::move(state), {}, {}});
 }
 
 void Animator::AddParameter(std::string paramName, ParameterType type) {
-    if (FindParam(paramName)) return;
+    if (FindParam(paramName))
+        return;
     parameters_.push_back({paramName, type});
     values_.push_back({{std::move(paramName), type}, false});
 }
 
-void Animator::AddTransition(Transition t) { transitions_.push_back(std::move(t)); }
+void Animator::AddTransition(Transition t) {
+    transitions_.push_back(std::move(t));
+}
 
 void Animator::AddBehaviour(const std::string& state, std::shared_ptr<AnimatorStateBehaviour> b) {
     if (StateData* s = Find(state))
@@ -43,19 +47,22 @@ void Animator::AddEvent(const std::string& state, float normalizedTime, std::fun
 
 Animator::StateData* Animator::Find(const std::string& stateName) {
     for (auto& s : states_)
-        if (s.state.name == stateName) return &s;
+        if (s.state.name == stateName)
+            return &s;
     return nullptr;
 }
 
 Animator::ParamValue* Animator::FindParam(const std::string& paramName) {
     for (auto& p : values_)
-        if (p.param.name == paramName) return &p;
+        if (p.param.name == paramName)
+            return &p;
     return nullptr;
 }
 
 const Animator::ParamValue* Animator::FindParam(const std::string& paramName) const {
     for (auto& p : values_)
-        if (p.param.name == paramName) return &p;
+        if (p.param.name == paramName)
+            return &p;
     return nullptr;
 }
 
@@ -109,34 +116,42 @@ void Animator::Enter(const std::string& stateName, float normalizedTime) {
         std::string old = current_;
         if (StateData* prev = Find(old)) {
             auto behaviours = prev->behaviours;
-            for (auto& b : behaviours) b->OnStateExit(*this, old);
+            for (auto& b : behaviours)
+                b->OnStateExit(*this, old);
         }
         onStateExit.Invoke(old);
-        if (!self) return;
+        if (!self)
+            return;
     }
     current_ = stateName;
     normalizedTime_ = normalizedTime;
     next = Find(stateName);
     auto behaviours = next->behaviours;
-    for (auto& b : behaviours) b->OnStateEnter(*this, stateName);
+    for (auto& b : behaviours)
+        b->OnStateEnter(*this, stateName);
     onStateEnter.Invoke(stateName);
-    if (current_ != stateName) return;  // a hook moved on already
+    if (current_ != stateName)
+        return;  // a hook moved on already
     if (StateData* s = Find(current_)) {
         if (normalizedTime_ <= 0)
             for (auto& e : s->events)
-                if (e.at <= 0 && e.fn) e.fn();
-        if (s->state.apply) s->state.apply(normalizedTime_);
+                if (e.at <= 0 && e.fn)
+                    e.fn();
+        if (s->state.apply)
+            s->state.apply(normalizedTime_);
     }
 }
 
 void Animator::Start() {
-    if (!current_.empty() || states_.empty()) return;
+    if (!current_.empty() || states_.empty())
+        return;
     Enter(defaultState_.empty() ? states_.front().state.name : defaultState_, 0);
 }
 
 void Animator::Advance(float dt) {
     StateData* s = Find(current_);
-    if (!s || dt <= 0) return;
+    if (!s || dt <= 0)
+        return;
     std::string stateName = current_;
     float duration = s->state.duration;
     float prev = normalizedTime_;
@@ -145,39 +160,49 @@ void Animator::Advance(float dt) {
         // Collected first: an event may change the state.
         std::vector<std::function<void()>> due;
         for (auto& e : s->events)
-            if (e.at > from && e.at <= to && e.fn) due.push_back(e.fn);
+            if (e.at > from && e.at <= to && e.fn)
+                due.push_back(e.fn);
         for (auto& fn : due) {
             fn();
-            if (current_ != stateName) return false;
+            if (current_ != stateName)
+                return false;
         }
         return true;
     };
     if (!s->state.loop) {
         next = std::min(next, 1.0f);
         normalizedTime_ = next;
-        if (!fire(prev, next)) return;
+        if (!fire(prev, next))
+            return;
     } else {
         int guard = 0;
         while (next > 1.0f && guard++ < 1000) {
-            if (!fire(prev, 1.0f)) return;
+            if (!fire(prev, 1.0f))
+                return;
             next -= 1.0f;
             prev = -1e-6f;  // marks at 0 fire again as each loop begins
         }
         normalizedTime_ = next;
-        if (!fire(prev, next)) return;
+        if (!fire(prev, next))
+            return;
     }
-    if (s->state.apply) s->state.apply(normalizedTime_);
+    if (s->state.apply)
+        s->state.apply(normalizedTime_);
 }
 
 bool Animator::TryTransitions() {
     auto holds = [&](const Transition& t) {
-        if (t.to == current_ && t.from.empty()) return false;  // "any state" never re-enters itself
-        if (!t.from.empty() && t.from != current_) return false;
+        if (t.to == current_ && t.from.empty())
+            return false;  // "any state" never re-enters itself
+        if (!t.from.empty() && t.from != current_)
+            return false;
         bool exitTime = t.hasExitTime || t.conditions.empty();
-        if (exitTime && normalizedTime_ < (t.hasExitTime ? t.exitTime : 1.0f)) return false;
+        if (exitTime && normalizedTime_ < (t.hasExitTime ? t.exitTime : 1.0f))
+            return false;
         for (auto& c : t.conditions) {
             const ParamValue* p = FindParam(c.parameter);
-            if (!p) return false;
+            if (!p)
+                return false;
             if (p->param.type == ParameterType::Trigger ? !p->value : p->value != c.value)
                 return false;
         }
@@ -186,7 +211,8 @@ bool Animator::TryTransitions() {
     // Transitions from any state are looked at first.
     for (int pass = 0; pass < 2; ++pass) {
         for (const auto& t : transitions_) {
-            if (t.from.empty() != (pass == 0) || !holds(t)) continue;
+            if (t.from.empty() != (pass == 0) || !holds(t))
+                continue;
             for (auto& c : t.conditions)
                 if (auto* p = FindParam(c.parameter); p && p->param.type == ParameterType::Trigger)
                     p->value = false;
@@ -201,7 +227,8 @@ bool Animator::TryTransitions() {
 void Animator::Update() {
     if (current_.empty()) {
         Start();
-        if (current_.empty()) return;
+        if (current_.empty())
+            return;
     }
     Advance(Time::deltaTime() * speed_);
     TryTransitions();

@@ -18,7 +18,7 @@ namespace platform {
 class AnimatorStateBehaviour;
 
 class Animator : public Component {
-public:
+  public:
     enum class ParameterType { Trigger, Bool };
     struct Parameter {
         std::string name;
@@ -74,11 +74,11 @@ public:
     Event<const std::string&> onStateEnter;
     Event<const std::string&> onStateExit;
 
-protected:
+  protected:
     void Start() override;
     void Update() override;
 
-private:
+  private:
     struct StateData {
         State state;
         std::vector<std::shared_ptr<AnimatorStateBehaviour>> behaviours;

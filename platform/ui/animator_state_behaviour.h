@@ -8,7 +8,7 @@ namespace platform {
 class Animator;
 
 class AnimatorStateBehaviour {
-public:
+  public:
     virtual ~AnimatorStateBehaviour() = default;
     virtual void OnStateEnter(Animator& /*animator*/, const std::string& /*state*/) {}
     virtual void OnStateExit(Animator& /*animator*/, const std::string& /*state*/) {}

@@ -15,18 +15,18 @@ namespace {
 
 // Clears the trigger that started a state once the state is left.
 class ClearTriggerOnExit : public AnimatorStateBehaviour {
-public:
+  public:
     explicit ClearTriggerOnExit(std::string trigger) : trigger_(std::move(trigger)) {}
     void OnStateExit(Animator& a, const std::string&) override { a.ResetTrigger(trigger_); }
 
-private:
+  private:
     std::string trigger_;
 };
 
 // Idle (looping) -> Spin on "Start"; Spin -> Rest at its end; Rest -> Idle half-way
 // through once "Shaking" is off.
 class AnimatorTest : public testing::WorldTest {
-public:
+  public:
     void SetUp() override {
         auto* go = GameObject::Create("machine");
         anim = go->AddComponent<Animator>();

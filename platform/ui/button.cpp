@@ -3,7 +3,8 @@
 namespace platform {
 
 void Button::OnPointerClick(PointerEventData&) {
-    if (!isActiveAndEnabled() || !IsInteractable()) return;
+    if (!isActiveAndEnabled() || !IsInteractable())
+        return;
     onClick.Invoke();
 }
 

@@ -7,7 +7,7 @@
 namespace platform {
 
 class Button : public Selectable, public IPointerClickHandler {
-public:
+  public:
     // Listeners of a click; Add returns the token that Remove takes.
     Event<> onClick;
 

@@ -12,7 +12,9 @@
 
 namespace platform {
 
-void Canvas::SetWorldCamera(Camera* c) { worldCamera_ = c; }
+void Canvas::SetWorldCamera(Camera* c) {
+    worldCamera_ = c;
+}
 
 Vector2 Canvas::ScreenSize() {
     int w = Application::screenWidth();
@@ -22,13 +24,15 @@ Vector2 Canvas::ScreenSize() {
 
 Canvas* Canvas::parentCanvas() const {
     for (const Transform* t = transform()->parent(); t; t = t->parent())
-        if (auto* c = t->gameObject()->GetComponent<Canvas>()) return c;
+        if (auto* c = t->gameObject()->GetComponent<Canvas>())
+            return c;
     return nullptr;
 }
 
 Canvas* Canvas::rootCanvas() const {
     const Canvas* root = this;
-    for (Canvas* p = parentCanvas(); p; p = p->parentCanvas()) root = p;
+    for (Canvas* p = parentCanvas(); p; p = p->parentCanvas())
+        root = p;
     return const_cast<Canvas*>(root);
 }
 
@@ -36,13 +40,16 @@ Canvas* Canvas::sortingCanvas() const {
     const Canvas* c = this;
     while (!c->overrideSorting_) {
         Canvas* p = c->parentCanvas();
-        if (!p) break;
+        if (!p)
+            break;
         c = p;
     }
     return const_cast<Canvas*>(c);
 }
 
-RectTransform* Canvas::rectTransform() const { return RectTransform::Of(gameObject()); }
+RectTransform* Canvas::rectTransform() const {
+    return RectTransform::Of(gameObject());
+}
 
 bool Canvas::UsesCamera() const {
     Camera* cam = worldCamera_.Get();
@@ -50,7 +57,8 @@ bool Canvas::UsesCamera() const {
 }
 
 void Canvas::Refresh() {
-    if (!isRootCanvas()) return;
+    if (!isRootCanvas())
+        return;
     if (auto* scaler = GetComponent<CanvasScaler>(); scaler && scaler->enabled())
         SetScaleFactor(scaler->ComputeScaleFactor(ScreenSize()));
     Vector2 screen = ScreenSize();
@@ -111,11 +119,15 @@ int Canvas::CanvasSortingLayerValue() const {
 }
 
 bool Canvas::IsCanvasVisible() const {
-    if (!isActiveAndEnabled() || IsDestroyRequested()) return false;
-    if (isRootCanvas()) return true;
-    if (!overrideSorting_) return false;
+    if (!isActiveAndEnabled() || IsDestroyRequested())
+        return false;
+    if (isRootCanvas())
+        return true;
+    if (!overrideSorting_)
+        return false;
     for (Canvas* p = parentCanvas(); p; p = p->parentCanvas())
-        if (!p->enabled()) return false;
+        if (!p->enabled())
+            return false;
     return true;
 }
 
@@ -123,10 +135,13 @@ void Canvas::DrawCanvas(RenderList& list, const RenderContext& ctx) {
     World::Current().Service<UiSystem>().DrawUnit(this, list, ctx);
 }
 
-void Canvas::Awake() { World::Current().Service<UiSystem>().Track(this); }
+void Canvas::Awake() {
+    World::Current().Service<UiSystem>().Track(this);
+}
 
 void Canvas::OnDestroy() {
-    if (auto* ui = World::Current().FindService<UiSystem>()) ui->Untrack(this);
+    if (auto* ui = World::Current().FindService<UiSystem>())
+        ui->Untrack(this);
 }
 
 void Canvas::OnEnable() {
@@ -138,8 +153,10 @@ void Canvas::OnEnable() {
 
 void Canvas::OnDisable() {
     World& w = World::Current();
-    if (auto* ui = w.FindService<UiSystem>()) ui->Unregister(this);
-    if (auto* rs = w.FindService<RenderService>()) rs->RemoveCanvasDrawer(this);
+    if (auto* ui = w.FindService<UiSystem>())
+        ui->Unregister(this);
+    if (auto* rs = w.FindService<RenderService>())
+        rs->RemoveCanvasDrawer(this);
 }
 
 }  // namespace platform

@@ -20,7 +20,7 @@ class Transform;
 enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera };
 
 class Canvas : public Component, public ICanvasDrawer {
-public:
+  public:
     RenderMode renderMode() const { return renderMode_; }
     void SetRenderMode(RenderMode m) { renderMode_ = m; }
     // The camera of a ScreenSpaceCamera canvas; without one it draws as an overlay.
@@ -72,13 +72,13 @@ public:
     // The screen in pixels, from the application's screen facts.
     static Vector2 ScreenSize();
 
-protected:
+  protected:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
 
-private:
+  private:
     RenderMode renderMode_ = RenderMode::ScreenSpaceOverlay;
     Ref<Camera> worldCamera_;
     bool overrideSorting_ = false;

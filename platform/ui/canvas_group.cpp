@@ -7,12 +7,17 @@
 
 namespace platform {
 
-void CanvasGroup::SetAlpha(float a) { alpha_ = mathf::Clamp01(a); }
+void CanvasGroup::SetAlpha(float a) {
+    alpha_ = mathf::Clamp01(a);
+}
 
-void CanvasGroup::Awake() { World::Current().Service<UiSystem>().Track(this); }
+void CanvasGroup::Awake() {
+    World::Current().Service<UiSystem>().Track(this);
+}
 
 void CanvasGroup::OnDestroy() {
-    if (auto* ui = World::Current().FindService<UiSystem>()) ui->Untrack(this);
+    if (auto* ui = World::Current().FindService<UiSystem>())
+        ui->Untrack(this);
 }
 
 namespace {
@@ -25,15 +30,19 @@ void ForEachGroup(const GameObject* go, Fn&& fn) {
         // Groups that have woken are known to the UI system; others are searched for.
         const UiSystem::UiNode* node = ui ? ui->NodeOf(t->gameObject()) : nullptr;
         std::vector<CanvasGroup*> found;
-        if (!node) found = t->gameObject()->GetComponents<CanvasGroup>();
+        if (!node)
+            found = t->gameObject()->GetComponents<CanvasGroup>();
         const std::vector<CanvasGroup*>& groups = node ? node->groups : found;
         bool stop = false;
         for (auto* g : groups) {
-            if (!g->enabled() || g->IsDestroyRequested()) continue;
-            if (!fn(*g)) return;
+            if (!g->enabled() || g->IsDestroyRequested())
+                continue;
+            if (!fn(*g))
+                return;
             stop = stop || g->ignoreParentGroups();
         }
-        if (stop) return;
+        if (stop)
+            return;
     }
 }
 }  // namespace

@@ -5,7 +5,8 @@
 namespace platform {
 
 float CanvasScaler::ComputeScaleFactor(Vector2 screen) const {
-    if (scaleMode_ == ScaleMode::ConstantPixelSize) return scaleFactor_ > 0 ? scaleFactor_ : 1.0f;
+    if (scaleMode_ == ScaleMode::ConstantPixelSize)
+        return scaleFactor_ > 0 ? scaleFactor_ : 1.0f;
     if (referenceResolution_.x <= 0 || referenceResolution_.y <= 0 || screen.x <= 0 ||
         screen.y <= 0)
         return 1.0f;

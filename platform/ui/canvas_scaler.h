@@ -8,7 +8,7 @@
 namespace platform {
 
 class CanvasScaler : public Component {
-public:
+  public:
     enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
 
     ScaleMode scaleMode() const { return scaleMode_; }
@@ -24,7 +24,7 @@ public:
 
     float ComputeScaleFactor(Vector2 screen) const;
 
-private:
+  private:
     ScaleMode scaleMode_ = ScaleMode::ScaleWithScreenSize;
     Vector2 referenceResolution_{1080, 1920};
     float match_ = 0;

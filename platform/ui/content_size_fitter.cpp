@@ -13,12 +13,14 @@ void ContentSizeFitter::OnEnable() {
 }
 
 void ContentSizeFitter::OnDisable() {
-    if (auto* ui = World::Current().FindService<UiSystem>()) ui->RemoveLayout(this);
+    if (auto* ui = World::Current().FindService<UiSystem>())
+        ui->RemoveLayout(this);
 }
 
 void ContentSizeFitter::Fit(int axis) {
     FitMode mode = axis == 0 ? horizontal_ : vertical_;
-    if (mode == FitMode::Unconstrained) return;
+    if (mode == FitMode::Unconstrained)
+        return;
     RectTransform* rt = RectTransform::Of(gameObject());
     float size = mode == FitMode::MinSize ? LayoutUtility::GetMinSize(rt, axis)
                                           : LayoutUtility::GetPreferredSize(rt, axis);

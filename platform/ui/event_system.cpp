@@ -15,8 +15,10 @@ template <class H>
 GameObject* FindHandlerObject(GameObject* go) {
     for (Transform* t = go ? go->transform() : nullptr; t; t = t->parent()) {
         for (auto& c : t->gameObject()->components()) {
-            if (c->IsDestroyRequested() || !c->isActiveAndEnabled()) continue;
-            if (dynamic_cast<H*>(c.get())) return t->gameObject();
+            if (c->IsDestroyRequested() || !c->isActiveAndEnabled())
+                continue;
+            if (dynamic_cast<H*>(c.get()))
+                return t->gameObject();
         }
     }
     return nullptr;
@@ -26,14 +28,17 @@ GameObject* FindHandlerObject(GameObject* go) {
 // first and each is checked again before its call.
 template <class H, class Fn>
 bool Execute(GameObject* go, Fn&& fn) {
-    if (!go || !go->IsAlive()) return false;
+    if (!go || !go->IsAlive())
+        return false;
     std::vector<Ref<Component>> targets;
     for (auto& c : go->components())
-        if (dynamic_cast<H*>(c.get())) targets.emplace_back(c.get());
+        if (dynamic_cast<H*>(c.get()))
+            targets.emplace_back(c.get());
     bool any = false;
     for (auto& r : targets) {
         Component* c = r.Get();
-        if (!c || c->IsDestroyRequested() || !c->isActiveAndEnabled()) continue;
+        if (!c || c->IsDestroyRequested() || !c->isActiveAndEnabled())
+            continue;
         fn(*dynamic_cast<H*>(c));
         any = true;
     }
@@ -43,7 +48,8 @@ bool Execute(GameObject* go, Fn&& fn) {
 template <class H, class Fn>
 GameObject* ExecuteHierarchy(GameObject* from, Fn&& fn) {
     GameObject* target = FindHandlerObject<H>(from);
-    if (target) Execute<H>(target, fn);
+    if (target)
+        Execute<H>(target, fn);
     return target;
 }
 
@@ -58,7 +64,9 @@ std::vector<GameObject*> Chain(GameObject* go) {
 
 EventSystem::EventSystem(World& world) : world_(world) {}
 
-EventSystem& EventSystem::Current() { return World::Current().Service<EventSystem>(); }
+EventSystem& EventSystem::Current() {
+    return World::Current().Service<EventSystem>();
+}
 
 std::vector<UiRaycastResult> EventSystem::RaycastAll(Vector2 screenPosition) {
     return world_.Service<UiSystem>().Raycast(screenPosition);
@@ -91,7 +99,8 @@ bool EventSystem::ProcessPointer(PointerPhase phase, Vector2 screenPosition, int
     d.used = false;
     switch (phase) {
         case PointerPhase::Down:
-            if (f.down) Release(f, true);  // a lost release: end the old press quietly
+            if (f.down)
+                Release(f, true);  // a lost release: end the old press quietly
             d.delta = {};
             d.position = screenPosition;
             d.timestamp = timestamp;
@@ -109,7 +118,8 @@ bool EventSystem::ProcessPointer(PointerPhase phase, Vector2 screenPosition, int
             return f.tookByUI;
         case PointerPhase::Up:
         case PointerPhase::Cancel: {
-            if (!f.down) return false;
+            if (!f.down)
+                return false;
             d.delta = screenPosition - d.position;
             d.position = screenPosition;
             d.timestamp = timestamp;
@@ -141,7 +151,8 @@ void EventSystem::Press(Finger& f) {
     }
     GameObject* pressed = ExecuteHierarchy<IPointerDownHandler>(
         over, [&](IPointerDownHandler& h) { h.OnPointerDown(d); });
-    if (!pressed) pressed = FindHandlerObject<IPointerClickHandler>(over);
+    if (!pressed)
+        pressed = FindHandlerObject<IPointerClickHandler>(over);
     if (pressed && pressed == f.lastPress.Get() && d.timestamp - d.clickTime < multiTapTime_)
         ++d.clickCount;
     else
@@ -161,10 +172,12 @@ void EventSystem::Move(Finger& f) {
     f.overUI = over != nullptr;
     UpdateHover(f, over);
     GameObject* drag = d.pointerDrag.Get();
-    if (!drag) return;
+    if (!drag)
+        return;
     if (!d.dragging) {
         float moved = (d.position - d.pressPosition).Magnitude();
-        if (d.useDragThreshold && moved < dragThreshold_) return;
+        if (d.useDragThreshold && moved < dragThreshold_)
+            return;
         Execute<IBeginDragHandler>(drag, [&](IBeginDragHandler& h) { h.OnBeginDrag(d); });
         d.dragging = true;
         // The drag takes over: the pressed control is released without a click.
@@ -205,7 +218,8 @@ void EventSystem::Release(Finger& f, bool cancelled) {
 void EventSystem::UpdateHover(Finger& f, GameObject* over) {
     PointerEventData& d = f.data;
     GameObject* old = d.pointerEnter.Get();
-    if (old == over) return;
+    if (old == over)
+        return;
     auto oldChain = Chain(old);
     auto newChain = Chain(over);
     d.pointerEnter = over;
@@ -214,21 +228,23 @@ void EventSystem::UpdateHover(Finger& f, GameObject* over) {
             Execute<IPointerExitHandler>(g, [&](IPointerExitHandler& h) { h.OnPointerExit(d); });
     for (GameObject* g : newChain)
         if (std::find(oldChain.begin(), oldChain.end(), g) == oldChain.end())
-            Execute<IPointerEnterHandler>(g,
-                                          [&](IPointerEnterHandler& h) { h.OnPointerEnter(d); });
+            Execute<IPointerEnterHandler>(g, [&](IPointerEnterHandler& h) { h.OnPointerEnter(d); });
 }
 
 void EventSystem::CancelAll() {
     for (auto& [id, f] : fingers_)
-        if (f.down) Release(f, true);
+        if (f.down)
+            Release(f, true);
 }
 
 void EventSystem::OnApplicationPause(bool paused) {
-    if (paused) CancelAll();
+    if (paused)
+        CancelAll();
 }
 
 void EventSystem::OnApplicationFocus(bool focused) {
-    if (!focused) CancelAll();
+    if (!focused)
+        CancelAll();
 }
 
 }  // namespace platform

@@ -18,7 +18,7 @@ namespace platform {
 class World;
 
 class EventSystem : public WorldService {
-public:
+  public:
     explicit EventSystem(World& world);
 
     // The event system of the current world (made on first use).
@@ -27,8 +27,7 @@ public:
     // One finger event. Returns true when the UI took it: a press that hit a UI raycast
     // target, and every later move and release of that finger. A press that hits no UI
     // element returns false (and so do its moves and release): the world's to handle.
-    bool ProcessPointer(PointerPhase phase, Vector2 screenPosition, int fingerId,
-                        double timestamp);
+    bool ProcessPointer(PointerPhase phase, Vector2 screenPosition, int fingerId, double timestamp);
 
     // Whether the finger's last known position is over a UI raycast target. Stays
     // readable after the finger lifts, until the same finger goes down again.
@@ -54,7 +53,7 @@ public:
     void OnApplicationPause(bool paused) override;
     void OnApplicationFocus(bool focused) override;
 
-private:
+  private:
     struct Finger {
         PointerEventData data;
         bool down = false;

@@ -20,16 +20,16 @@ class Recorder : public Component,
                  public IPointerDownHandler,
                  public IPointerUpHandler,
                  public IPointerClickHandler {
-public:
+  public:
     explicit Recorder(std::vector<std::string>* log) : log_(log) {}
     void OnPointerDown(PointerEventData&) override { Add("down"); }
     void OnPointerUp(PointerEventData&) override { Add("up"); }
     void OnPointerClick(PointerEventData&) override { Add("click"); }
 
-protected:
+  protected:
     void Add(const char* what) { log_->push_back(name() + "." + what); }
 
-private:
+  private:
     std::vector<std::string>* log_;
 };
 
@@ -38,7 +38,7 @@ class DragRecorder : public Recorder,
                      public IBeginDragHandler,
                      public IDragHandler,
                      public IEndDragHandler {
-public:
+  public:
     using Recorder::Recorder;
     void OnBeginDrag(PointerEventData&) override { Add("begin"); }
     void OnDrag(PointerEventData&) override { Add("drag"); }
@@ -48,7 +48,7 @@ public:
 // Two overlapping 400 x 400 squares, "back" at the centre and "front" 100 to the right,
 // over a full-screen "background"; the point (640, 960) is inside both squares.
 class RaycastTest : public testing::UiTest {
-public:
+  public:
     void SetUp() override {
         canvas = MakeCanvas();
         background = MakeGraphic("background", canvas->transform(), {0, 0}, {1080, 1920});
@@ -95,21 +95,11 @@ TEST_P(RaycastBlockTest, TopTargetAfterChange) {
 INSTANTIATE_TEST_SUITE_P(
     Ui, RaycastBlockTest,
     ::testing::Values(
-        BlockCase{"NotARaycastTarget",
-                  [](RaycastTest& t) {
-                      t.front->SetRaycastTarget(false);
-                  },
+        BlockCase{"NotARaycastTarget", [](RaycastTest& t) { t.front->SetRaycastTarget(false); },
                   "back"},
-        BlockCase{"InactiveObject",
-                  [](RaycastTest& t) {
-                      t.front->gameObject()->SetActive(false);
-                  },
+        BlockCase{"InactiveObject", [](RaycastTest& t) { t.front->gameObject()->SetActive(false); },
                   "back"},
-        BlockCase{"GraphicDisabled",
-                  [](RaycastTest& t) {
-                      t.front->SetEnabled(false);
-                  },
-                  "back"},
+        BlockCase{"GraphicDisabled", [](RaycastTest& t) { t.front->SetEnabled(false); }, "back"},
         BlockCase{"InvisibleStillBlocks",
                   [](RaycastTest& t) {
                       t.front->SetAlpha(0);
@@ -126,11 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
                       t.front->gameObject()->AddComponent<CanvasGroup>()->SetInteractable(false);
                   },
                   "front"},
-        BlockCase{"CanvasSwitchedOff",
-                  [](RaycastTest& t) {
-                      t.canvas->SetEnabled(false);
-                  },
-                  "none"},
+        BlockCase{"CanvasSwitchedOff", [](RaycastTest& t) { t.canvas->SetEnabled(false); }, "none"},
         BlockCase{"NestedCanvasOverrideSortsBelow",
                   [](RaycastTest& t) {
                       // The front square on a nested canvas ordered under the root's own.
@@ -176,7 +162,7 @@ TEST_F(RaycastTest, NestedGroupsIgnoringParentsTakeTapsAgain) {
 }
 
 class PointerTest : public RaycastTest {
-protected:
+  protected:
     void SetUp() override {
         RaycastTest::SetUp();
         front->gameObject()->AddComponent<Recorder>(&log);
@@ -212,8 +198,8 @@ TEST_F(PointerTest, ADragTakesThePressAwayFromTheControl) {
     MoveTo(p + Vector2{0, 40});
     MoveTo(p + Vector2{0, 80});
     EXPECT_TRUE(Up(p + Vector2{0, 80}));
-    EXPECT_EQ(log, (std::vector<std::string>{"child.down", "panel.begin", "child.up",
-                                             "panel.drag", "panel.drag", "panel.end"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"child.down", "panel.begin", "child.up", "panel.drag",
+                                             "panel.drag", "panel.end"}));
 }
 
 TEST_F(PointerTest, TapsOutsideTheUiFallThrough) {
@@ -248,7 +234,7 @@ TEST_F(PointerTest, AHandlerDestroyingItsObjectMidEventIsSafe) {
 }
 
 class ButtonTest : public testing::UiTest {
-protected:
+  protected:
     void SetUp() override {
         canvas = MakeCanvas();
         image = MakeGraphic("button", canvas->transform(), {0, 0}, {300, 120});

@@ -18,23 +18,29 @@ void Graphic::Awake() {
 }
 
 void Graphic::OnDestroy() {
-    if (auto* ui = World::Current().FindService<UiSystem>()) ui->Untrack(this);
+    if (auto* ui = World::Current().FindService<UiSystem>())
+        ui->Untrack(this);
 }
 
 RectTransform* Graphic::rectTransform() const {
-    if (RectTransform* r = rect_.Get()) return r;
+    if (RectTransform* r = rect_.Get())
+        return r;
     rect_ = RectTransform::Of(gameObject());
     return rect_.Get();
 }
 
-Canvas* Graphic::canvas() const { return rectTransform()->canvas(); }
+Canvas* Graphic::canvas() const {
+    return rectTransform()->canvas();
+}
 
 void Graphic::SetSharedMaterial(std::shared_ptr<Material> m) {
     sharedMaterial_ = std::move(m);
     instanceMaterial_.reset();
 }
 
-std::shared_ptr<Material> Graphic::DefaultMaterial() const { return Material::DefaultSprite(); }
+std::shared_ptr<Material> Graphic::DefaultMaterial() const {
+    return Material::DefaultSprite();
+}
 
 Material* Graphic::material() {
     if (!instanceMaterial_) {
@@ -45,7 +51,8 @@ Material* Graphic::material() {
 }
 
 const Material* Graphic::materialForRendering() const {
-    if (instanceMaterial_) return instanceMaterial_.get();
+    if (instanceMaterial_)
+        return instanceMaterial_.get();
     return sharedMaterial_.get();
 }
 
@@ -59,7 +66,8 @@ void Graphic::PopulateMesh(UiMesh& mesh) const {
 void Graphic::Draw(RenderList& list, const Affine2D& localToScreen, float alpha) {
     scratch_.Clear();
     PopulateMesh(scratch_);
-    if (scratch_.Empty()) return;
+    if (scratch_.Empty())
+        return;
     static thread_local std::vector<Vertex> vertices;
     static thread_local std::vector<std::uint32_t> indices;
     vertices.clear();
@@ -73,11 +81,14 @@ void Graphic::Draw(RenderList& list, const Affine2D& localToScreen, float alpha)
         c.a *= alpha;
         visible = visible || c.a > 0;
         Vector2 p = localToScreen.Apply(v.position);
-        if (snap) p = {std::round(p.x), std::round(p.y)};
+        if (snap)
+            p = {std::round(p.x), std::round(p.y)};
         vertices.push_back({p, v.uv, Color32::FromColor(c)});
     }
-    if (!visible) return;
-    for (int i : scratch_.indices) indices.push_back(static_cast<std::uint32_t>(i));
+    if (!visible)
+        return;
+    for (int i : scratch_.indices)
+        indices.push_back(static_cast<std::uint32_t>(i));
     list.AddMesh(mainTexture(), vertices.data(), vertices.size(), indices.data(), indices.size(),
                  materialForRendering());
 }

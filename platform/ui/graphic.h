@@ -19,7 +19,7 @@ class RenderList;
 class Texture2D;
 
 class Graphic : public Component {
-public:
+  public:
     Color color() const { return color_; }
     virtual void SetColor(Color c) { color_ = c; }
     float alpha() const { return color_.a; }
@@ -62,13 +62,13 @@ public:
     // `alpha` is the canvas groups' alpha.
     virtual void Draw(RenderList& list, const Affine2D& localToScreen, float alpha);
 
-protected:
+  protected:
     void Awake() override;
     void OnDestroy() override;
     // The default material of the kind when nothing is shared (text has its own).
     virtual std::shared_ptr<Material> DefaultMaterial() const;
 
-private:
+  private:
     Color color_ = Color::White();
     Color tint_ = Color::White();
     bool raycastTarget_ = true;

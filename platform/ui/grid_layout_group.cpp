@@ -8,7 +8,9 @@
 
 namespace platform {
 namespace {
-int CeilDiv(int a, int b) { return b > 0 ? (a + b - 1) / b : a; }
+int CeilDiv(int a, int b) {
+    return b > 0 ? (a + b - 1) / b : a;
+}
 }  // namespace
 
 void GridLayoutGroup::CalculateLayoutInputHorizontal() {
@@ -38,9 +40,9 @@ void GridLayoutGroup::CalculateLayoutInputVertical() {
         minRows = constraintCount_;
     } else {
         float width = rectTransform()->rect().width;
-        int perRow = std::max(1, static_cast<int>(std::floor(
-                                     (width - padding().horizontal() + spacing_.x + 0.001f) /
-                                     (cellSize_.x + spacing_.x))));
+        int perRow = std::max(
+            1, static_cast<int>(std::floor((width - padding().horizontal() + spacing_.x + 0.001f) /
+                                           (cellSize_.x + spacing_.x))));
         minRows = CeilDiv(count, perRow);
     }
     float space = padding().vertical() + (cellSize_.y + spacing_.y) * minRows - spacing_.y;
@@ -57,18 +59,22 @@ void GridLayoutGroup::SetLayoutHorizontal() {
 void GridLayoutGroup::SetLayoutVertical() {
     const auto& kids = rectChildren();
     int count = static_cast<int>(kids.size());
-    if (count == 0) return;
+    if (count == 0)
+        return;
     Vector2 size = rectTransform()->rect().size();
     int cellsX = 1, cellsY = 1;
     if (constraint_ == Constraint::FixedColumnCount) {
         cellsX = constraintCount_;
-        if (count > cellsX) cellsY = CeilDiv(count, cellsX);
+        if (count > cellsX)
+            cellsY = CeilDiv(count, cellsX);
     } else if (constraint_ == Constraint::FixedRowCount) {
         cellsY = constraintCount_;
-        if (count > cellsY) cellsX = CeilDiv(count, cellsY);
+        if (count > cellsY)
+            cellsX = CeilDiv(count, cellsY);
     } else {
         auto fit = [](float avail, float cell, float gap) {
-            if (cell + gap <= 0) return INT_MAX;
+            if (cell + gap <= 0)
+                return INT_MAX;
             return std::max(1, static_cast<int>(std::floor((avail + gap + 0.001f) / (cell + gap))));
         };
         cellsX = fit(size.x - padding().horizontal(), cellSize_.x, spacing_.x);
@@ -98,8 +104,10 @@ void GridLayoutGroup::SetLayoutVertical() {
             px = i / perMain;
             py = i % perMain;
         }
-        if (cornerX == 1) px = actualX - 1 - px;
-        if (cornerY == 1) py = actualY - 1 - py;
+        if (cornerX == 1)
+            px = actualX - 1 - px;
+        if (cornerY == 1)
+            py = actualY - 1 - py;
         SetChildAlongAxis(kids[i], 0, start.x + (cellSize_.x + spacing_.x) * px, cellSize_.x);
         SetChildAlongAxis(kids[i], 1, start.y + (cellSize_.y + spacing_.y) * py, cellSize_.y);
     }

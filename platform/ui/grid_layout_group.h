@@ -8,7 +8,7 @@
 namespace platform {
 
 class GridLayoutGroup : public LayoutGroup {
-public:
+  public:
     enum class Corner { UpperLeft = 0, UpperRight = 1, LowerLeft = 2, LowerRight = 3 };
     enum class Axis { Horizontal, Vertical };
     enum class Constraint { Flexible, FixedColumnCount, FixedRowCount };
@@ -31,7 +31,7 @@ public:
     void SetLayoutHorizontal() override;
     void SetLayoutVertical() override;
 
-private:
+  private:
     Vector2 cellSize_{100, 100};
     Vector2 spacing_{0, 0};
     Corner startCorner_ = Corner::UpperLeft;

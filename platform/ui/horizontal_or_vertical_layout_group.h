@@ -7,7 +7,7 @@
 namespace platform {
 
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
-public:
+  public:
     float spacing() const { return spacing_; }
     void SetSpacing(float s) { spacing_ = s; }
     bool childControlWidth() const { return controlWidth_; }
@@ -19,11 +19,11 @@ public:
     void SetChildForceExpandWidth(bool v) { expandWidth_ = v; }
     void SetChildForceExpandHeight(bool v) { expandHeight_ = v; }
 
-protected:
+  protected:
     void CalcAlongAxis(int axis, bool isVertical);
     void SetChildrenAlongAxis(int axis, bool isVertical);
 
-private:
+  private:
     void GetChildSizes(RectTransform* child, int axis, bool control, bool expand, float& min,
                        float& preferred, float& flexible) const;
     float spacing_ = 0;

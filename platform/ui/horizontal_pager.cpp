@@ -13,7 +13,8 @@ namespace platform {
 
 void HorizontalPager::Awake() {
     scroll_ = GetComponent<ScrollRect>();
-    if (!scroll_) scroll_ = gameObject()->AddComponent<ScrollRect>();
+    if (!scroll_)
+        scroll_ = gameObject()->AddComponent<ScrollRect>();
     scroll_->SetHorizontal(true);
     scroll_->SetVertical(false);
 }
@@ -26,16 +27,20 @@ void HorizontalPager::Start() {
 std::vector<RectTransform*> HorizontalPager::Pages() const {
     std::vector<RectTransform*> pages;
     RectTransform* content = scroll_ ? scroll_->content() : nullptr;
-    if (!content) return pages;
+    if (!content)
+        return pages;
     for (auto* t : content->transform()->children()) {
         GameObject* go = t->gameObject();
-        if (!go->activeSelf() || go->IsDestroyRequested()) continue;
+        if (!go->activeSelf() || go->IsDestroyRequested())
+            continue;
         pages.push_back(RectTransform::Of(go));
     }
     return pages;
 }
 
-int HorizontalPager::pageCount() const { return static_cast<int>(Pages().size()); }
+int HorizontalPager::pageCount() const {
+    return static_cast<int>(Pages().size());
+}
 
 float HorizontalPager::PageWidth() const {
     return scroll_ ? scroll_->viewport()->rect().width : 0;
@@ -54,14 +59,16 @@ void HorizontalPager::SetContentX(float x) {
 int HorizontalPager::currentPage() const {
     int count = pageCount();
     float w = PageWidth();
-    if (count == 0 || w <= 0) return 0;
+    if (count == 0 || w <= 0)
+        return 0;
     int page = static_cast<int>(std::lround(-ContentX() / w));
     return std::clamp(page, 0, count - 1);
 }
 
 void HorizontalPager::Distribute() {
     RectTransform* content = scroll_ ? scroll_->content() : nullptr;
-    if (!content) return;
+    if (!content)
+        return;
     auto pages = Pages();
     RectTransform* view = scroll_->viewport();
     Rect viewRect = view->rect();
@@ -89,17 +96,20 @@ void HorizontalPager::StartSnap(int page) {
     snapTo_ = PositionOf(page);
     snapElapsed_ = 0;
     snapping_ = true;
-    if (scroll_) scroll_->StopMovement();
+    if (scroll_)
+        scroll_->StopMovement();
 }
 
 void HorizontalPager::GoToPage(int page, bool animate) {
     Distribute();
     int count = pageCount();
-    if (count == 0) return;
+    if (count == 0)
+        return;
     page = std::clamp(page, 0, count - 1);
     if (!animate || snapDuration_ <= 0) {
         snapping_ = false;
-        if (scroll_) scroll_->StopMovement();
+        if (scroll_)
+            scroll_->StopMovement();
         SetContentX(PositionOf(page));
         if (page != reportedPage_) {
             reportedPage_ = page;
@@ -113,13 +123,15 @@ void HorizontalPager::GoToPage(int page, bool animate) {
 
 void HorizontalPager::RemovePage(int page) {
     auto pages = Pages();
-    if (page < 0 || page >= static_cast<int>(pages.size())) return;
+    if (page < 0 || page >= static_cast<int>(pages.size()))
+        return;
     GameObject* go = pages[page]->gameObject();
     go->transform()->SetParent(nullptr, false);
     Destroy(go);
     Distribute();
     int count = pageCount();
-    if (count > 0) SetContentX(PositionOf(std::min(currentPage(), count - 1)));
+    if (count > 0)
+        SetContentX(PositionOf(std::min(currentPage(), count - 1)));
 }
 
 void HorizontalPager::OnBeginDrag(PointerEventData& e) {
@@ -131,7 +143,8 @@ void HorizontalPager::OnBeginDrag(PointerEventData& e) {
 
 void HorizontalPager::OnEndDrag(PointerEventData& e) {
     int count = pageCount();
-    if (count == 0) return;
+    if (count == 0)
+        return;
     float moved = ContentX() - dragStartX_;
     double took = e.timestamp - dragStartTime_;
     int target = currentPage();
@@ -143,8 +156,10 @@ void HorizontalPager::OnEndDrag(PointerEventData& e) {
 }
 
 void HorizontalPager::LateUpdate() {
-    if (!scroll_ || !scroll_->content()) return;
-    if (pageCount() != laidOutCount_ || PageWidth() != laidOutWidth_) Distribute();
+    if (!scroll_ || !scroll_->content())
+        return;
+    if (pageCount() != laidOutCount_ || PageWidth() != laidOutWidth_)
+        Distribute();
     if (snapping_) {
         snapElapsed_ += Time::unscaledDeltaTime();
         float t = snapDuration_ > 0 ? mathf::Clamp01(snapElapsed_ / snapDuration_) : 1.0f;

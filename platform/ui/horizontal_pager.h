@@ -16,7 +16,7 @@ class RectTransform;
 class ScrollRect;
 
 class HorizontalPager : public Component, public IBeginDragHandler, public IEndDragHandler {
-public:
+  public:
     int pageCount() const;
     // The page nearest to the current scroll position.
     int currentPage() const;
@@ -47,13 +47,13 @@ public:
     void OnBeginDrag(PointerEventData& e) override;
     void OnEndDrag(PointerEventData& e) override;
 
-protected:
+  protected:
     void Awake() override;
     void Start() override;
     void LateUpdate() override;
     int ExecutionOrder() const override { return 10; }  // after the scroll view moved
 
-private:
+  private:
     std::vector<RectTransform*> Pages() const;
     void Distribute();
     float PageWidth() const;

@@ -5,7 +5,7 @@
 namespace platform {
 
 class ILayoutElement {
-public:
+  public:
     virtual ~ILayoutElement() = default;
     // Called children first, width before height (a text's height depends on its width).
     virtual void CalculateLayoutInputHorizontal() {}

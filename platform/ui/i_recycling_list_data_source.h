@@ -8,7 +8,7 @@ class RecyclingCell;
 class RecyclingList;
 
 class IRecyclingListDataSource {
-public:
+  public:
     virtual ~IRecyclingListDataSource() = default;
     virtual int GetNumberOfCells(RecyclingList& list) = 0;
     virtual float GetCellViewSize(RecyclingList& list, int dataIndex) = 0;

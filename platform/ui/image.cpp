@@ -11,23 +11,27 @@ namespace {
 constexpr float kReferencePixelsPerUnit = 100.0f;
 
 Rect SpriteUv(const Sprite* s) {
-    if (!s) return {0, 0, 1, 1};
+    if (!s)
+        return {0, 0, 1, 1};
     Vector2 a = s->uvMin(), b = s->uvMax();
     return {a.x, a.y, b.x - a.x, b.y - a.y};
 }
 }  // namespace
 
 void Image::SetSprite(std::string_view atlasName) {
-    if (const Sprite* s = SpriteAtlas::Get(atlasName)) sprite_ = s;
+    if (const Sprite* s = SpriteAtlas::Get(atlasName))
+        sprite_ = s;
 }
 
 Vector2 Image::NativeSize() const {
-    if (!sprite_) return {};
+    if (!sprite_)
+        return {};
     return sprite_->pixelSize() * (kReferencePixelsPerUnit / sprite_->pixelsPerUnit());
 }
 
 void Image::SetNativeSize() {
-    if (!sprite_) return;
+    if (!sprite_)
+        return;
     RectTransform* rt = rectTransform();
     Vector2 n = NativeSize();
     rt->SetAnchors(Vector2::Lerp(rt->anchorMin(), rt->anchorMax(), 0.5f),
@@ -35,7 +39,9 @@ void Image::SetNativeSize() {
     rt->SetSizeDelta(n);
 }
 
-const Texture2D* Image::mainTexture() const { return sprite_ ? sprite_->texture() : nullptr; }
+const Texture2D* Image::mainTexture() const {
+    return sprite_ ? sprite_->texture() : nullptr;
+}
 
 void Image::PopulateMesh(UiMesh& mesh) const {
     RectTransform* rt = rectTransform();
@@ -45,7 +51,9 @@ void Image::PopulateMesh(UiMesh& mesh) const {
     if (preserveAspect_ && sprite_ && type_ != Type::Sliced)
         r = ImageGeometry::PreserveAspect(r, NativeSize(), rt->pivot());
     switch (type_) {
-        case Type::Simple: ImageGeometry::Simple(mesh, r, uv, c); break;
+        case Type::Simple:
+            ImageGeometry::Simple(mesh, r, uv, c);
+            break;
         case Type::Sliced: {
             if (!sprite_ || sprite_->border().IsZero()) {
                 ImageGeometry::Simple(mesh, r, uv, c);

@@ -13,7 +13,7 @@ namespace platform {
 class Sprite;
 
 class Image : public Graphic, public ILayoutElement {
-public:
+  public:
     enum class Type { Simple, Sliced, Filled };
 
     const Sprite* sprite() const { return sprite_; }
@@ -52,7 +52,7 @@ public:
     float preferredWidth() const override { return NativeSize().x; }
     float preferredHeight() const override { return NativeSize().y; }
 
-private:
+  private:
     const Sprite* sprite_ = nullptr;
     Type type_ = Type::Simple;
     bool preserveAspect_ = false;

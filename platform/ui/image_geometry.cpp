@@ -13,12 +13,16 @@ Vector2 UvAt(Rect rect, Rect uv, Vector2 p) {
     return {uv.x + u * uv.width, uv.y + (1 - v) * uv.height};
 }
 
-UiVertex At(Rect rect, Rect uv, Vector2 p, Color c) { return {p, UvAt(rect, uv, p), c}; }
+UiVertex At(Rect rect, Rect uv, Vector2 p, Color c) {
+    return {p, UvAt(rect, uv, p), c};
+}
 
 void Quad(UiMesh& m, Rect rect, Rect uv, Rect part, Color c) {
-    if (part.width <= 0 || part.height <= 0) return;
-    m.AddQuad(At(rect, uv, {part.xMin(), part.yMin()}, c), At(rect, uv, {part.xMin(), part.yMax()}, c),
-              At(rect, uv, {part.xMax(), part.yMax()}, c), At(rect, uv, {part.xMax(), part.yMin()}, c));
+    if (part.width <= 0 || part.height <= 0)
+        return;
+    m.AddQuad(
+        At(rect, uv, {part.xMin(), part.yMin()}, c), At(rect, uv, {part.xMin(), part.yMax()}, c),
+        At(rect, uv, {part.xMax(), part.yMax()}, c), At(rect, uv, {part.xMax(), part.yMin()}, c));
 }
 
 // The point where a ray from the centre at `angle` (radians, 0 = +x, counter-clockwise)
@@ -35,17 +39,19 @@ void ImageGeometry::Simple(UiMesh& mesh, Rect rect, Rect uv, Color color) {
     Quad(mesh, rect, uv, rect, color);
 }
 
-void ImageGeometry::Sliced(UiMesh& mesh, Rect rect, Rect uv, Vector2 spriteSize,
-                           SliceBorder b, bool fillCenter, Color color) {
+void ImageGeometry::Sliced(UiMesh& mesh, Rect rect, Rect uv, Vector2 spriteSize, SliceBorder b,
+                           bool fillCenter, Color color) {
     if (spriteSize.x <= 0 || spriteSize.y <= 0) {
         Simple(mesh, rect, uv, color);
         return;
     }
     // Borders wider than the rect shrink together so the corners never overlap.
     float sx = b.left + b.right > rect.width && b.left + b.right > 0
-                   ? rect.width / (b.left + b.right) : 1.0f;
+                   ? rect.width / (b.left + b.right)
+                   : 1.0f;
     float sy = b.bottom + b.top > rect.height && b.bottom + b.top > 0
-                   ? rect.height / (b.bottom + b.top) : 1.0f;
+                   ? rect.height / (b.bottom + b.top)
+                   : 1.0f;
     float xs[4] = {rect.xMin(), rect.xMin() + b.left * sx, rect.xMax() - b.right * sx, rect.xMax()};
     float ys[4] = {rect.yMin(), rect.yMin() + b.bottom * sy, rect.yMax() - b.top * sy, rect.yMax()};
     float us[4] = {uv.x, uv.x + uv.width * b.left / spriteSize.x,
@@ -55,8 +61,10 @@ void ImageGeometry::Sliced(UiMesh& mesh, Rect rect, Rect uv, Vector2 spriteSize,
                    uv.y + uv.height * b.top / spriteSize.y, uv.y};
     for (int j = 0; j < 3; ++j) {
         for (int i = 0; i < 3; ++i) {
-            if (i == 1 && j == 1 && !fillCenter) continue;
-            if (xs[i + 1] <= xs[i] || ys[j + 1] <= ys[j]) continue;
+            if (i == 1 && j == 1 && !fillCenter)
+                continue;
+            if (xs[i + 1] <= xs[i] || ys[j + 1] <= ys[j])
+                continue;
             mesh.AddQuad({{xs[i], ys[j]}, {us[i], vs[j]}, color},
                          {{xs[i], ys[j + 1]}, {us[i], vs[j + 1]}, color},
                          {{xs[i + 1], ys[j + 1]}, {us[i + 1], vs[j + 1]}, color},
@@ -68,7 +76,8 @@ void ImageGeometry::Sliced(UiMesh& mesh, Rect rect, Rect uv, Vector2 spriteSize,
 void ImageGeometry::Filled(UiMesh& mesh, Rect rect, Rect uv, FillMethod method, int origin,
                            bool clockwise, float amount, Color color) {
     amount = mathf::Clamp01(amount);
-    if (amount <= 0) return;
+    if (amount <= 0)
+        return;
     if (method == FillMethod::Horizontal) {
         float w = rect.width * amount;
         Rect part = origin == static_cast<int>(FillOrigin::Right)
@@ -107,15 +116,18 @@ void ImageGeometry::Filled(UiMesh& mesh, Rect rect, Rect uv, FillMethod method, 
     for (int k = -8; k <= 8; ++k) {
         float corner = kPi / 4 + k * kPi / 2;
         float t = (corner - start) * dir;
-        if (t > 1e-5f && t < length - 1e-5f) passed.push_back(t);
+        if (t > 1e-5f && t < length - 1e-5f)
+            passed.push_back(t);
     }
     std::sort(passed.begin(), passed.end());
-    for (float t : passed) boundary.push_back(SquareEdge(start + dir * t));
+    for (float t : passed)
+        boundary.push_back(SquareEdge(start + dir * t));
     boundary.push_back(SquareEdge(start + sweep));
     UiVertex c = At(rect, uv, centre, color);
     for (std::size_t i = 0; i + 1 < boundary.size(); ++i) {
         Vector2 a = toRect(boundary[i]), b = toRect(boundary[i + 1]);
-        if ((a - b).SqrMagnitude() < 1e-10f) continue;
+        if ((a - b).SqrMagnitude() < 1e-10f)
+            continue;
         mesh.AddTriangle(c, At(rect, uv, a, color), At(rect, uv, b, color));
     }
 }

@@ -21,7 +21,7 @@ struct SliceBorder {
 };
 
 class ImageGeometry {
-public:
+  public:
     static void Simple(UiMesh& mesh, Rect rect, Rect uv, Color color);
     // The corners keep their border size (shrunk in proportion when the rect is smaller).
     static void Sliced(UiMesh& mesh, Rect rect, Rect uv, Vector2 spriteSize, SliceBorder border,

@@ -14,12 +14,14 @@ struct FillCase {
     int origin;
     bool clockwise;
     float amount;
-    float area;          // covered fraction of the rect
-    Vector2 inside;      // a point that must be covered (unless amount is 0)
-    Vector2 outside;     // a point that must not be covered (unless amount is 1)
+    float area;       // covered fraction of the rect
+    Vector2 inside;   // a point that must be covered (unless amount is 0)
+    Vector2 outside;  // a point that must not be covered (unless amount is 1)
 };
 
-std::ostream& operator<<(std::ostream& os, const FillCase& c) { return os << c.name; }
+std::ostream& operator<<(std::ostream& os, const FillCase& c) {
+    return os << c.name;
+}
 
 bool Covers(const UiMesh& m, Vector2 p) {
     for (std::size_t i = 0; i + 2 < m.indices.size(); i += 3) {
@@ -29,8 +31,9 @@ bool Covers(const UiMesh& m, Vector2 p) {
             return (p1.x - p0.x) * (q.y - p0.y) - (p1.y - p0.y) * (q.x - p0.x);
         };
         float d1 = side(a, b, p), d2 = side(b, c, p), d3 = side(c, a, p);
-        bool neg = d1 < 0 || d2 < 0 || d3 < 0, pos = d1 > 0 || d2 > 0 || d3 > 0;
-        if (!(neg && pos)) return true;
+        bool neg = d1 < 0 || d2 < 0 || d3<0, pos = d1> 0 || d2 > 0 || d3 > 0;
+        if (!(neg && pos))
+            return true;
     }
     return false;
 }
@@ -64,21 +67,55 @@ INSTANTIATE_TEST_SUITE_P(
     Ui, FilledImage,
     ::testing::Values(
         FillCase{"HorizontalEmpty", FillMethod::Horizontal, L, false, 0, 0, {}, {-90, 0}},
-        FillCase{"HorizontalHalfFromLeft", FillMethod::Horizontal, L, false, 0.5f, 0.5f, {-90, 0}, {10, 0}},
-        FillCase{"HorizontalHalfFromRight", FillMethod::Horizontal, R, false, 0.5f, 0.5f, {90, 0}, {-10, 0}},
+        FillCase{"HorizontalHalfFromLeft",
+                 FillMethod::Horizontal,
+                 L,
+                 false,
+                 0.5f,
+                 0.5f,
+                 {-90, 0},
+                 {10, 0}},
+        FillCase{"HorizontalHalfFromRight",
+                 FillMethod::Horizontal,
+                 R,
+                 false,
+                 0.5f,
+                 0.5f,
+                 {90, 0},
+                 {-10, 0}},
         FillCase{"HorizontalFull", FillMethod::Horizontal, L, false, 1, 1, {99, 49}, {}},
         FillCase{"VerticalEmpty", FillMethod::Vertical, B, false, 0, 0, {}, {0, -45}},
-        FillCase{"VerticalHalfFromBottom", FillMethod::Vertical, B, false, 0.5f, 0.5f, {0, -45}, {0, 5}},
-        FillCase{"VerticalHalfFromTop", FillMethod::Vertical, T, false, 0.5f, 0.5f, {0, 45}, {0, -5}},
+        FillCase{
+            "VerticalHalfFromBottom", FillMethod::Vertical, B, false, 0.5f, 0.5f, {0, -45}, {0, 5}},
+        FillCase{
+            "VerticalHalfFromTop", FillMethod::Vertical, T, false, 0.5f, 0.5f, {0, 45}, {0, -5}},
         FillCase{"VerticalFull", FillMethod::Vertical, B, false, 1, 1, {-99, -49}, {}},
         FillCase{"RadialEmpty", FillMethod::Radial360, RB, true, 0, 0, {}, {0, -40}},
         // From the bottom, clockwise: the left half fills first.
-        FillCase{"RadialHalfClockwiseFromBottom", FillMethod::Radial360, RB, true, 0.5f, 0.5f,
-                 {-60, 10}, {60, 10}},
-        FillCase{"RadialHalfCounterClockwiseFromBottom", FillMethod::Radial360, RB, false, 0.5f,
-                 0.5f, {60, 10}, {-60, 10}},
-        FillCase{"RadialQuarterFromTopClockwise", FillMethod::Radial360, RT, true, 0.25f, 0.25f,
-                 {60, 30}, {-60, 30}},
+        FillCase{"RadialHalfClockwiseFromBottom",
+                 FillMethod::Radial360,
+                 RB,
+                 true,
+                 0.5f,
+                 0.5f,
+                 {-60, 10},
+                 {60, 10}},
+        FillCase{"RadialHalfCounterClockwiseFromBottom",
+                 FillMethod::Radial360,
+                 RB,
+                 false,
+                 0.5f,
+                 0.5f,
+                 {60, 10},
+                 {-60, 10}},
+        FillCase{"RadialQuarterFromTopClockwise",
+                 FillMethod::Radial360,
+                 RT,
+                 true,
+                 0.25f,
+                 0.25f,
+                 {60, 30},
+                 {-60, 30}},
         FillCase{"RadialFull", FillMethod::Radial360, RB, true, 1, 1, {99, 49}, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -13,7 +13,7 @@ namespace platform {
 namespace {
 
 class ImageTest : public testing::UiTest {
-public:
+  public:
     void SetUp() override {
         canvas = MakeCanvas();
         image = MakeGraphic<Image>("image", canvas->transform(), {0, 0}, {200, 100});

@@ -8,23 +8,32 @@
 
 namespace platform {
 
-void LayoutGroup::Awake() { RectTransform::Of(gameObject()); }
-
-void LayoutGroup::OnEnable() { World::Current().Service<UiSystem>().AddLayout(this, this, this, false); }
-
-void LayoutGroup::OnDisable() {
-    if (auto* ui = World::Current().FindService<UiSystem>()) ui->RemoveLayout(this);
+void LayoutGroup::Awake() {
+    RectTransform::Of(gameObject());
 }
 
-RectTransform* LayoutGroup::rectTransform() const { return RectTransform::Of(gameObject()); }
+void LayoutGroup::OnEnable() {
+    World::Current().Service<UiSystem>().AddLayout(this, this, this, false);
+}
+
+void LayoutGroup::OnDisable() {
+    if (auto* ui = World::Current().FindService<UiSystem>())
+        ui->RemoveLayout(this);
+}
+
+RectTransform* LayoutGroup::rectTransform() const {
+    return RectTransform::Of(gameObject());
+}
 
 void LayoutGroup::CalculateLayoutInputHorizontal() {
     children_.clear();
     for (auto* t : transform()->children()) {
         GameObject* go = t->gameObject();
-        if (!go->activeSelf() || go->IsDestroyRequested()) continue;
+        if (!go->activeSelf() || go->IsDestroyRequested())
+            continue;
         auto* rt = go->GetComponent<RectTransform>();
-        if (!rt || LayoutUtility::IgnoresLayout(rt)) continue;
+        if (!rt || LayoutUtility::IgnoresLayout(rt))
+            continue;
         children_.push_back(rt);
     }
 }
@@ -50,9 +59,8 @@ float LayoutGroup::GetStartOffset(int axis, float requiredSpaceWithoutPadding) c
 }
 
 void LayoutGroup::SetChildAlongAxis(RectTransform* child, int axis, float pos, float size) {
-    child->SetInsetAndSizeFromParentEdge(axis == 0 ? RectTransform::Edge::Left
-                                                   : RectTransform::Edge::Top,
-                                         pos, size);
+    child->SetInsetAndSizeFromParentEdge(
+        axis == 0 ? RectTransform::Edge::Left : RectTransform::Edge::Top, pos, size);
 }
 
 void LayoutGroup::SetChildAlongAxis(RectTransform* child, int axis, float pos) {

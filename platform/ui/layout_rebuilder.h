@@ -7,7 +7,7 @@ namespace platform {
 class RectTransform;
 
 class LayoutRebuilder {
-public:
+  public:
     static void Rebuild(RectTransform* root);
 };
 

@@ -13,7 +13,7 @@ namespace platform {
 namespace {
 
 class LayoutTest : public testing::UiTest {
-public:
+  public:
     void SetUp() override {
         canvas = MakeCanvas();
         group = GameObject::Create("group", canvas->transform());
@@ -48,7 +48,8 @@ TEST_F(LayoutTest, VerticalGroupStacksAndTheFitterWrapsIt) {
     v->SetPadding({10, 20, 30, 40});
     v->SetSpacing(5);
     v->SetChildForceExpandHeight(false);
-    group->AddComponent<ContentSizeFitter>()->SetVerticalFit(ContentSizeFitter::FitMode::PreferredSize);
+    group->AddComponent<ContentSizeFitter>()->SetVerticalFit(
+        ContentSizeFitter::FitMode::PreferredSize);
     auto* a = Child({0, 0}, 100);
     auto* b = Child({0, 0}, 50);
     auto* hidden = Child({0, 0}, 500);
@@ -97,12 +98,14 @@ struct GridCase {
     int count;
     GridLayoutGroup::Corner corner;
     GridLayoutGroup::Axis axis;
-    int probe;        // which child to check
-    Rect expected;    // in the group, y down
+    int probe;      // which child to check
+    Rect expected;  // in the group, y down
     float fittedHeight;
 };
 
-std::ostream& operator<<(std::ostream& os, const GridCase& c) { return os << c.name; }
+std::ostream& operator<<(std::ostream& os, const GridCase& c) {
+    return os << c.name;
+}
 
 class GridTest : public LayoutTest, public ::testing::WithParamInterface<GridCase> {};
 
@@ -115,8 +118,10 @@ TEST_P(GridTest, PlacesCells) {
     g->SetConstraintCount(3);
     g->SetStartCorner(c.corner);
     g->SetStartAxis(c.axis);
-    group->AddComponent<ContentSizeFitter>()->SetVerticalFit(ContentSizeFitter::FitMode::PreferredSize);
-    for (int i = 0; i < c.count; ++i) Child({5, 5});
+    group->AddComponent<ContentSizeFitter>()->SetVerticalFit(
+        ContentSizeFitter::FitMode::PreferredSize);
+    for (int i = 0; i < c.count; ++i)
+        Child({5, 5});
     Layout();
     EXPECT_FLOAT_EQ(groupRect->rect().height, c.fittedHeight);
     EXPECT_EQ(InGroup(children[c.probe]), c.expected);
@@ -125,20 +130,48 @@ TEST_P(GridTest, PlacesCells) {
 using GC = GridLayoutGroup::Constraint;
 using GK = GridLayoutGroup::Corner;
 using GA = GridLayoutGroup::Axis;
-INSTANTIATE_TEST_SUITE_P(
-    Ui, GridTest,
-    ::testing::Values(
-        GridCase{"ThreeColumnsRowMajor", GC::FixedColumnCount, 7, GK::UpperLeft, GA::Horizontal,
-                 4, {110, 110, 100, 100}, 320},
-        GridCase{"ThreeColumnsLastRow", GC::FixedColumnCount, 7, GK::UpperLeft, GA::Horizontal,
-                 6, {0, 220, 100, 100}, 320},
-        GridCase{"FromTheUpperRight", GC::FixedColumnCount, 7, GK::UpperRight, GA::Horizontal,
-                 0, {220, 0, 100, 100}, 320},
-        GridCase{"ColumnMajorThreeRows", GC::FixedRowCount, 7, GK::UpperLeft, GA::Vertical,
-                 4, {110, 110, 100, 100}, 320},
-        GridCase{"FlexibleFitsFiveAcross", GC::Flexible, 7, GK::UpperLeft, GA::Horizontal,
-                 6, {110, 110, 100, 100}, 210}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Ui, GridTest,
+                         ::testing::Values(GridCase{"ThreeColumnsRowMajor",
+                                                    GC::FixedColumnCount,
+                                                    7,
+                                                    GK::UpperLeft,
+                                                    GA::Horizontal,
+                                                    4,
+                                                    {110, 110, 100, 100},
+                                                    320},
+                                           GridCase{"ThreeColumnsLastRow",
+                                                    GC::FixedColumnCount,
+                                                    7,
+                                                    GK::UpperLeft,
+                                                    GA::Horizontal,
+                                                    6,
+                                                    {0, 220, 100, 100},
+                                                    320},
+                                           GridCase{"FromTheUpperRight",
+                                                    GC::FixedColumnCount,
+                                                    7,
+                                                    GK::UpperRight,
+                                                    GA::Horizontal,
+                                                    0,
+                                                    {220, 0, 100, 100},
+                                                    320},
+                                           GridCase{"ColumnMajorThreeRows",
+                                                    GC::FixedRowCount,
+                                                    7,
+                                                    GK::UpperLeft,
+                                                    GA::Vertical,
+                                                    4,
+                                                    {110, 110, 100, 100},
+                                                    320},
+                                           GridCase{"FlexibleFitsFiveAcross",
+                                                    GC::Flexible,
+                                                    7,
+                                                    GK::UpperLeft,
+                                                    GA::Horizontal,
+                                                    6,
+                                                    {110, 110, 100, 100},
+                                                    210}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace platform

@@ -6,7 +6,7 @@ namespace platform {
 class RectTransform;
 
 class LayoutUtility {
-public:
+  public:
     // axis 0: width, 1: height.
     static float GetMinSize(const RectTransform* rt, int axis);
     static float GetPreferredSize(const RectTransform* rt, int axis);  // at least the minimum

@@ -15,18 +15,18 @@ enum class PointerPhase { Down, Move, Up, Cancel };
 
 struct PointerEventData {
     int fingerId = 0;
-    Vector2 position;       // screen pixels, origin bottom-left
-    Vector2 delta;          // since the previous event of this finger
+    Vector2 position;  // screen pixels, origin bottom-left
+    Vector2 delta;     // since the previous event of this finger
     Vector2 pressPosition;
-    double timestamp = 0;   // seconds, as given by the input layer
+    double timestamp = 0;  // seconds, as given by the input layer
     double pressTimestamp = 0;
-    int clickCount = 0;     // taps in a row on the same object
+    int clickCount = 0;  // taps in a row on the same object
     double clickTime = 0;
 
-    Ref<GameObject> pointerEnter;      // the top-most UI element under the finger
-    Ref<GameObject> rawPointerPress;   // what the finger went down on
-    Ref<GameObject> pointerPress;      // the object that took the press
-    Ref<GameObject> pointerDrag;       // the object that takes the drag, if any
+    Ref<GameObject> pointerEnter;     // the top-most UI element under the finger
+    Ref<GameObject> rawPointerPress;  // what the finger went down on
+    Ref<GameObject> pointerPress;     // the object that took the press
+    Ref<GameObject> pointerDrag;      // the object that takes the drag, if any
     bool eligibleForClick = false;
     bool dragging = false;
     bool useDragThreshold = true;

@@ -16,15 +16,17 @@ void RectMask::Awake() {
 }
 
 void RectMask::OnDestroy() {
-    if (auto* ui = World::Current().FindService<UiSystem>()) ui->Untrack(this);
+    if (auto* ui = World::Current().FindService<UiSystem>())
+        ui->Untrack(this);
 }
 
 Rect RectMask::ScreenRect() const {
     RectTransform* rt = RectTransform::Of(gameObject());
     Canvas* c = rt->canvas();
     auto corners = rt->WorldCorners();
-    if (!c) return {corners[0].x, corners[0].y, corners[2].x - corners[0].x,
-                    corners[2].y - corners[0].y};
+    if (!c)
+        return {corners[0].x, corners[0].y, corners[2].x - corners[0].x,
+                corners[2].y - corners[0].y};
     Canvas* root = c->rootCanvas();
     float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
     for (auto& p : corners) {

@@ -7,11 +7,11 @@
 namespace platform {
 
 class RectMask : public Component {
-public:
+  public:
     // The rectangle in screen pixels (the bounds of its corners on screen).
     Rect ScreenRect() const;
 
-protected:
+  protected:
     void Awake() override;
     void OnDestroy() override;
 };

@@ -10,22 +10,29 @@
 namespace platform {
 
 RectTransform* RectTransform::Of(GameObject* go) {
-    if (!go) return nullptr;
-    if (auto* rt = go->GetComponent<RectTransform>()) return rt;
+    if (!go)
+        return nullptr;
+    if (auto* rt = go->GetComponent<RectTransform>())
+        return rt;
     return go->AddComponent<RectTransform>();
 }
 
-void RectTransform::Awake() { World::Current().Service<UiSystem>().Track(this); }
+void RectTransform::Awake() {
+    World::Current().Service<UiSystem>().Track(this);
+}
 
 void RectTransform::OnDestroy() {
-    if (auto* ui = World::Current().FindService<UiSystem>()) ui->Untrack(this);
+    if (auto* ui = World::Current().FindService<UiSystem>())
+        ui->Untrack(this);
 }
 
 RectTransform* RectTransform::parentRect() const {
     Transform* p = transform()->parent();
-    if (!p) return nullptr;
+    if (!p)
+        return nullptr;
     if (parentCacheKey_ == p) {
-        if (RectTransform* cached = parentCache_.Get()) return cached;
+        if (RectTransform* cached = parentCache_.Get())
+            return cached;
     }
     RectTransform* found = p->gameObject()->GetComponent<RectTransform>();
     parentCache_ = found;
@@ -35,7 +42,8 @@ RectTransform* RectTransform::parentRect() const {
 
 Canvas* RectTransform::canvas() const {
     for (const Transform* t = transform(); t; t = t->parent())
-        if (auto* c = t->gameObject()->GetComponent<Canvas>()) return c;
+        if (auto* c = t->gameObject()->GetComponent<Canvas>())
+            return c;
     return nullptr;
 }
 
@@ -46,7 +54,8 @@ Vector2 RectTransform::ParentSize() const {
 
 Vector2 RectTransform::ParentRectMin() const {
     RectTransform* p = parentRect();
-    if (!p) return {};
+    if (!p)
+        return {};
     Rect r = p->rect();
     return {r.x, r.y};
 }
@@ -68,7 +77,8 @@ void RectTransform::Sync() const {
         anchoredPosition_ = Vector2{lp.x, lp.y} - ref;
     }
     Vector2 want = ref + anchoredPosition_;
-    if (want.x != lp.x || want.y != lp.y) t->SetLocalPosition({want.x, want.y, lp.z});
+    if (want.x != lp.x || want.y != lp.y)
+        t->SetLocalPosition({want.x, want.y, lp.z});
     lastWritten_ = want;
 }
 
@@ -76,20 +86,24 @@ void RectTransform::SyncChain() const {
     // Ancestors first, so each sees its parent's current rectangle and placement.
     const RectTransform* chain[64];
     int n = 0;
-    for (const RectTransform* r = this; r && n < 64; r = r->parentRect()) chain[n++] = r;
-    for (int i = n - 1; i >= 0; --i) chain[i]->Sync();
+    for (const RectTransform* r = this; r && n < 64; r = r->parentRect())
+        chain[n++] = r;
+    for (int i = n - 1; i >= 0; --i)
+        chain[i]->Sync();
 }
 
 void RectTransform::SyncTree() const {
     Sync();
     for (auto* child : transform()->children())
-        if (auto* rt = child->gameObject()->GetComponent<RectTransform>()) rt->SyncTree();
+        if (auto* rt = child->gameObject()->GetComponent<RectTransform>())
+            rt->SyncTree();
 }
 
 void RectTransform::DimensionsChanged() {
     // Children keep their anchored positions against the new rectangle.
     for (auto* child : transform()->children())
-        if (auto* rt = child->gameObject()->GetComponent<RectTransform>()) rt->SyncTree();
+        if (auto* rt = child->gameObject()->GetComponent<RectTransform>())
+            rt->SyncTree();
 }
 
 Vector2 RectTransform::anchoredPosition() const {
@@ -103,11 +117,16 @@ void RectTransform::SetAnchoredPosition(Vector2 v) {
     Sync();
 }
 
-void RectTransform::SetAnchorMin(Vector2 v) { SetAnchors(v, anchorMax_); }
-void RectTransform::SetAnchorMax(Vector2 v) { SetAnchors(anchorMin_, v); }
+void RectTransform::SetAnchorMin(Vector2 v) {
+    SetAnchors(v, anchorMax_);
+}
+void RectTransform::SetAnchorMax(Vector2 v) {
+    SetAnchors(anchorMin_, v);
+}
 
 void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
-    if (min == anchorMin_ && max == anchorMax_) return;
+    if (min == anchorMin_ && max == anchorMax_)
+        return;
     Sync();
     anchorMin_ = min;
     anchorMax_ = max;
@@ -116,7 +135,8 @@ void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
 }
 
 void RectTransform::SetPivot(Vector2 v) {
-    if (v == pivot_) return;
+    if (v == pivot_)
+        return;
     Sync();
     pivot_ = v;
     Sync();
@@ -124,7 +144,8 @@ void RectTransform::SetPivot(Vector2 v) {
 }
 
 void RectTransform::SetSizeDelta(Vector2 v) {
-    if (v == sizeDelta_) return;
+    if (v == sizeDelta_)
+        return;
     sizeDelta_ = v;
     DimensionsChanged();
 }
@@ -205,13 +226,15 @@ std::array<Vector3, 4> RectTransform::WorldCorners() const {
     SyncChain();
     auto c = LocalCorners();
     Transform* t = transform();
-    for (auto& p : c) p = t->TransformPoint(p);
+    for (auto& p : c)
+        p = t->TransformPoint(p);
     return c;
 }
 
 bool RectTransform::ScreenPointToLocalPoint(Vector2 screen, Vector2& local) const {
     Canvas* c = canvas();
-    if (!c) return false;
+    if (!c)
+        return false;
     Canvas* root = c->rootCanvas();
     root->Refresh();
     SyncChain();
@@ -228,7 +251,8 @@ bool RectTransform::ContainsScreenPoint(Vector2 screen) const {
 
 Vector2 RectTransform::LocalPointToScreenPoint(Vector2 local) const {
     Canvas* c = canvas();
-    if (!c) return local;
+    if (!c)
+        return local;
     Canvas* root = c->rootCanvas();
     root->Refresh();
     SyncChain();

@@ -14,7 +14,7 @@ class Canvas;
 class GameObject;
 
 class RectTransform : public Component {
-public:
+  public:
     enum class Axis { Horizontal = 0, Vertical = 1 };
     enum class Edge { Left, Right, Top, Bottom };
 
@@ -71,11 +71,11 @@ public:
     // Brings this element and its whole subtree up to date.
     void SyncTree() const;
 
-protected:
+  protected:
     void Awake() override;
     void OnDestroy() override;
 
-private:
+  private:
     Vector2 ParentSize() const;
     Vector2 ParentRectMin() const;
     Vector2 AnchorReference() const;

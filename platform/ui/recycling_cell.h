@@ -10,7 +10,7 @@
 namespace platform {
 
 class RecyclingCell : public Component {
-public:
+  public:
     // The template it was made from; cells are reused only for the same template.
     const std::string& cellIdentifier() const { return cellIdentifier_; }
     void SetCellIdentifier(std::string id) { cellIdentifier_ = std::move(id); }
@@ -22,7 +22,7 @@ public:
     // Asked to show its data again without a reload.
     virtual void RefreshCellView() {}
 
-private:
+  private:
     friend class RecyclingList;
     std::string cellIdentifier_;
     int dataIndex_ = -1;

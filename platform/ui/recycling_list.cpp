@@ -8,15 +8,16 @@
 #include "platform/core/objects.h"
 #include "platform/core/time.h"
 #include "platform/ui/i_recycling_list_data_source.h"
-#include "platform/ui/recycling_cell.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/recycling_cell.h"
 #include "platform/ui/scroll_rect.h"
 
 namespace platform {
 
 void RecyclingList::Awake() {
     scroll_ = GetComponent<ScrollRect>();
-    if (!scroll_) scroll_ = gameObject()->AddComponent<ScrollRect>();
+    if (!scroll_)
+        scroll_ = gameObject()->AddComponent<ScrollRect>();
     scroll_->SetHorizontal(false);
     scroll_->SetVertical(true);
 }
@@ -29,18 +30,24 @@ void RecyclingList::SetDataSource(IRecyclingListDataSource* source) {
 }
 
 IRecyclingListDataSource* RecyclingList::dataSource() const {
-    if (sourceIsComponent_ && !sourceOwner_) return nullptr;
+    if (sourceIsComponent_ && !sourceOwner_)
+        return nullptr;
     return source_;
 }
 
-float RecyclingList::ViewSize() const { return scroll_ ? scroll_->viewport()->rect().height : 0; }
+float RecyclingList::ViewSize() const {
+    return scroll_ ? scroll_->viewport()->rect().height : 0;
+}
 
 float RecyclingList::ContentHeight() const {
-    if (sizes_.empty()) return padding_.vertical();
+    if (sizes_.empty())
+        return padding_.vertical();
     return tops_.back() + sizes_.back() + padding_.bottom;
 }
 
-float RecyclingList::ScrollSize() const { return std::max(0.0f, ContentHeight() - ViewSize()); }
+float RecyclingList::ScrollSize() const {
+    return std::max(0.0f, ContentHeight() - ViewSize());
+}
 
 float RecyclingList::ScrollPosition() const {
     RectTransform* c = scroll_ ? scroll_->content() : nullptr;
@@ -54,14 +61,16 @@ float RecyclingList::NormalizedScrollPosition() const {
 
 void RecyclingList::SetScrollPosition(float position) {
     RectTransform* c = scroll_ ? scroll_->content() : nullptr;
-    if (!c) return;
+    if (!c)
+        return;
     position = std::clamp(position, 0.0f, ScrollSize());
     c->SetAnchoredPosition({c->anchoredPosition().x, position});
     RefreshRange();
 }
 
 float RecyclingList::GetScrollPositionForDataIndex(int dataIndex) const {
-    if (tops_.empty()) return 0;
+    if (tops_.empty())
+        return 0;
     dataIndex = std::clamp(dataIndex, 0, static_cast<int>(tops_.size()) - 1);
     return tops_[dataIndex];
 }
@@ -83,7 +92,8 @@ void RecyclingList::ReloadData(float scrollPositionFactor) {
     }
     jumping_ = false;
     for (auto& r : active_)
-        if (RecyclingCell* c = r.Get()) Recycle(c);
+        if (RecyclingCell* c = r.Get())
+            Recycle(c);
     active_.clear();
     sizes_.clear();
     tops_.clear();
@@ -99,7 +109,8 @@ void RecyclingList::ReloadData(float scrollPositionFactor) {
         float size = source->GetCellViewSize(*this, i);
         // A cell without height would make every cell visible at once.
         if (!(size >= 1.0f)) {
-            if (!warned) Log::Warningf("RecyclingList: cell {} has size {}; using 1", i, size);
+            if (!warned)
+                Log::Warningf("RecyclingList: cell {} has size {}; using 1", i, size);
             warned = true;
             size = 1.0f;
         }
@@ -118,17 +129,21 @@ RecyclingCell* RecyclingList::GetCellView(const Template& cellTemplate) {
     RectTransform* content = scroll_ ? scroll_->content() : nullptr;
     for (auto it = waiting_.begin(); it != waiting_.end(); ++it) {
         RecyclingCell* c = it->Get();
-        if (!c || c->IsDestroyRequested() || c->cellIdentifier() != cellTemplate.name) continue;
+        if (!c || c->IsDestroyRequested() || c->cellIdentifier() != cellTemplate.name)
+            continue;
         waiting_.erase(it);
         c->gameObject()->SetActive(true);
         return c;
     }
-    if (!content) return nullptr;
+    if (!content)
+        return nullptr;
     GameObject* go = Instantiate(cellTemplate, content->transform());
-    if (!go) return nullptr;
+    if (!go)
+        return nullptr;
     auto* cell = go->GetComponent<RecyclingCell>();
     if (!cell) {
-        Log::Errorf("RecyclingList: the cell template '{}' has no RecyclingCell", cellTemplate.name);
+        Log::Errorf("RecyclingList: the cell template '{}' has no RecyclingCell",
+                    cellTemplate.name);
         Destroy(go);
         return nullptr;
     }
@@ -149,7 +164,8 @@ void RecyclingList::Place(RecyclingCell* cell, int dataIndex) {
 }
 
 void RecyclingList::RefreshRange() {
-    if (refreshing_ || !scroll_ || !scroll_->content()) return;
+    if (refreshing_ || !scroll_ || !scroll_->content())
+        return;
     refreshing_ = true;
     float start = ScrollPosition() - lookAhead_;
     float end = ScrollPosition() + ViewSize() + lookAhead_;
@@ -179,7 +195,8 @@ void RecyclingList::RefreshRange() {
     std::vector<Ref<RecyclingCell>> keep;
     for (auto& r : active_) {
         RecyclingCell* c = r.Get();
-        if (!c || c->IsDestroyRequested()) continue;
+        if (!c || c->IsDestroyRequested())
+            continue;
         if (c->dataIndex_ < first || c->dataIndex_ > last || c->dataIndex_ >= numberOfCells())
             Recycle(c);
         else
@@ -188,13 +205,15 @@ void RecyclingList::RefreshRange() {
     active_ = std::move(keep);
     IRecyclingListDataSource* source = dataSource();
     for (int i = first; source && i <= last; ++i) {
-        if (GetCellViewAtDataIndex(i)) continue;
+        if (GetCellViewAtDataIndex(i))
+            continue;
         RecyclingCell* cell = source->GetCellView(*this, i, i);
         if (!cell) {
             Log::Errorf("RecyclingList: the data source gave no cell for index {}", i);
             continue;
         }
-        if (!cell->gameObject()->activeSelf()) cell->gameObject()->SetActive(true);
+        if (!cell->gameObject()->activeSelf())
+            cell->gameObject()->SetActive(true);
         std::erase_if(waiting_, [&](const Ref<RecyclingCell>& w) { return w.Get() == cell; });
         cell->dataIndex_ = i;
         cell->cellIndex_ = i;
@@ -207,25 +226,29 @@ void RecyclingList::RefreshRange() {
 }
 
 void RecyclingList::RefreshActiveCellViews() {
-    for (RecyclingCell* c : ActiveCells()) c->RefreshCellView();
+    for (RecyclingCell* c : ActiveCells())
+        c->RefreshCellView();
 }
 
 RecyclingCell* RecyclingList::GetCellViewAtDataIndex(int dataIndex) const {
     for (auto& r : active_)
-        if (RecyclingCell* c = r.Get(); c && c->dataIndex_ == dataIndex) return c;
+        if (RecyclingCell* c = r.Get(); c && c->dataIndex_ == dataIndex)
+            return c;
     return nullptr;
 }
 
 std::vector<RecyclingCell*> RecyclingList::ActiveCells() const {
     std::vector<RecyclingCell*> out;
     for (auto& r : active_)
-        if (RecyclingCell* c = r.Get()) out.push_back(c);
+        if (RecyclingCell* c = r.Get())
+            out.push_back(c);
     return out;
 }
 
 std::size_t RecyclingList::CreatedCellCount() const {
     std::size_t n = 0;
-    for (auto& r : all_) n += r ? 1 : 0;
+    for (auto& r : all_)
+        n += r ? 1 : 0;
     return n;
 }
 
@@ -233,12 +256,14 @@ void RecyclingList::JumpToDataIndex(int dataIndex, float scrollerOffset, float c
                                     Ease ease, float duration, std::function<void()> onComplete) {
     jumping_ = false;
     if (sizes_.empty()) {
-        if (onComplete) onComplete();
+        if (onComplete)
+            onComplete();
         return;
     }
     int n = numberOfCells();
     if (dataIndex < 0 || dataIndex >= n) {
-        Log::Warningf("RecyclingList: jump to index {} of {} cells; going to the nearest", dataIndex, n);
+        Log::Warningf("RecyclingList: jump to index {} of {} cells; going to the nearest",
+                      dataIndex, n);
         dataIndex = std::clamp(dataIndex, 0, n - 1);
     }
     float target = tops_[dataIndex] + cellOffset * sizes_[dataIndex] - scrollerOffset * ViewSize();
@@ -246,7 +271,8 @@ void RecyclingList::JumpToDataIndex(int dataIndex, float scrollerOffset, float c
     scroll_->StopMovement();
     if (duration <= 0) {
         SetScrollPosition(target);
-        if (onComplete) onComplete();
+        if (onComplete)
+            onComplete();
         return;
     }
     jumping_ = true;
@@ -259,8 +285,10 @@ void RecyclingList::JumpToDataIndex(int dataIndex, float scrollerOffset, float c
 }
 
 void RecyclingList::LateUpdate() {
-    if (!scroll_ || !scroll_->content()) return;
-    if (jumping_ && scroll_->isDragging()) jumping_ = false;
+    if (!scroll_ || !scroll_->content())
+        return;
+    if (jumping_ && scroll_->isDragging())
+        jumping_ = false;
     if (jumping_) {
         jumpElapsed_ += Time::unscaledDeltaTime();
         float t = mathf::Clamp01(jumpElapsed_ / jumpDuration_);
@@ -270,7 +298,8 @@ void RecyclingList::LateUpdate() {
             jumping_ = false;
             auto done = std::move(jumpDone_);
             jumpDone_ = nullptr;
-            if (done) done();
+            if (done)
+                done();
         }
         return;
     }

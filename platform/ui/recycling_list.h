@@ -20,7 +20,7 @@ class RecyclingCell;
 class ScrollRect;
 
 class RecyclingList : public Component {
-public:
+  public:
     // A source that is a component is forgotten once it is destroyed.
     void SetDataSource(IRecyclingListDataSource* source);
     IRecyclingListDataSource* dataSource() const;
@@ -71,12 +71,12 @@ public:
 
     ScrollRect* scrollRect() const { return scroll_; }
 
-protected:
+  protected:
     void Awake() override;
     void LateUpdate() override;
     int ExecutionOrder() const override { return 10; }  // after the scroll view moved
 
-private:
+  private:
     void Recycle(RecyclingCell* cell);
     void RefreshRange();
     void Place(RecyclingCell* cell, int dataIndex);

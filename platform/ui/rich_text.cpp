@@ -9,18 +9,22 @@ namespace platform {
 namespace {
 
 bool ParseNumber(std::string_view s, float& out) {
-    if (s.empty() || s.size() > 16) return false;
+    if (s.empty() || s.size() > 16)
+        return false;
     std::string tmp(s);
     char* end = nullptr;
     float v = std::strtof(tmp.c_str(), &end);
-    if (end != tmp.c_str() + tmp.size()) return false;
-    if (!(v >= 0) || v > 10000) return false;  // also rejects NaN
+    if (end != tmp.c_str() + tmp.size())
+        return false;
+    if (!(v >= 0) || v > 10000)
+        return false;  // also rejects NaN
     out = v;
     return true;
 }
 
 bool ParseIndex(std::string_view s, int& out) {
-    if (s.empty() || s.size() > 6) return false;
+    if (s.empty() || s.size() > 6)
+        return false;
     auto r = std::from_chars(s.data(), s.data() + s.size(), out);
     return r.ec == std::errc() && r.ptr == s.data() + s.size() && out >= 0;
 }
@@ -44,15 +48,23 @@ struct ParsedTag {
 // Reads the tag body (between the brackets) against the base size.
 ParsedTag ReadTag(std::string_view body, float baseSize) {
     ParsedTag t;
-    if (AsciiEqualsIgnoreCase(body, "b")) t.tag = Tag::Bold;
-    else if (AsciiEqualsIgnoreCase(body, "/b")) t.tag = Tag::EndBold;
-    else if (AsciiEqualsIgnoreCase(body, "i")) t.tag = Tag::Italic;
-    else if (AsciiEqualsIgnoreCase(body, "/i")) t.tag = Tag::EndItalic;
-    else if (AsciiEqualsIgnoreCase(body, "/size")) t.tag = Tag::EndSize;
-    else if (AsciiEqualsIgnoreCase(body, "/color")) t.tag = Tag::EndColor;
-    if (t.tag != Tag::None) return t;
+    if (AsciiEqualsIgnoreCase(body, "b"))
+        t.tag = Tag::Bold;
+    else if (AsciiEqualsIgnoreCase(body, "/b"))
+        t.tag = Tag::EndBold;
+    else if (AsciiEqualsIgnoreCase(body, "i"))
+        t.tag = Tag::Italic;
+    else if (AsciiEqualsIgnoreCase(body, "/i"))
+        t.tag = Tag::EndItalic;
+    else if (AsciiEqualsIgnoreCase(body, "/size"))
+        t.tag = Tag::EndSize;
+    else if (AsciiEqualsIgnoreCase(body, "/color"))
+        t.tag = Tag::EndColor;
+    if (t.tag != Tag::None)
+        return t;
     auto eq = body.find('=');
-    if (eq == std::string_view::npos) return t;
+    if (eq == std::string_view::npos)
+        return t;
     std::string_view name = body.substr(0, eq);
     std::string_view value = body.substr(eq + 1);
     if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
@@ -61,13 +73,16 @@ ParsedTag ReadTag(std::string_view body, float baseSize) {
     if (AsciiEqualsIgnoreCase(name, "size")) {
         bool percent = !value.empty() && value.back() == '%';
         float v;
-        if (!ParseNumber(percent ? value.substr(0, value.size() - 1) : value, v)) return t;
+        if (!ParseNumber(percent ? value.substr(0, value.size() - 1) : value, v))
+            return t;
         t.tag = Tag::Size;
         t.size = percent ? baseSize * v / 100.0f : v;
     } else if (AsciiEqualsIgnoreCase(name, "color")) {
-        if (RichText::ParseHexColor(value, t.color)) t.tag = Tag::Color;
+        if (RichText::ParseHexColor(value, t.color))
+            t.tag = Tag::Color;
     } else if (AsciiEqualsIgnoreCase(name, "sprite")) {
-        if (ParseIndex(value, t.sprite)) t.tag = Tag::Sprite;
+        if (ParseIndex(value, t.sprite))
+            t.tag = Tag::Sprite;
     }
     return t;
 }
@@ -75,13 +90,16 @@ ParsedTag ReadTag(std::string_view body, float baseSize) {
 }  // namespace
 
 bool RichText::ParseHexColor(std::string_view hex, Color& out) {
-    if (hex.empty() || hex.front() != '#') return false;
+    if (hex.empty() || hex.front() != '#')
+        return false;
     hex.remove_prefix(1);
-    if (hex.size() != 6 && hex.size() != 8) return false;
+    if (hex.size() != 6 && hex.size() != 8)
+        return false;
     float ch[4] = {1, 1, 1, 1};
     for (std::size_t i = 0; i < hex.size() / 2; ++i) {
         int hi = HexDigit(hex[2 * i]), lo = HexDigit(hex[2 * i + 1]);
-        if (hi < 0 || lo < 0) return false;
+        if (hi < 0 || lo < 0)
+            return false;
         ch[i] = static_cast<float>(hi * 16 + lo) / 255.0f;
     }
     out = {ch[0], ch[1], ch[2], ch[3]};
@@ -89,10 +107,11 @@ bool RichText::ParseHexColor(std::string_view hex, Color& out) {
 }
 
 std::vector<RichTextRun> RichText::Parse(std::string_view text, float baseSize, Color baseColor,
-                                     bool richText) {
+                                         bool richText) {
     std::vector<RichTextRun> runs;
     if (!richText) {
-        if (!text.empty()) runs.push_back({std::string(text), -1, false, false, baseSize, baseColor});
+        if (!text.empty())
+            runs.push_back({std::string(text), -1, false, false, baseSize, baseColor});
         return runs;
     }
     State st;
@@ -111,7 +130,8 @@ std::vector<RichTextRun> RichText::Parse(std::string_view text, float baseSize, 
         return r;
     };
     auto append = [&](std::string_view piece) {
-        if (piece.empty()) return;
+        if (piece.empty())
+            return;
         RichTextRun style = current();
         if (!runs.empty()) {
             RichTextRun& last = runs.back();
@@ -134,22 +154,45 @@ std::vector<RichTextRun> RichText::Parse(std::string_view text, float baseSize, 
         append(text.substr(i, open - i));
         std::size_t close = text.find('>', open + 1);
         std::size_t nextOpen = text.find('<', open + 1);
-        if (close == std::string_view::npos || (nextOpen != std::string_view::npos && nextOpen < close)) {
+        if (close == std::string_view::npos ||
+            (nextOpen != std::string_view::npos && nextOpen < close)) {
             append("<");
             i = open + 1;
             continue;
         }
         ParsedTag tag = ReadTag(text.substr(open + 1, close - open - 1), baseSize);
         switch (tag.tag) {
-            case Tag::None: append(text.substr(open, close - open + 1)); break;
-            case Tag::Bold: ++st.bold; break;
-            case Tag::EndBold: if (st.bold > 0) --st.bold; break;
-            case Tag::Italic: ++st.italic; break;
-            case Tag::EndItalic: if (st.italic > 0) --st.italic; break;
-            case Tag::Size: st.sizes.push_back(tag.size); break;
-            case Tag::EndSize: if (!st.sizes.empty()) st.sizes.pop_back(); break;
-            case Tag::Color: st.colors.push_back(tag.color); break;
-            case Tag::EndColor: if (!st.colors.empty()) st.colors.pop_back(); break;
+            case Tag::None:
+                append(text.substr(open, close - open + 1));
+                break;
+            case Tag::Bold:
+                ++st.bold;
+                break;
+            case Tag::EndBold:
+                if (st.bold > 0)
+                    --st.bold;
+                break;
+            case Tag::Italic:
+                ++st.italic;
+                break;
+            case Tag::EndItalic:
+                if (st.italic > 0)
+                    --st.italic;
+                break;
+            case Tag::Size:
+                st.sizes.push_back(tag.size);
+                break;
+            case Tag::EndSize:
+                if (!st.sizes.empty())
+                    st.sizes.pop_back();
+                break;
+            case Tag::Color:
+                st.colors.push_back(tag.color);
+                break;
+            case Tag::EndColor:
+                if (!st.colors.empty())
+                    st.colors.pop_back();
+                break;
             case Tag::Sprite: {
                 RichTextRun r = current();
                 r.sprite = tag.sprite;
@@ -164,7 +207,8 @@ std::vector<RichTextRun> RichText::Parse(std::string_view text, float baseSize, 
 
 std::string RichText::StripTags(std::string_view text) {
     std::string out;
-    for (const auto& r : Parse(text, 1, Color::White(), true)) out += r.text;
+    for (const auto& r : Parse(text, 1, Color::White(), true))
+        out += r.text;
     return out;
 }
 

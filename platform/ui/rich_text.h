@@ -13,20 +13,20 @@
 namespace platform {
 
 struct RichTextRun {
-    std::string text;      // empty for a sprite
-    int sprite = -1;       // sprite sheet index for an inline sprite, else -1
+    std::string text;  // empty for a sprite
+    int sprite = -1;   // sprite sheet index for an inline sprite, else -1
     bool bold = false;
     bool italic = false;
-    float size = 0;        // font size
+    float size = 0;  // font size
     Color color;
     bool operator==(const RichTextRun&) const = default;
 };
 
 class RichText {
-public:
+  public:
     // With richText off the whole string is one run in the base style.
     static std::vector<RichTextRun> Parse(std::string_view text, float baseSize, Color baseColor,
-                                      bool richText = true);
+                                          bool richText = true);
     // The text with every recognised tag taken out (sprites as nothing).
     static std::string StripTags(std::string_view text);
     // "#RRGGBB" or "#RRGGBBAA"; false when malformed.

@@ -30,7 +30,9 @@ struct ParseCase {
     std::vector<RichTextRun> expected;
 };
 
-std::ostream& operator<<(std::ostream& os, const ParseCase& c) { return os << c.name; }
+std::ostream& operator<<(std::ostream& os, const ParseCase& c) {
+    return os << c.name;
+}
 
 class RichTextParse : public ::testing::TestWithParam<ParseCase> {};
 
@@ -52,36 +54,36 @@ TEST_P(RichTextParse, SplitsIntoRuns) {
     }
 }
 
-constexpr Color kRed{1, 0, 0, 0.5f};           // #FF0000 under a base alpha of 0.5
-constexpr Color kGreenHalf{0, 1, 0, 0.25f};    // #00FF0080 under 0.5
+constexpr Color kRed{1, 0, 0, 0.5f};         // #FF0000 under a base alpha of 0.5
+constexpr Color kGreenHalf{0, 1, 0, 0.25f};  // #00FF0080 under 0.5
 
 INSTANTIATE_TEST_SUITE_P(
     Ui, RichTextParse,
-    ::testing::Values(
-        ParseCase{"Plain", "Hello", {Run("Hello", 40)}},
-        ParseCase{"BoldAndItalicNest",
-                  "a<b>b<i>c</i></b>d",
-                  {Run("a", 40), Run("b", 40, kBase, true), Run("c", 40, kBase, true, true),
-                   Run("d", 40)}},
-        ParseCase{"UnclosedColourRunsToTheEnd",
-                  "x<color=#FF0000>red\nstill red",
-                  {Run("x", 40), Run("red\nstill red", 40, kRed)}},
-        ParseCase{"ColourWithAlphaAndClose",
-                  "<color=#00FF0080>g</color>w",
-                  {Run("g", 40, kGreenHalf), Run("w", 40)}},
-        ParseCase{"PercentSizeOfTheBase",
-                  "<size=150%>big</size><size=20>small</size>",
-                  {Run("big", 60), Run("small", 20)}},
-        ParseCase{"NestedSizesPop",
-                  "<size=10>a<size=50%>b</size>c</size>d",
-                  {Run("a", 10), Run("b", 20), Run("c", 10), Run("d", 40)}},
-        ParseCase{"InlineSprites",
-                  "<sprite=0><sprite=1> x <size=80><sprite=12>",
-                  {Sprite(0, 40), Sprite(1, 40), Run(" x ", 40), Sprite(12, 80)}},
-        ParseCase{"UnknownAndMalformedTagsStay",
-                  "<u>a</u> <size=big>b <color=#12>c <sprite=-1> 1 < 2 <b",
-                  {Run("<u>a</u> <size=big>b <color=#12>c <sprite=-1> 1 < 2 <b", 40)}},
-        ParseCase{"StrayClosingTagsAreDropped", "a</color></b>b", {Run("ab", 40)}}),
+    ::testing::Values(ParseCase{"Plain", "Hello", {Run("Hello", 40)}},
+                      ParseCase{"BoldAndItalicNest",
+                                "a<b>b<i>c</i></b>d",
+                                {Run("a", 40), Run("b", 40, kBase, true),
+                                 Run("c", 40, kBase, true, true), Run("d", 40)}},
+                      ParseCase{"UnclosedColourRunsToTheEnd",
+                                "x<color=#FF0000>red\nstill red",
+                                {Run("x", 40), Run("red\nstill red", 40, kRed)}},
+                      ParseCase{"ColourWithAlphaAndClose",
+                                "<color=#00FF0080>g</color>w",
+                                {Run("g", 40, kGreenHalf), Run("w", 40)}},
+                      ParseCase{"PercentSizeOfTheBase",
+                                "<size=150%>big</size><size=20>small</size>",
+                                {Run("big", 60), Run("small", 20)}},
+                      ParseCase{"NestedSizesPop",
+                                "<size=10>a<size=50%>b</size>c</size>d",
+                                {Run("a", 10), Run("b", 20), Run("c", 10), Run("d", 40)}},
+                      ParseCase{"InlineSprites",
+                                "<sprite=0><sprite=1> x <size=80><sprite=12>",
+                                {Sprite(0, 40), Sprite(1, 40), Run(" x ", 40), Sprite(12, 80)}},
+                      ParseCase{
+                          "UnknownAndMalformedTagsStay",
+                          "<u>a</u> <size=big>b <color=#12>c <sprite=-1> 1 < 2 <b",
+                          {Run("<u>a</u> <size=big>b <color=#12>c <sprite=-1> 1 < 2 <b", 40)}},
+                      ParseCase{"StrayClosingTagsAreDropped", "a</color></b>b", {Run("ab", 40)}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RichTextTest, PlainModeKeepsTagsAsText) {

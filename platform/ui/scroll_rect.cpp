@@ -11,8 +11,12 @@
 namespace platform {
 namespace {
 
-float Axis(Vector2 v, int axis) { return axis == 0 ? v.x : v.y; }
-void SetAxis(Vector2& v, int axis, float value) { (axis == 0 ? v.x : v.y) = value; }
+float Axis(Vector2 v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
+void SetAxis(Vector2& v, int axis, float value) {
+    (axis == 0 ? v.x : v.y) = value;
+}
 
 // Critically damped spring towards `target`, as a pulled-back elastic content moves.
 float SmoothDamp(float current, float target, float& speed, float smoothTime, float dt) {
@@ -33,18 +37,24 @@ float SmoothDamp(float current, float target, float& speed, float smoothTime, fl
 
 }  // namespace
 
-void ScrollRect::Awake() { RectTransform::Of(gameObject()); }
+void ScrollRect::Awake() {
+    RectTransform::Of(gameObject());
+}
 
 RectTransform* ScrollRect::viewport() const {
-    if (RectTransform* v = viewport_.Get()) return v;
+    if (RectTransform* v = viewport_.Get())
+        return v;
     return RectTransform::Of(gameObject());
 }
 
-Rect ScrollRect::ViewBounds() const { return viewport()->rect(); }
+Rect ScrollRect::ViewBounds() const {
+    return viewport()->rect();
+}
 
 Rect ScrollRect::ContentBounds() const {
     RectTransform* c = content_.Get();
-    if (!c) return {};
+    if (!c)
+        return {};
     RectTransform* view = viewport();
     view->SyncChain();
     auto corners = c->WorldCorners();
@@ -76,7 +86,8 @@ Rect ScrollRect::ContentBounds() const {
 
 Vector2 ScrollRect::CalculateOffset(Vector2 delta) const {
     Vector2 offset;
-    if (movementType_ == MovementType::Unrestricted) return offset;
+    if (movementType_ == MovementType::Unrestricted)
+        return offset;
     Rect content = ContentBounds();
     Rect view = ViewBounds();
     if (horizontal_) {
@@ -100,28 +111,38 @@ Vector2 ScrollRect::CalculateOffset(Vector2 delta) const {
 
 void ScrollRect::SetContentAnchoredPosition(Vector2 p) {
     RectTransform* c = content_.Get();
-    if (!c) return;
+    if (!c)
+        return;
     Vector2 cur = c->anchoredPosition();
-    if (!horizontal_) p.x = cur.x;
-    if (!vertical_) p.y = cur.y;
-    if (p != cur) c->SetAnchoredPosition(p);
+    if (!horizontal_)
+        p.x = cur.x;
+    if (!vertical_)
+        p.y = cur.y;
+    if (p != cur)
+        c->SetAnchoredPosition(p);
 }
 
-void ScrollRect::OnInitializePotentialDrag(PointerEventData&) { velocity_ = {}; }
+void ScrollRect::OnInitializePotentialDrag(PointerEventData&) {
+    velocity_ = {};
+}
 
 void ScrollRect::OnBeginDrag(PointerEventData& e) {
     RectTransform* c = content_.Get();
-    if (!c || !isActiveAndEnabled()) return;
+    if (!c || !isActiveAndEnabled())
+        return;
     // From the press, so the content stays under the finger once the drag threshold is passed.
-    if (!viewport()->ScreenPointToLocalPoint(e.pressPosition, pointerStartLocal_)) return;
+    if (!viewport()->ScreenPointToLocalPoint(e.pressPosition, pointerStartLocal_))
+        return;
     contentStartPosition_ = c->anchoredPosition();
     dragging_ = true;
 }
 
 void ScrollRect::OnDrag(PointerEventData& e) {
-    if (!dragging_ || !content_ || !isActiveAndEnabled()) return;
+    if (!dragging_ || !content_ || !isActiveAndEnabled())
+        return;
     Vector2 local;
-    if (!viewport()->ScreenPointToLocalPoint(e.position, local)) return;
+    if (!viewport()->ScreenPointToLocalPoint(e.position, local))
+        return;
     Vector2 position = contentStartPosition_ + (local - pointerStartLocal_);
     Vector2 offset = CalculateOffset(position - content_->anchoredPosition());
     position += offset;
@@ -132,17 +153,22 @@ void ScrollRect::OnDrag(PointerEventData& e) {
             return (1 - 1 / (std::fabs(over) * 0.55f / viewSize + 1)) * viewSize *
                    (over < 0 ? -1.0f : 1.0f);
         };
-        if (offset.x != 0) position.x -= rubber(offset.x, view.width);
-        if (offset.y != 0) position.y -= rubber(offset.y, view.height);
+        if (offset.x != 0)
+            position.x -= rubber(offset.x, view.width);
+        if (offset.y != 0)
+            position.y -= rubber(offset.y, view.height);
     }
     SetContentAnchoredPosition(position);
 }
 
-void ScrollRect::OnEndDrag(PointerEventData&) { dragging_ = false; }
+void ScrollRect::OnEndDrag(PointerEventData&) {
+    dragging_ = false;
+}
 
 void ScrollRect::LateUpdate() {
     RectTransform* c = content_.Get();
-    if (!c) return;
+    if (!c)
+        return;
     LayoutRebuilder::Rebuild(c);
     float dt = Time::unscaledDeltaTime();
     Vector2 offset = CalculateOffset({});
@@ -152,12 +178,15 @@ void ScrollRect::LateUpdate() {
             if (movementType_ == MovementType::Elastic && Axis(offset, axis) != 0) {
                 float speed = Axis(velocity_, axis);
                 float p = Axis(position, axis);
-                SetAxis(position, axis, SmoothDamp(p, p + Axis(offset, axis), speed, elasticity_, dt));
-                if (std::fabs(speed) < 1) speed = 0;
+                SetAxis(position, axis,
+                        SmoothDamp(p, p + Axis(offset, axis), speed, elasticity_, dt));
+                if (std::fabs(speed) < 1)
+                    speed = 0;
                 SetAxis(velocity_, axis, speed);
             } else if (inertia_) {
                 float v = Axis(velocity_, axis) * std::pow(decelerationRate_, dt);
-                if (std::fabs(v) < 1) v = 0;
+                if (std::fabs(v) < 1)
+                    v = 0;
                 SetAxis(velocity_, axis, v);
                 SetAxis(position, axis, Axis(position, axis) + v * dt);
             } else {
@@ -168,8 +197,10 @@ void ScrollRect::LateUpdate() {
             Vector2 fix = CalculateOffset(position - c->anchoredPosition());
             position += fix;
             // At an edge the glide is over.
-            if (fix.x != 0) velocity_.x = 0;
-            if (fix.y != 0) velocity_.y = 0;
+            if (fix.x != 0)
+                velocity_.x = 0;
+            if (fix.y != 0)
+                velocity_.y = 0;
         }
         SetContentAnchoredPosition(position);
     }
@@ -180,7 +211,8 @@ void ScrollRect::LateUpdate() {
     }
     Rect contentBounds = ContentBounds(), viewBounds = ViewBounds();
     Vector2 now = c->anchoredPosition();
-    if (now != prevPosition_ || contentBounds != prevContentBounds_ || viewBounds != prevViewBounds_) {
+    if (now != prevPosition_ || contentBounds != prevContentBounds_ ||
+        viewBounds != prevViewBounds_) {
         prevPosition_ = now;
         prevContentBounds_ = contentBounds;
         prevViewBounds_ = viewBounds;
@@ -195,13 +227,15 @@ float ScrollRect::NormalizedAxis(int axis) const {
     float vSize = axis == 0 ? view.width : view.height;
     float cMin = axis == 0 ? content.xMin() : content.yMin();
     float vMin = axis == 0 ? view.xMin() : view.yMin();
-    if (cSize - vSize <= 0.001f) return vMin > cMin ? 1.0f : 0.0f;
+    if (cSize - vSize <= 0.001f)
+        return vMin > cMin ? 1.0f : 0.0f;
     return (vMin - cMin) / (cSize - vSize);
 }
 
 void ScrollRect::SetNormalizedAxis(float value, int axis) {
     RectTransform* c = content_.Get();
-    if (!c) return;
+    if (!c)
+        return;
     LayoutRebuilder::Rebuild(c);
     Rect content = ContentBounds();
     Rect view = ViewBounds();
@@ -210,18 +244,29 @@ void ScrollRect::SetNormalizedAxis(float value, int axis) {
     float vMin = axis == 0 ? view.xMin() : view.yMin();
     float wantMin = vMin - value * hidden;
     float shift = wantMin - cMin;
-    if (std::fabs(shift) <= 0.001f) return;
+    if (std::fabs(shift) <= 0.001f)
+        return;
     Vector2 p = c->anchoredPosition();
     SetAxis(p, axis, Axis(p, axis) + shift);
     c->SetAnchoredPosition(p);
     SetAxis(velocity_, axis, 0);
 }
 
-float ScrollRect::horizontalNormalizedPosition() const { return NormalizedAxis(0); }
-float ScrollRect::verticalNormalizedPosition() const { return NormalizedAxis(1); }
-void ScrollRect::SetHorizontalNormalizedPosition(float v) { SetNormalizedAxis(v, 0); }
-void ScrollRect::SetVerticalNormalizedPosition(float v) { SetNormalizedAxis(v, 1); }
-Vector2 ScrollRect::normalizedPosition() const { return {NormalizedAxis(0), NormalizedAxis(1)}; }
+float ScrollRect::horizontalNormalizedPosition() const {
+    return NormalizedAxis(0);
+}
+float ScrollRect::verticalNormalizedPosition() const {
+    return NormalizedAxis(1);
+}
+void ScrollRect::SetHorizontalNormalizedPosition(float v) {
+    SetNormalizedAxis(v, 0);
+}
+void ScrollRect::SetVerticalNormalizedPosition(float v) {
+    SetNormalizedAxis(v, 1);
+}
+Vector2 ScrollRect::normalizedPosition() const {
+    return {NormalizedAxis(0), NormalizedAxis(1)};
+}
 void ScrollRect::SetNormalizedPosition(Vector2 p) {
     SetNormalizedAxis(p.x, 0);
     SetNormalizedAxis(p.y, 1);

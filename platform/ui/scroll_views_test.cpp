@@ -16,7 +16,7 @@ namespace platform {
 namespace {
 
 class ScrollTest : public testing::UiTest {
-public:
+  public:
     // Drags from `from` by `by` in `frames` steps of one frame each, then lifts.
     void Drag(Vector2 from, Vector2 by, int frames) {
         Down(from);
@@ -33,14 +33,15 @@ public:
 
 // A 1080 x 800 pager in the middle of the screen with three pages.
 class PagerTest : public ScrollTest {
-public:
+  public:
     void SetUp() override {
         ScrollTest::SetUp();
         auto* go = MakeGraphic("pager", canvas->transform(), {0, 0}, {1080, 800})->gameObject();
         auto* content = GameObject::Create("content", go->transform());
         RectTransform::Of(content);
         go->AddComponent<ScrollRect>()->SetContent(RectTransform::Of(content));
-        for (int i = 0; i < 3; ++i) MakeGraphic("page" + std::to_string(i), content->transform(), {}, {10, 10});
+        for (int i = 0; i < 3; ++i)
+            MakeGraphic("page" + std::to_string(i), content->transform(), {}, {10, 10});
         pager = go->AddComponent<HorizontalPager>();
         pager->onPageSnapped.Add([this](int p) { snapped.push_back(p); });
         Step();
@@ -57,7 +58,9 @@ struct PagerCase {
     int expectedPage;
 };
 
-std::ostream& operator<<(std::ostream& os, const PagerCase& c) { return os << c.name; }
+std::ostream& operator<<(std::ostream& os, const PagerCase& c) {
+    return os << c.name;
+}
 
 class PagerSnapTest : public PagerTest, public ::testing::WithParamInterface<PagerCase> {};
 
@@ -76,16 +79,16 @@ TEST_P(PagerSnapTest, SettlesOnTheRightPageAfterADrag) {
     EXPECT_FLOAT_EQ(content->anchoredPosition().x, -1080.0f * c.expectedPage);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ui, PagerSnapTest,
-    ::testing::Values(PagerCase{"ShortSlowDragSnapsBack", 0, -400, 36, 0},
-                      PagerCase{"LongSlowDragSnapsToTheNext", 0, -700, 36, 1},
-                      PagerCase{"PastTwoPagesSnapsToTheNearest", 0, -1900, 60, 2},
-                      PagerCase{"QuickSwipeMovesOnePage", 1, -150, 6, 2},
-                      PagerCase{"QuickSwipeBack", 1, 150, 6, 0},
-                      PagerCase{"SwipeBeforeTheFirstPageStays", 0, 300, 6, 0},
-                      PagerCase{"SlowDragBackToTheFirst", 1, 600, 36, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Ui, PagerSnapTest,
+                         ::testing::Values(PagerCase{"ShortSlowDragSnapsBack", 0, -400, 36, 0},
+                                           PagerCase{"LongSlowDragSnapsToTheNext", 0, -700, 36, 1},
+                                           PagerCase{"PastTwoPagesSnapsToTheNearest", 0, -1900, 60,
+                                                     2},
+                                           PagerCase{"QuickSwipeMovesOnePage", 1, -150, 6, 2},
+                                           PagerCase{"QuickSwipeBack", 1, 150, 6, 0},
+                                           PagerCase{"SwipeBeforeTheFirstPageStays", 0, 300, 6, 0},
+                                           PagerCase{"SlowDragBackToTheFirst", 1, 600, 36, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PagerTest, GoToPageAnimatesAndRemovePageDropsOne) {
     std::vector<int> changes;
@@ -98,7 +101,8 @@ TEST_F(PagerTest, GoToPageAnimatesAndRemovePageDropsOne) {
     EXPECT_EQ(changes, (std::vector<int>{1, 2}));
     EXPECT_EQ(snapped, std::vector<int>{2});
 
-    GameObject* page1 = pager->GetComponent<ScrollRect>()->content()->transform()->GetChild(1)->gameObject();
+    GameObject* page1 =
+        pager->GetComponent<ScrollRect>()->content()->transform()->GetChild(1)->gameObject();
     Ref<GameObject> removed(page1);
     pager->RemovePage(1);
     EXPECT_EQ(pager->pageCount(), 2);
@@ -110,17 +114,17 @@ TEST_F(PagerTest, GoToPageAnimatesAndRemovePageDropsOne) {
 }
 
 class Cell : public RecyclingCell {
-public:
+  public:
     int shown = -1;
     int enables = 0;
 
-protected:
+  protected:
     void OnEnable() override { ++enables; }
 };
 
 // 1000 cells, alternately 100 and 150 high, in a 500-high list.
 class Source : public Component, public IRecyclingListDataSource {
-public:
+  public:
     int count = 1000;
     Template cell{"cell", [] {
                       auto* go = GameObject::Create("cell");
@@ -133,14 +137,15 @@ public:
     float GetCellViewSize(RecyclingList&, int i) override { return i % 2 ? 150.0f : 100.0f; }
     RecyclingCell* GetCellView(RecyclingList& list, int i, int) override {
         auto* c = static_cast<Cell*>(list.GetCellView(cell));
-        if (c) c->shown = i;
+        if (c)
+            c->shown = i;
         return c;
     }
     static float Top(int i) { return (i / 2) * 250.0f + (i % 2) * 100.0f; }
 };
 
 class RecyclingListTest : public ScrollTest {
-public:
+  public:
     void SetUp() override {
         ScrollTest::SetUp();
         auto* go = MakeGraphic("list", canvas->transform(), {0, 0}, {800, 500})->gameObject();
@@ -183,7 +188,8 @@ TEST_F(RecyclingListTest, ALongScrollReusesABoundedSetOfCells) {
             last = std::max(last, c->dataIndex());
         }
         ASSERT_LE(Source::Top(first), pos);
-        ASSERT_GE(Source::Top(last) + (last % 2 ? 150 : 100), std::min(pos + 500, list->ScrollSize() + 500));
+        ASSERT_GE(Source::Top(last) + (last % 2 ? 150 : 100),
+                  std::min(pos + 500, list->ScrollSize() + 500));
         ASSERT_EQ(static_cast<int>(shown.size()), last - first + 1);
     }
     EXPECT_LE(mostShown, 7u);

@@ -10,8 +10,8 @@
 #include "platform/render/text_geometry.h"
 #include "platform/render/text_layout_cache.h"
 #include "platform/ui/canvas.h"
-#include "platform/ui/rich_text.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/rich_text.h"
 #include "platform/ui/text_sprite_sheet.h"
 #include "platform/ui/ui_system.h"
 
@@ -20,25 +20,33 @@ namespace {
 
 FontStyle Combine(FontStyle base, bool bold, bool italic) {
     int s = static_cast<int>(base);
-    if (bold) s |= static_cast<int>(FontStyle::Bold);
-    if (italic) s |= static_cast<int>(FontStyle::Italic);
+    if (bold)
+        s |= static_cast<int>(FontStyle::Bold);
+    if (italic)
+        s |= static_cast<int>(FontStyle::Italic);
     return static_cast<FontStyle>(s);
 }
 
 // Raster sizes in whole pixels of the em: nearby scales share one layout.
 float RoundedRaster(float size, float scale) {
-    if (size <= 0 || !(scale > 0)) return 1;
+    if (size <= 0 || !(scale > 0))
+        return 1;
     return std::max(1.0f, std::round(size * scale)) / size;
 }
 
 }  // namespace
 
-std::shared_ptr<Material> Text::DefaultMaterial() const { return Material::DefaultText(); }
+std::shared_ptr<Material> Text::DefaultMaterial() const {
+    return Material::DefaultText();
+}
 
-void Text::OnEnable() { World::Current().Service<UiSystem>().AddLayout(this, this, nullptr, false); }
+void Text::OnEnable() {
+    World::Current().Service<UiSystem>().AddLayout(this, this, nullptr, false);
+}
 
 void Text::OnDisable() {
-    if (auto* ui = World::Current().FindService<UiSystem>()) ui->RemoveLayout(this);
+    if (auto* ui = World::Current().FindService<UiSystem>())
+        ui->RemoveLayout(this);
 }
 
 Color Text::outlineColor() const {
@@ -46,17 +54,21 @@ Color Text::outlineColor() const {
     return (m ? *m : *Material::DefaultText()).GetColor(Material::kOutlineColor);
 }
 
-void Text::SetOutlineColor(Color c) { material()->SetColor(Material::kOutlineColor, c); }
+void Text::SetOutlineColor(Color c) {
+    material()->SetColor(Material::kOutlineColor, c);
+}
 
 bool Text::HasColourTags() const {
     return richText_ && text_.find("<color") != std::string::npos;
 }
 
 float Text::CurrentRasterScale() const {
-    if (lastRasterScale_ > 0) return lastRasterScale_;
+    if (lastRasterScale_ > 0)
+        return lastRasterScale_;
     // Before the first frame: the scale the canvas would draw at.
     Canvas* c = rectTransform()->canvas();
-    if (!c) return 1;
+    if (!c)
+        return 1;
     Affine2D m = c->rootCanvas()->LocalToScreen(transform());
     return std::sqrt(std::fabs(m.Determinant()));
 }
@@ -129,7 +141,8 @@ std::shared_ptr<const TextLayoutResult> Text::LayoutAt(const Key& k, float size,
 }
 
 bool Text::KeyIsCurrent(float rasterScale) const {
-    if (!haveKey_ || !layout_) return false;
+    if (!haveKey_ || !layout_)
+        return false;
     const Key& k = key_;
     Color c = DrawColor();
     bool tags = HasColourTags();
@@ -146,7 +159,8 @@ bool Text::KeyIsCurrent(float rasterScale) const {
 
 void Text::Refresh(float rasterScale) {
     // A label that does not change is compared, not copied.
-    if (KeyIsCurrent(rasterScale)) return;
+    if (KeyIsCurrent(rasterScale))
+        return;
     Key k = MakeKey(rasterScale);
     float size = k.fontSize;
     if (k.autoSize) {
@@ -211,12 +225,15 @@ void Text::CalculateLayoutInputVertical() {
 }
 
 void Text::Draw(RenderList& list, const Affine2D& localToScreen, float alpha) {
-    if (text_.empty() || fontSize_ <= 0) return;
+    if (text_.empty() || fontSize_ <= 0)
+        return;
     lastRasterScale_ = std::sqrt(std::fabs(localToScreen.Determinant()));
     Refresh(lastRasterScale_);
-    if (!layout_ || layout_->glyphs.empty()) return;
+    if (!layout_ || layout_->glyphs.empty())
+        return;
     Color c = DrawColor();
-    if (c.a * alpha <= 0) return;
+    if (c.a * alpha <= 0)
+        return;
     Color tint = HasColourTags() ? Color::White().WithAlpha(c.a) : c;
     Rect r = rectTransform()->rect();
     Affine2D toScreen = localToScreen.Then(Affine2D::Translation({r.xMin(), r.yMax()}));

@@ -17,7 +17,7 @@ namespace platform {
 struct TextSpriteSheet;
 
 class Text : public Graphic, public ILayoutElement {
-public:
+  public:
     const std::string& text() const { return text_; }
     void SetText(std::string t) { text_ = std::move(t); }
 
@@ -78,12 +78,12 @@ public:
 
     void Draw(RenderList& list, const Affine2D& localToScreen, float alpha) override;
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
     std::shared_ptr<Material> DefaultMaterial() const override;
 
-private:
+  private:
     struct Key {
         std::string text;
         float fontSize, fontSizeMin, fontSizeMax;

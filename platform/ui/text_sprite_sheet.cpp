@@ -8,7 +8,8 @@ std::shared_ptr<TextSpriteSheet> TextSpriteSheet::FromAtlas(std::string name,
                                                             const std::vector<std::string>& names) {
     auto sheet = std::make_shared<TextSpriteSheet>();
     sheet->name = std::move(name);
-    for (const auto& n : names) sheet->sprites.push_back(SpriteAtlas::Get(n));
+    for (const auto& n : names)
+        sheet->sprites.push_back(SpriteAtlas::Get(n));
     return sheet;
 }
 

@@ -12,15 +12,17 @@ namespace platform {
 namespace {
 
 class TextTest : public testing::UiTest {
-public:
+  public:
     void SetUp() override {
-        if (!FontLibrary::Shared().IsAvailable()) GTEST_SKIP() << "no DejaVu font on this machine";
+        if (!FontLibrary::Shared().IsAvailable())
+            GTEST_SKIP() << "no DejaVu font on this machine";
         canvas = MakeCanvas();
         text = MakeGraphic<Text>("label", canvas->transform(), {0, 0}, {400, 100});
     }
     static int SpriteGlyphs(const TextLayoutResult& l, const Sprite* s) {
         int n = 0;
-        for (auto& g : l.glyphs) n += g.sprite == s ? 1 : 0;
+        for (auto& g : l.glyphs)
+            n += g.sprite == s ? 1 : 0;
         return n;
     }
     Canvas* canvas = nullptr;

@@ -10,7 +10,8 @@ void Toggle::SetGraphic(Graphic* g) {
 }
 
 void Toggle::ShowMark() {
-    if (Graphic* g = mark_.Get()) g->SetTint(Color::White().WithAlpha(isOn_ ? 1.0f : 0.0f));
+    if (Graphic* g = mark_.Get())
+        g->SetTint(Color::White().WithAlpha(isOn_ ? 1.0f : 0.0f));
 }
 
 void Toggle::SetIsOnWithoutNotify(bool on) {
@@ -19,13 +20,15 @@ void Toggle::SetIsOnWithoutNotify(bool on) {
 }
 
 void Toggle::SetIsOn(bool on) {
-    if (on == isOn_) return;
+    if (on == isOn_)
+        return;
     SetIsOnWithoutNotify(on);
     onValueChanged.Invoke(isOn_);
 }
 
 void Toggle::OnPointerClick(PointerEventData&) {
-    if (!isActiveAndEnabled() || !IsInteractable()) return;
+    if (!isActiveAndEnabled() || !IsInteractable())
+        return;
     SetIsOn(!isOn_);
 }
 

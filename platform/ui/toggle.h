@@ -11,7 +11,7 @@ namespace platform {
 class Graphic;
 
 class Toggle : public Selectable, public IPointerClickHandler {
-public:
+  public:
     Event<bool> onValueChanged;
 
     bool isOn() const { return isOn_; }
@@ -22,7 +22,7 @@ public:
 
     void OnPointerClick(PointerEventData& e) override;
 
-private:
+  private:
     void ShowMark();
     bool isOn_ = false;
     Ref<Graphic> mark_;

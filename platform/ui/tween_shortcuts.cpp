@@ -7,7 +7,8 @@ namespace {
 
 // A shortcut on a missing thing does nothing and reads as inactive.
 bool Missing(const void* p, const char* what) {
-    if (p) return false;
+    if (p)
+        return false;
     Log::Errorf("Tweens: {} has nothing to animate", what);
     return true;
 }
@@ -15,74 +16,84 @@ bool Missing(const void* p, const char* what) {
 }  // namespace
 
 Tween TweenColor(Graphic* g, Color to, float duration) {
-    if (Missing(g, "TweenColor")) return {};
+    if (Missing(g, "TweenColor"))
+        return {};
     return Tweens::To([g] { return g->color(); }, [g](Color c) { g->SetColor(c); }, to, duration)
         .SetTarget(g);
 }
 
 Tween TweenAlpha(Graphic* g, float to, float duration) {
-    if (Missing(g, "TweenAlpha")) return {};
+    if (Missing(g, "TweenAlpha"))
+        return {};
     return Tweens::To([g] { return g->alpha(); }, [g](float a) { g->SetAlpha(a); }, to, duration)
         .SetTarget(g);
 }
 
 Tween TweenColor(SpriteRenderer* r, Color to, float duration) {
-    if (Missing(r, "TweenColor")) return {};
+    if (Missing(r, "TweenColor"))
+        return {};
     return Tweens::To([r] { return r->color(); }, [r](Color c) { r->SetColor(c); }, to, duration)
         .SetTarget(r);
 }
 
 Tween TweenAlpha(SpriteRenderer* r, float to, float duration) {
-    if (Missing(r, "TweenAlpha")) return {};
-    return Tweens::To([r] { return r->color().a; }, [r](float a) { r->SetAlpha(a); }, to,
-                      duration)
+    if (Missing(r, "TweenAlpha"))
+        return {};
+    return Tweens::To([r] { return r->color().a; }, [r](float a) { r->SetAlpha(a); }, to, duration)
         .SetTarget(r);
 }
 
 Tween TweenFillAmount(Image* image, float to, float duration) {
-    if (Missing(image, "TweenFillAmount")) return {};
+    if (Missing(image, "TweenFillAmount"))
+        return {};
     return Tweens::To([image] { return image->fillAmount(); },
                       [image](float f) { image->SetFillAmount(f); }, to, duration)
         .SetTarget(image);
 }
 
 Tween TweenCharacterSpacing(Text* text, float to, float duration) {
-    if (Missing(text, "TweenCharacterSpacing")) return {};
+    if (Missing(text, "TweenCharacterSpacing"))
+        return {};
     return Tweens::To([text] { return text->characterSpacing(); },
                       [text](float s) { text->SetCharacterSpacing(s); }, to, duration)
         .SetTarget(text);
 }
 
 Tween TweenColor(WorldText* text, Color to, float duration) {
-    if (Missing(text, "TweenColor")) return {};
-    return Tweens::To([text] { return text->color(); }, [text](Color c) { text->SetColor(c); },
-                      to, duration)
+    if (Missing(text, "TweenColor"))
+        return {};
+    return Tweens::To([text] { return text->color(); }, [text](Color c) { text->SetColor(c); }, to,
+                      duration)
         .SetTarget(text);
 }
 
 Tween TweenAlpha(WorldText* text, float to, float duration) {
-    if (Missing(text, "TweenAlpha")) return {};
-    return Tweens::To([text] { return text->alpha(); }, [text](float a) { text->SetAlpha(a); },
-                      to, duration)
+    if (Missing(text, "TweenAlpha"))
+        return {};
+    return Tweens::To([text] { return text->alpha(); }, [text](float a) { text->SetAlpha(a); }, to,
+                      duration)
         .SetTarget(text);
 }
 
 Tween TweenCharacterSpacing(WorldText* text, float to, float duration) {
-    if (Missing(text, "TweenCharacterSpacing")) return {};
+    if (Missing(text, "TweenCharacterSpacing"))
+        return {};
     return Tweens::To([text] { return text->characterSpacing(); },
                       [text](float s) { text->SetCharacterSpacing(s); }, to, duration)
         .SetTarget(text);
 }
 
 Tween TweenAlpha(CanvasGroup* group, float to, float duration) {
-    if (Missing(group, "TweenAlpha")) return {};
+    if (Missing(group, "TweenAlpha"))
+        return {};
     return Tweens::To([group] { return group->alpha(); }, [group](float a) { group->SetAlpha(a); },
                       to, duration)
         .SetTarget(group);
 }
 
 Tween TweenAnchoredPosition(RectTransform* rect, Vector2 to, float duration, bool snapping) {
-    if (Missing(rect, "TweenAnchoredPosition")) return {};
+    if (Missing(rect, "TweenAnchoredPosition"))
+        return {};
     return Tweens::To([rect] { return rect->anchoredPosition(); },
                       [rect](Vector2 p) { rect->SetAnchoredPosition(p); }, to, duration)
         .SetTarget(rect)
@@ -90,7 +101,8 @@ Tween TweenAnchoredPosition(RectTransform* rect, Vector2 to, float duration, boo
 }
 
 Tween TweenAnchoredPositionX(RectTransform* rect, float to, float duration, bool snapping) {
-    if (Missing(rect, "TweenAnchoredPositionX")) return {};
+    if (Missing(rect, "TweenAnchoredPositionX"))
+        return {};
     return Tweens::To([rect] { return rect->anchoredPosition().x; },
                       [rect](float x) {
                           Vector2 p = rect->anchoredPosition();
@@ -103,7 +115,8 @@ Tween TweenAnchoredPositionX(RectTransform* rect, float to, float duration, bool
 }
 
 Tween TweenAnchoredPositionY(RectTransform* rect, float to, float duration, bool snapping) {
-    if (Missing(rect, "TweenAnchoredPositionY")) return {};
+    if (Missing(rect, "TweenAnchoredPositionY"))
+        return {};
     return Tweens::To([rect] { return rect->anchoredPosition().y; },
                       [rect](float y) {
                           Vector2 p = rect->anchoredPosition();
@@ -116,7 +129,8 @@ Tween TweenAnchoredPositionY(RectTransform* rect, float to, float duration, bool
 }
 
 Tween TweenSize(RectTransform* rect, Vector2 to, float duration, bool snapping) {
-    if (Missing(rect, "TweenSize")) return {};
+    if (Missing(rect, "TweenSize"))
+        return {};
     return Tweens::To([rect] { return rect->sizeDelta(); },
                       [rect](Vector2 s) { rect->SetSizeDelta(s); }, to, duration)
         .SetTarget(rect)
@@ -124,15 +138,17 @@ Tween TweenSize(RectTransform* rect, Vector2 to, float duration, bool snapping) 
 }
 
 Tween TweenOrthographicSize(Camera* camera, float to, float duration) {
-    if (Missing(camera, "TweenOrthographicSize")) return {};
+    if (Missing(camera, "TweenOrthographicSize"))
+        return {};
     return Tweens::To([camera] { return camera->orthographicSize(); },
                       [camera](float s) { camera->SetOrthographicSize(s); }, to, duration)
         .SetTarget(camera);
 }
 
-Tween TweenMaterialFloat(const std::shared_ptr<Material>& material, std::string property,
-                         float to, float duration, const Object* owner) {
-    if (Missing(material.get(), "TweenMaterialFloat")) return {};
+Tween TweenMaterialFloat(const std::shared_ptr<Material>& material, std::string property, float to,
+                         float duration, const Object* owner) {
+    if (Missing(material.get(), "TweenMaterialFloat"))
+        return {};
     const int id = Material::PropertyToID(property);
     std::weak_ptr<Material> weak = material;
     // A material released by everyone else is no longer drawn: the tween leaves it be.
@@ -142,7 +158,8 @@ Tween TweenMaterialFloat(const std::shared_ptr<Material>& material, std::string 
                    return m ? m->GetFloat(id) : 0.0f;
                },
                [weak, id](float v) {
-                   if (auto m = weak.lock()) m->SetFloat(id, v);
+                   if (auto m = weak.lock())
+                       m->SetFloat(id, v);
                },
                to, duration)
         .SetId(material.get())

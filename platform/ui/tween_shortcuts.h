@@ -1,7 +1,7 @@
 // Tween shortcuts for render and UI things: colours and alphas of graphics, sprites, texts
 // and canvas groups, image fill, text spacing, anchored position and size of rectangles
-// (optionally snapped to whole numbers), camera zoom and material floats. Each has the thing as its target, so it ends
-// untouched when the thing is destroyed.
+// (optionally snapped to whole numbers), camera zoom and material floats. Each has the thing as its
+// target, so it ends untouched when the thing is destroyed.
 #pragma once
 
 #include <memory>
@@ -48,7 +48,7 @@ Tween TweenOrthographicSize(Camera* camera, float to, float duration);
 // A float parameter of a material ("_ShineLocation"...). The material is held weakly and
 // is the tween's id; give an owner (the renderer or image drawing it) to end the tween
 // with it.
-Tween TweenMaterialFloat(const std::shared_ptr<Material>& material, std::string property,
-                         float to, float duration, const Object* owner = nullptr);
+Tween TweenMaterialFloat(const std::shared_ptr<Material>& material, std::string property, float to,
+                         float duration, const Object* owner = nullptr);
 
 }  // namespace platform

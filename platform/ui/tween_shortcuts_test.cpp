@@ -11,7 +11,7 @@ namespace platform {
 namespace {
 
 class TweenShortcutsTest : public testing::UiTest {
-protected:
+  protected:
     void SetUp() override { tw.SetFixedDelta(0.1f); }
 };
 

@@ -122,8 +122,8 @@ void UiDemo::AddTo(DemoScene& demo) {
                           std::max(20, letters.w * letters.h / 10), 40);
     for (const auto& g : captionText->Layout()->glyphs) {
         Rect cr = caption->rect();
-        Box b = ScreenBox(caption, {cr.xMin() + g.quad.x, cr.yMax() + g.quad.y, g.quad.width,
-                                    g.quad.height});
+        Box b = ScreenBox(
+            caption, {cr.xMin() + g.quad.x, cr.yMax() + g.quad.y, g.quad.width, g.quad.height});
         demo.ExpectRegion("caption letter", b.x, b.y, b.w, b.h, {255, 255, 255, 255},
                           std::max(5, b.w * b.h / 10), 40);
         break;

@@ -11,7 +11,7 @@ namespace platform {
 class DemoScene;
 
 class UiDemo {
-public:
+  public:
     static constexpr Color32 kBarBack{40, 44, 56, 255};
     static constexpr Color32 kBarFill{60, 200, 120, 255};
     static constexpr Color32 kButton{52, 120, 235, 255};

@@ -12,9 +12,9 @@ class Graphic;
 struct UiRaycastResult {
     GameObject* gameObject = nullptr;
     Graphic* graphic = nullptr;
-    Canvas* canvas = nullptr;      // the canvas whose sorting it draws with
+    Canvas* canvas = nullptr;  // the canvas whose sorting it draws with
     Vector2 screenPosition;
-    int depth = 0;                 // place in the draw order; higher is on top
+    int depth = 0;  // place in the draw order; higher is on top
 };
 
 }  // namespace platform

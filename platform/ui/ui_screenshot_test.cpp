@@ -22,7 +22,7 @@ struct ScreenSize {
 };
 
 class UiScreenshotTest : public ::testing::TestWithParam<ScreenSize> {
-protected:
+  protected:
     testing::TestWorld tw;
     testing::TempDir dir;
 };
@@ -45,7 +45,8 @@ TEST_P(UiScreenshotTest, TextBarAndButtonShowWhereTheyAre) {
     ASSERT_TRUE(image) << error;
     EXPECT_EQ(image->width(), w);
     EXPECT_EQ(image->height(), h);
-    for (const auto& f : demo.Check(*image)) ADD_FAILURE() << f;
+    for (const auto& f : demo.Check(*image))
+        ADD_FAILURE() << f;
     std::size_t uiChecks = demo.expectations().size() - worldChecks;
     EXPECT_GE(uiChecks, FontLibrary::Shared().IsAvailable() ? 7u : 4u);
 

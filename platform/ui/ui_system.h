@@ -35,18 +35,18 @@ class World;
 struct RenderContext;
 
 struct UiDrawItem {
-    Graphic* graphic = nullptr;         // an image, a text...
+    Graphic* graphic = nullptr;           // an image, a text...
     ParticleSystem* particles = nullptr;  // or a particle system drawn on the canvas
-    Canvas* rootCanvas = nullptr;     // maps the element's world space to screen pixels
-    Canvas* sortingCanvas = nullptr;  // the unit it is drawn with
-    float alpha = 1;                  // product of the canvas groups above it
-    bool blocksRaycasts = true;       // no canvas group above it turns raycasts off
+    Canvas* rootCanvas = nullptr;         // maps the element's world space to screen pixels
+    Canvas* sortingCanvas = nullptr;      // the unit it is drawn with
+    float alpha = 1;                      // product of the canvas groups above it
+    bool blocksRaycasts = true;           // no canvas group above it turns raycasts off
     bool clipped = false;
-    Rect clip;                        // screen pixels, when clipped
+    Rect clip;  // screen pixels, when clipped
 };
 
 class UiSystem : public WorldService {
-public:
+  public:
     explicit UiSystem(World& world);
 
     static UiSystem& Current();
@@ -101,12 +101,11 @@ public:
         bool self;                      // sets its own rectangle (a fitter)
         std::uint64_t seq;
     };
-    void AddLayout(Component* c, ILayoutElement* element, ILayoutController* controller,
-                   bool self);
+    void AddLayout(Component* c, ILayoutElement* element, ILayoutController* controller, bool self);
     void RemoveLayout(const Component* c);
     const std::vector<LayoutEntry>& layoutEntries() const { return layout_; }
 
-private:
+  private:
     struct WalkState {
         float alpha;
         bool raycasts;

@@ -19,7 +19,7 @@
 namespace platform::testing {
 
 class UiTest : public WorldTest {
-public:
+  public:
     void SetScreen(int w, int h) {
         world().App().screenWidth = w;
         world().App().screenHeight = h;
@@ -36,7 +36,8 @@ public:
     // An element anchored and sized in its parent; pivot in the centre.
     static RectTransform* Place(GameObject* go, Transform* parent, Vector2 anchoredPos,
                                 Vector2 size, Vector2 anchor = {0.5f, 0.5f}) {
-        if (parent && go->transform()->parent() != parent) go->transform()->SetParent(parent, false);
+        if (parent && go->transform()->parent() != parent)
+            go->transform()->SetParent(parent, false);
         auto* rt = RectTransform::Of(go);
         rt->SetAnchors(anchor, anchor);
         rt->SetSizeDelta(size);

@@ -6,9 +6,11 @@ namespace game {
 
 bool AnimatorExtensions::HasParameter(const platform::Animator* animator,
                                       std::string_view paramName) {
-    if (!animator) return false;
+    if (!animator)
+        return false;
     for (const auto& p : animator->parameters())
-        if (p.name == paramName) return true;
+        if (p.name == paramName)
+            return true;
     return false;
 }
 

@@ -10,7 +10,7 @@ class Animator;
 namespace game {
 
 class AnimatorExtensions {
-public:
+  public:
     AnimatorExtensions() = delete;
 
     // Whether one of the animator's parameters has exactly that name.

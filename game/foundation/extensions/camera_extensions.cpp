@@ -24,9 +24,11 @@ bool CameraExtensions::CanSee(const platform::Camera* camera, Vector3 point) {
 Vector3 CameraExtensions::WorldToScreenSpace(const platform::Camera* camera,
                                              const platform::Canvas* targetCanvas,
                                              Vector3 worldPoint) {
-    if (!camera || !targetCanvas) return {};
+    if (!camera || !targetCanvas)
+        return {};
     platform::RectTransform* rect = targetCanvas->rectTransform();
-    if (!rect) return {};
+    if (!rect)
+        return {};
     Vector3 screen = camera->WorldToScreenPoint(worldPoint);
     Vector2 local;
     rect->ScreenPointToLocalPoint({screen.x, screen.y}, local);
@@ -51,7 +53,8 @@ Vector3 CameraExtensions::ViewportToWorldPlanePoint(const platform::Camera* came
 Vector3 CameraExtensions::ScreenToWorldPlanePoint(const platform::Camera* camera, float zDepth,
                                                   Vector3 screen) {
     const platform::Camera* reader = platform::Camera::main();
-    if (!reader) reader = camera;
+    if (!reader)
+        reader = camera;
     Vector3 viewport = reader->ScreenToViewportPoint(screen);
     return ViewportToWorldPlanePoint(camera, zDepth, {viewport.x, viewport.y});
 }

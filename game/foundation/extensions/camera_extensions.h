@@ -13,7 +13,7 @@ class Transform;
 namespace game {
 
 class CameraExtensions {
-public:
+  public:
     CameraExtensions() = delete;
 
     static bool CanSee(const platform::Camera* camera, const platform::Transform* t);
@@ -27,8 +27,8 @@ public:
     static platform::Vector2 ViewportPointToAngle(const platform::Camera* camera,
                                                   platform::Vector2 viewport);
     // The point of the view at zDepth in front of the camera, in world space.
-    static platform::Vector3 ViewportToWorldPlanePoint(const platform::Camera* camera,
-                                                       float zDepth, platform::Vector2 viewport);
+    static platform::Vector3 ViewportToWorldPlanePoint(const platform::Camera* camera, float zDepth,
+                                                       platform::Vector2 viewport);
     // The screen point read as a viewport point by the main camera (this camera when the
     // scene has none), then ViewportToWorldPlanePoint.
     static platform::Vector3 ScreenToWorldPlanePoint(const platform::Camera* camera, float zDepth,

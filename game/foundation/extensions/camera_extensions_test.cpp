@@ -18,13 +18,14 @@ using platform::Vector2;
 using platform::Vector3;
 
 class CameraExtensionsTest : public platform::testing::UiTest {
-protected:
+  protected:
     void SetUp() override { SetScreen(1080, 1920); }
     // A perspective camera at (1, 2, -10), 60 degrees high, twice as wide as high.
     Camera* Perspective(bool main = false) {
         auto* go = GameObject::Create("camera");
         go->transform()->SetPosition({1, 2, -10});
-        if (main) go->SetTag("MainCamera");
+        if (main)
+            go->SetTag("MainCamera");
         auto* c = go->AddComponent<Camera>();
         c->SetOrthographic(false);
         c->SetFieldOfView(60);
@@ -42,7 +43,10 @@ TEST_F(CameraExtensionsTest, ViewportAnglesAndPlanePoints) {
         Vector2 angles;
     };
     const Case cases[] = {
-        {{0.5f, 0.5f}, {0, 0}}, {{1, 0.5f}, {hh, 0}}, {{0, 0.5f}, {-hh, 0}}, {{0.5f, 1}, {0, hv}},
+        {{0.5f, 0.5f}, {0, 0}},
+        {{1, 0.5f}, {hh, 0}},
+        {{0, 0.5f}, {-hh, 0}},
+        {{0.5f, 1}, {0, hv}},
     };
     for (const auto& c : cases) {
         Vector2 a = CameraExtensions::ViewportPointToAngle(camera, c.viewport);
@@ -56,7 +60,8 @@ TEST_F(CameraExtensionsTest, ViewportAnglesAndPlanePoints) {
         EXPECT_NEAR(onPlane.z, 0, 1e-4);
     }
     EXPECT_FLOAT_EQ(CameraExtensions::CameraToPointDepth(camera, {5, 5, 5}), 15);
-    EXPECT_NEAR(CameraExtensions::AngleProportion(30, 2), std::atan(2 * std::tan(hv)) * platform::kRad2Deg, 1e-4);
+    EXPECT_NEAR(CameraExtensions::AngleProportion(30, 2),
+                std::atan(2 * std::tan(hv)) * platform::kRad2Deg, 1e-4);
     EXPECT_NEAR(CameraExtensions::AngleProportion(45, 1), 45, 1e-4);
 }
 

@@ -26,7 +26,8 @@ std::string RemoveAll(std::string text, std::string_view what) {
 
 bool ReadByte(const std::string& text, std::size_t at, float& out) {
     int hi = platform::HexDigit(text[at]), lo = platform::HexDigit(text[at + 1]);
-    if (hi < 0 || lo < 0) return false;
+    if (hi < 0 || lo < 0)
+        return false;
     out = static_cast<float>(hi * 16 + lo) / 255.0f;
     return true;
 }

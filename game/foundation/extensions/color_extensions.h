@@ -12,7 +12,7 @@
 namespace game {
 
 class ColorExtensions {
-public:
+  public:
     ColorExtensions() = delete;
 
     // "RRGGBB" in upper case; no "#", no alpha.
@@ -25,7 +25,9 @@ public:
 
     static platform::Color Opaque(platform::Color c) { return c.WithAlpha(1); }
     static platform::Color Invert(platform::Color c) { return {1 - c.r, 1 - c.g, 1 - c.b, c.a}; }
-    static platform::Color ChangeAlpha(platform::Color c, float alpha) { return c.WithAlpha(alpha); }
+    static platform::Color ChangeAlpha(platform::Color c, float alpha) {
+        return c.WithAlpha(alpha);
+    }
     // Red, green and blue of newColor, alpha of c.
     static platform::Color ChangeColor(platform::Color c, platform::Color newColor) {
         return newColor.WithAlpha(c.a);

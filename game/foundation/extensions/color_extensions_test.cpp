@@ -85,10 +85,10 @@ TEST(ColorChanges, BlackAndWhiteTests) {
         bool black, white;
     };
     const Case cases[] = {
-        {{0, 0, 0, 1}, true, false},       {{0, 0, 0, 0}, true, false},
-        {{0, 0, 1e-6f, 1}, false, false},  {{1, 1, 1, 1}, false, true},
-        {{1, 1, 0.999f, 0}, false, true},  {{1, 1, 0.99f, 1}, false, false},
-        {{1, 0, 0, 1}, false, false},      {{0.4f, 0.4f, 0.4f, 1}, false, false},
+        {{0, 0, 0, 1}, true, false},      {{0, 0, 0, 0}, true, false},
+        {{0, 0, 1e-6f, 1}, false, false}, {{1, 1, 1, 1}, false, true},
+        {{1, 1, 0.999f, 0}, false, true}, {{1, 1, 0.99f, 1}, false, false},
+        {{1, 0, 0, 1}, false, false},     {{0.4f, 0.4f, 0.4f, 1}, false, false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ColorExtensions::IsApproximatelyBlack(c.color), c.black)

@@ -16,7 +16,7 @@ class Component;
 namespace game {
 
 class ComponentExtensions {
-public:
+  public:
     ComponentExtensions() = delete;
 
     // Every vertex of the object's own mesh in the colour; nothing without a mesh holder

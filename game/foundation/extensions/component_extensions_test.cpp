@@ -30,7 +30,8 @@ TEST_F(ComponentExtensionsTest, MeshesArePaintedOnTheirOwnCopy) {
 
     ComponentExtensions::ChangeMeshColor(holder, Color{1, 0, 0, 1});
     ASSERT_EQ(holder->sharedMesh()->colors.size(), 3u);
-    for (const auto& c : holder->sharedMesh()->colors) EXPECT_EQ(c, Color(1, 0, 0, 1));
+    for (const auto& c : holder->sharedMesh()->colors)
+        EXPECT_EQ(c, Color(1, 0, 0, 1));
     EXPECT_TRUE(shared->colors.empty()) << "the shared mesh stays as it was";
     EXPECT_EQ(MeshExtensions::GetMeshColor(holder), Color(1, 0, 0, 1));
 

@@ -71,7 +71,8 @@ std::vector<Culture> BuildTable() {
         Make("zh-CN", ".", ",", D::YearMonthDay, "/", "CN", "¥", "CNY"),
         Make("zh-TW", ".", ",", D::YearMonthDay, "/", "TW", "$", "TWD"),
     };
-    std::sort(t.begin(), t.end(), [](const Culture& a, const Culture& b) { return a.name < b.name; });
+    std::sort(t.begin(), t.end(),
+              [](const Culture& a, const Culture& b) { return a.name < b.name; });
     return t;
 }
 
@@ -88,10 +89,12 @@ const std::vector<Culture>& Culture::SpecificCultures() {
 }
 
 Culture Culture::FromName(std::string_view cultureName) {
-    if (cultureName.empty()) return Invariant();
+    if (cultureName.empty())
+        return Invariant();
     const auto& table = SpecificCultures();
     for (const auto& c : table)
-        if (platform::AsciiEqualsIgnoreCase(c.name, cultureName)) return c;
+        if (platform::AsciiEqualsIgnoreCase(c.name, cultureName))
+            return c;
     if (cultureName.find('-') == std::string_view::npos) {
         for (const auto& c : table) {
             std::string_view language = std::string_view(c.name).substr(0, c.name.find('-'));
@@ -129,10 +132,11 @@ std::string Culture::FormatGrouped(double value, int decimals, int significantDi
     return Format(value, decimals, significantDigits, true);
 }
 
-std::string Culture::Format(double value, int decimals, int significantDigits,
-                            bool grouped) const {
-    if (std::isnan(value)) return nanSymbol;
-    if (std::isinf(value)) return value > 0 ? positiveInfinitySymbol : negativeInfinitySymbol;
+std::string Culture::Format(double value, int decimals, int significantDigits, bool grouped) const {
+    if (std::isnan(value))
+        return nanSymbol;
+    if (std::isinf(value))
+        return value > 0 ? positiveInfinitySymbol : negativeInfinitySymbol;
     decimals = std::clamp(decimals, 0, 99);
     significantDigits = std::clamp(significantDigits, 1, 17);
 
@@ -142,7 +146,8 @@ std::string Culture::Format(double value, int decimals, int significantDigits,
     int exponent = std::atoi(sci.c_str() + e + 1);
     std::string digits;
     for (std::size_t i = 0; i < e; ++i)
-        if (sci[i] != '.') digits.push_back(sci[i]);
+        if (sci[i] != '.')
+            digits.push_back(sci[i]);
     const int count = static_cast<int>(digits.size());
     auto digitAt = [&](int power) {  // digit of the power of ten, 0 outside
         int i = exponent - power;
@@ -163,28 +168,34 @@ std::string Culture::Format(double value, int decimals, int significantDigits,
                 break;
             }
         }
-        if (i < 0) scaled.insert(scaled.begin(), '1');
+        if (i < 0)
+            scaled.insert(scaled.begin(), '1');
     }
     std::size_t firstNonZero = scaled.find_first_not_of('0');
     bool isZero = firstNonZero == std::string::npos;
     std::size_t keep = static_cast<std::size_t>(decimals) + 1;
-    if (!isZero && scaled.size() - firstNonZero > keep) keep = scaled.size() - firstNonZero;
+    if (!isZero && scaled.size() - firstNonZero > keep)
+        keep = scaled.size() - firstNonZero;
     scaled = scaled.substr(scaled.size() - std::min(keep, scaled.size()));
-    while (scaled.size() < static_cast<std::size_t>(decimals) + 1) scaled.insert(scaled.begin(), '0');
+    while (scaled.size() < static_cast<std::size_t>(decimals) + 1)
+        scaled.insert(scaled.begin(), '0');
 
     std::string whole = scaled.substr(0, scaled.size() - static_cast<std::size_t>(decimals));
     std::string fraction = scaled.substr(whole.size());
     std::string out;
-    if (value < 0 && !isZero) out += negativeSign;
+    if (value < 0 && !isZero)
+        out += negativeSign;
     if (grouped) {
         for (std::size_t i = 0; i < whole.size(); ++i) {
-            if (i > 0 && (whole.size() - i) % 3 == 0) out += groupSeparator;
+            if (i > 0 && (whole.size() - i) % 3 == 0)
+                out += groupSeparator;
             out.push_back(whole[i]);
         }
     } else {
         out += whole;
     }
-    if (decimals > 0) out += decimalSeparator + fraction;
+    if (decimals > 0)
+        out += decimalSeparator + fraction;
     return out;
 }
 

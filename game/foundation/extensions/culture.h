@@ -12,7 +12,7 @@ namespace game {
 enum class DateOrder { MonthDayYear, DayMonthYear, YearMonthDay };
 
 class Culture {
-public:
+  public:
     // The country or region of a specific culture: its currency.
     struct Region {
         std::string name;               // "US"
@@ -52,7 +52,7 @@ public:
     // The same with group separators every three digits ("N0", "N2").
     std::string FormatGrouped(double value, int decimals, int significantDigits = 15) const;
 
-private:
+  private:
     std::string Format(double value, int decimals, int significantDigits, bool grouped) const;
 };
 

@@ -28,7 +28,7 @@ TEST(CultureFormat, FixedFormsRoundHalvesAwayFromZeroAfterTheRuntimePrecision) {
         {-2.5, 0, 15, "-3"},
         {0.5, 0, 15, "1"},
         {0.125, 2, 15, "0.13"},
-        {1.005, 2, 15, "1.01"},   // 1.00499999999999989... reads as 1.005 at 15 digits
+        {1.005, 2, 15, "1.01"},  // 1.00499999999999989... reads as 1.005 at 15 digits
         {1.005, 2, 17, "1.00"},
         {9.995, 2, 15, "10.00"},  // the carry runs into a new digit
         {0.0001, 2, 15, "0.00"},
@@ -99,8 +99,10 @@ TEST(CultureNames, SpecificNeutralInvariantAndUnknownNamesResolve) {
 
     const auto& table = Culture::SpecificCultures();
     ASSERT_FALSE(table.empty());
-    for (std::size_t i = 1; i < table.size(); ++i) EXPECT_LT(table[i - 1].name, table[i].name);
-    for (const auto& c : table) EXPECT_TRUE(c.region) << c.name;
+    for (std::size_t i = 1; i < table.size(); ++i)
+        EXPECT_LT(table[i - 1].name, table[i].name);
+    for (const auto& c : table)
+        EXPECT_TRUE(c.region) << c.name;
 }
 
 TEST(CultureNames, CurrentFollowsTheApplicationsCultureName) {

@@ -12,7 +12,7 @@ namespace game {
 enum class DateTimeKind { Unspecified, Utc, Local };
 
 class DateTimeExtensions {
-public:
+  public:
     DateTimeExtensions() = delete;
 
     // The current UTC time minus the given moment (positive when it lies in the past).

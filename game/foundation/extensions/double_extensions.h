@@ -8,7 +8,7 @@
 namespace game {
 
 class DoubleExtensions {
-public:
+  public:
     DoubleExtensions() = delete;
 
     // "999", "1,234" below 1000 ("N0"), else at most four characters and a suffix:

@@ -12,7 +12,8 @@ const std::array<std::string, 681>& ExtensionHelpers::CURRENCY_ABBREVATIONS() {
         t[4] = "q";
         std::size_t i = 5;
         for (char first = 'a'; first <= 'z'; ++first)
-            for (char second = 'a'; second <= 'z'; ++second) t[i++] = std::string{first, second};
+            for (char second = 'a'; second <= 'z'; ++second)
+                t[i++] = std::string{first, second};
         return t;
     }();
     return table;

@@ -7,7 +7,7 @@
 namespace game {
 
 class ExtensionHelpers {
-public:
+  public:
     // Entry i is the suffix of the factor 1000^(i+1): "k", "m", "b", "t", "q", then
     // "aa" .. "zz" (first letter major). Built on first use, never changed.
     static const std::array<std::string, 681>& CURRENCY_ABBREVATIONS();

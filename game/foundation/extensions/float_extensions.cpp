@@ -19,26 +19,31 @@ float ReduceTurns(float angle) {
 
 int FloorToInt(float num) {
     double f = std::floor(static_cast<double>(num));
-    return static_cast<int>(std::clamp(f, static_cast<double>(INT_MIN), static_cast<double>(INT_MAX)));
+    return static_cast<int>(
+        std::clamp(f, static_cast<double>(INT_MIN), static_cast<double>(INT_MAX)));
 }
 
 }  // namespace
 
 std::string FloatExtensions::AbbrivateNum(float num, const Culture& culture) {
-    if (!std::isfinite(num)) return culture.FormatFixed(num, 0);
+    if (!std::isfinite(num))
+        return culture.FormatFixed(num, 0);
     return IntegerExtensions::AbbrivateNum(FloorToInt(num), culture);
 }
 
 std::string FloatExtensions::AbbrivateNumWithFP(float num, const Culture& culture) {
-    if (!std::isfinite(num)) return culture.FormatFixed(num, 0);
-    if (num >= 1000) return IntegerExtensions::AbbrivateNum(FloorToInt(num), culture);
+    if (!std::isfinite(num))
+        return culture.FormatFixed(num, 0);
+    if (num >= 1000)
+        return IntegerExtensions::AbbrivateNum(FloorToInt(num), culture);
     std::string text = culture.FormatFixed(num, 2, 7);
     // The first non-empty piece between ".00" and ",00".
     std::size_t start = 0;
     while (start < text.size()) {
         std::size_t a = text.find(".00", start), b = text.find(",00", start);
         std::size_t end = std::min(a, b);
-        if (end != start) return text.substr(start, end == std::string::npos ? end : end - start);
+        if (end != start)
+            return text.substr(start, end == std::string::npos ? end : end - start);
         start = end + 3;
     }
     return {};
@@ -53,37 +58,48 @@ std::string FloatExtensions::ToIntString(float num, const Culture& culture) {
 }
 
 bool FloatExtensions::Between(float x, float min, float max, bool inclusive) {
-    if (min > max) std::swap(min, max);
+    if (min > max)
+        std::swap(min, max);
     return inclusive ? (min <= x && x <= max) : (min < x && x < max);
 }
 
 bool FloatExtensions::IsClockwise(float angle1, float angle2) {
     float d = ReduceTurns(angle2 - angle1);
-    while (d > 180) d -= 360;
-    while (d < -180) d += 360;
+    while (d > 180)
+        d -= 360;
+    while (d < -180)
+        d += 360;
     return d > 0;
 }
 
 float FloatExtensions::ToAngle180(float angle) {
-    if (!std::isfinite(angle)) return std::numeric_limits<float>::quiet_NaN();
+    if (!std::isfinite(angle))
+        return std::numeric_limits<float>::quiet_NaN();
     angle = ReduceTurns(angle);
-    while (angle < -180) angle += 360;
-    while (angle > 180) angle -= 360;
+    while (angle < -180)
+        angle += 360;
+    while (angle > 180)
+        angle -= 360;
     return angle;
 }
 
 float FloatExtensions::ToAngle360(float angle) {
-    if (!std::isfinite(angle)) return std::numeric_limits<float>::quiet_NaN();
+    if (!std::isfinite(angle))
+        return std::numeric_limits<float>::quiet_NaN();
     angle = ReduceTurns(angle);
-    while (angle < 0) angle += 360;
-    while (angle > 360) angle -= 360;
+    while (angle < 0)
+        angle += 360;
+    while (angle > 360)
+        angle -= 360;
     return angle;
 }
 
 float FloatExtensions::Pow(float val, int pow) {
-    if (pow <= 0) return 1;
+    if (pow <= 0)
+        return 1;
     float result = val;
-    for (int i = 1; i < pow; ++i) result *= val;
+    for (int i = 1; i < pow; ++i)
+        result *= val;
     return result;
 }
 

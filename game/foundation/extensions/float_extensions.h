@@ -9,7 +9,7 @@
 namespace game {
 
 class FloatExtensions {
-public:
+  public:
     FloatExtensions() = delete;
 
     // IntegerExtensions::AbbrivateNum of the number rounded down (held to the int range);

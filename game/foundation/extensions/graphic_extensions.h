@@ -8,7 +8,7 @@ class Graphic;
 namespace game {
 
 class GraphicExtensions {
-public:
+  public:
     GraphicExtensions() = delete;
 
     static void SetAlpha(platform::Graphic* graphic, float a);

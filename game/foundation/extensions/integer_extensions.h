@@ -12,7 +12,7 @@
 namespace game {
 
 class IntegerExtensions {
-public:
+  public:
     IntegerExtensions() = delete;
 
     // "999", "1.00k", "1.50k", "1000.00k" (999999), "2.15b": two decimals in single

@@ -14,12 +14,13 @@ namespace {
 
 TEST(NumberTexts, OrdinalsFollowTheLastDigitsOutsideTheTeens) {
     const std::pair<int, const char*> cases[] = {
-        {0, "0th"},     {1, "1st"},     {2, "2nd"},     {3, "3rd"},     {4, "4th"},
-        {11, "11th"},   {12, "12th"},   {13, "13th"},   {19, "19th"},   {21, "21st"},
-        {22, "22nd"},   {23, "23rd"},   {101, "101st"}, {111, "111th"}, {112, "112th"},
-        {121, "121st"}, {-1, "-1th"},   {-21, "-21th"},
+        {0, "0th"},     {1, "1st"},   {2, "2nd"},     {3, "3rd"},     {4, "4th"},
+        {11, "11th"},   {12, "12th"}, {13, "13th"},   {19, "19th"},   {21, "21st"},
+        {22, "22nd"},   {23, "23rd"}, {101, "101st"}, {111, "111th"}, {112, "112th"},
+        {121, "121st"}, {-1, "-1th"}, {-21, "-21th"},
     };
-    for (const auto& [index, text] : cases) EXPECT_EQ(IntegerExtensions::GetOrderText(index), text);
+    for (const auto& [index, text] : cases)
+        EXPECT_EQ(IntegerExtensions::GetOrderText(index), text);
 }
 
 TEST(NumberTexts, PricesUseTheRegionsSymbolAndFallBackWithoutARegion) {
@@ -49,7 +50,8 @@ TEST(NumberTexts, WholeNumberTextsRoundAndNeverComeOutBlank) {
     const std::pair<double, const char*> doubles[] = {
         {0, "0"}, {0.4, "0"}, {-0.4, "0"}, {2.5, "3"}, {-2.5, "-3"}, {1234567.0, "1234567"},
     };
-    for (const auto& [num, text] : doubles) EXPECT_EQ(DoubleExtensions::ToIntString(num, inv), text) << num;
+    for (const auto& [num, text] : doubles)
+        EXPECT_EQ(DoubleExtensions::ToIntString(num, inv), text) << num;
     EXPECT_EQ(FloatExtensions::ToIntString(0.5f, inv), "1");
     EXPECT_EQ(FloatExtensions::ToIntString(0.49f, inv), "0");
     EXPECT_EQ(FloatExtensions::ToIntString(-7.6f, inv), "-8");
@@ -62,9 +64,9 @@ TEST(NumberRanges, IntegerBoundsStayWhileRealBoundsSwap) {
         bool integer, real;
     };
     const Case cases[] = {
-        {5, 0, 10, false, true, true},   {0, 0, 10, false, false, false},
-        {0, 0, 10, true, true, true},    {10, 0, 10, true, true, true},
-        {5, 10, 0, false, false, true},  {11, 10, 0, true, false, false},
+        {5, 0, 10, false, true, true},  {0, 0, 10, false, false, false},
+        {0, 0, 10, true, true, true},   {10, 0, 10, true, true, true},
+        {5, 10, 0, false, false, true}, {11, 10, 0, true, false, false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(IntegerExtensions::Between(static_cast<int>(c.x), static_cast<int>(c.min),
@@ -109,8 +111,8 @@ TEST(NumberAngles, WrappingAndTurnDirection) {
         float angle, to180, to360;
     };
     const Case cases[] = {
-        {0, 0, 0},        {190, -170, 190},  {-190, 170, 170},  {540, 180, 180},
-        {-10, -10, 350},  {720, 0, 360},     {360, 0, 360},     {-180, -180, 180},
+        {0, 0, 0},       {190, -170, 190}, {-190, 170, 170}, {540, 180, 180},
+        {-10, -10, 350}, {720, 0, 360},    {360, 0, 360},    {-180, -180, 180},
     };
     for (const auto& c : cases) {
         EXPECT_FLOAT_EQ(FloatExtensions::ToAngle180(c.angle), c.to180) << c.angle;
@@ -140,7 +142,8 @@ TEST(NumberChances, LerpClampsAndChanceDrawsOnce) {
 
     platform::Random::InitState(11);
     int hits = 0;
-    for (int i = 0; i < 10000; ++i) hits += FloatExtensions::RandomChance(25) ? 1 : 0;
+    for (int i = 0; i < 10000; ++i)
+        hits += FloatExtensions::RandomChance(25) ? 1 : 0;
     EXPECT_NEAR(hits, 2500, 200);
     for (int i = 0; i < 100; ++i) {
         EXPECT_TRUE(FloatExtensions::RandomChance(100));

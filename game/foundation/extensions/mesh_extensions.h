@@ -10,7 +10,7 @@ class MeshFilter;
 namespace game {
 
 class MeshExtensions {
-public:
+  public:
     MeshExtensions() = delete;
 
     // The first vertex colour; white without a mesh or without vertex colours.

@@ -16,14 +16,17 @@ std::string FourCharacters(const std::string& text, const Culture& culture) {
     std::size_t cut = 0;
     for (int chars = 0; cut < text.size() && chars < 4; ++chars) {
         ++cut;
-        while (cut < text.size() && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) ++cut;
+        while (cut < text.size() && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
+            ++cut;
     }
     std::string out = text.substr(0, cut);
     for (const std::string& sep : {std::string("."), culture.decimalSeparator}) {
-        if (sep.empty()) continue;
+        if (sep.empty())
+            continue;
         while (out.size() >= sep.size() && out.compare(0, sep.size(), sep) == 0)
             out.erase(0, sep.size());
-        while (out.size() >= sep.size() && out.compare(out.size() - sep.size(), sep.size(), sep) == 0)
+        while (out.size() >= sep.size() &&
+               out.compare(out.size() - sep.size(), sep.size(), sep) == 0)
             out.erase(out.size() - sep.size());
     }
     return out;
@@ -33,8 +36,10 @@ std::string FourCharacters(const std::string& text, const Culture& culture) {
 int NumberAbbreviation::PowerOf(double num, double estimate) {
     int p = std::isfinite(estimate) ? static_cast<int>(std::clamp(std::trunc(estimate), 1.0, 681.0))
                                     : 1;
-    while (p > 1 && num < std::pow(1000.0, p)) --p;
-    while (p < kMaxPower && num >= std::pow(1000.0, p + 1)) ++p;
+    while (p > 1 && num < std::pow(1000.0, p))
+        --p;
+    while (p < kMaxPower && num >= std::pow(1000.0, p + 1))
+        ++p;
     return p;
 }
 

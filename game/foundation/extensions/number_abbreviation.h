@@ -9,7 +9,7 @@ namespace game {
 class Culture;
 
 class NumberAbbreviation {
-public:
+  public:
     NumberAbbreviation() = delete;
 
     // The power p with 1000^p <= num < 1000^(p+1), for a finite num >= 1000. The

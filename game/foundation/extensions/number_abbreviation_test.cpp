@@ -53,11 +53,13 @@ TEST(NumberAbbreviation, FourCharacterVariantAtTheTablesEdges) {
         {inf, "Infinity"},
         {-inf, "-Infinity"},
     };
-    for (const auto& c : cases) EXPECT_EQ(DoubleExtensions::AbbrivateNum(c.num, EnUs()), c.expected) << c.num;
+    for (const auto& c : cases)
+        EXPECT_EQ(DoubleExtensions::AbbrivateNum(c.num, EnUs()), c.expected) << c.num;
 
     EXPECT_EQ(IntegerExtensions::AbbrivateNum(std::uint64_t{999}, EnUs()), "999");
     EXPECT_EQ(IntegerExtensions::AbbrivateNum(std::uint64_t{1000}, EnUs()), "1.00k");
-    EXPECT_EQ(IntegerExtensions::AbbrivateNum(std::uint64_t{1000000000000000000ull}, EnUs()), "1.00aa");
+    EXPECT_EQ(IntegerExtensions::AbbrivateNum(std::uint64_t{1000000000000000000ull}, EnUs()),
+              "1.00aa");
     EXPECT_EQ(IntegerExtensions::AbbrivateNum(std::numeric_limits<std::uint64_t>::max(), EnUs()),
               "18.4aa");
     // A comma culture keeps the cut clean: no separator left hanging before the suffix.
@@ -72,11 +74,12 @@ TEST(NumberAbbreviation, SinglePrecisionVariantAtTheTablesEdges) {
         const char* expected;
     };
     const Case cases[] = {
-        {999, "999"},          {-1, "-1"},           {INT_MIN, "-2147483648"},
-        {1000, "1.00k"},       {1500, "1.50k"},      {12345, "12.35k"},
-        {999999, "1000.00k"},  {1000000, "1.00m"},   {INT_MAX, "2.15b"},
+        {999, "999"},         {-1, "-1"},         {INT_MIN, "-2147483648"},
+        {1000, "1.00k"},      {1500, "1.50k"},    {12345, "12.35k"},
+        {999999, "1000.00k"}, {1000000, "1.00m"}, {INT_MAX, "2.15b"},
     };
-    for (const auto& c : cases) EXPECT_EQ(IntegerExtensions::AbbrivateNum(c.num, EnUs()), c.expected) << c.num;
+    for (const auto& c : cases)
+        EXPECT_EQ(IntegerExtensions::AbbrivateNum(c.num, EnUs()), c.expected) << c.num;
     EXPECT_EQ(IntegerExtensions::AbbrivateNum(1500, DeDe()), "1,50k");
 
     // The float form rounds down first and holds huge numbers to the int range.
@@ -92,11 +95,12 @@ TEST(NumberAbbreviation, VariantDroppingZeroDecimals) {
         int num;
         const char* expected;
     };
-    const Case cases[] = {
-        {999, "999"},     {-20000, "-20000"}, {1000, "1k"},       {1500, "1.50k"},
-        {12000, "12k"},   {12500, "12.50k"},  {1000000, "1m"},    {999999, "1000k"},
-        {1005, "1.01k"},  // 1.00499999... reads as 1.005 at the runtime's 15 digits
-    };
+    const Case cases[] =
+        {
+            {999, "999"},    {-20000, "-20000"}, {1000, "1k"},    {1500, "1.50k"},
+            {12000, "12k"},  {12500, "12.50k"},  {1000000, "1m"}, {999999, "1000k"},
+            {1005, "1.01k"},  // 1.00499999... reads as 1.005 at the runtime's 15 digits
+        };
     for (const auto& c : cases)
         EXPECT_EQ(IntegerExtensions::AbbrivateNumWithFP(c.num, EnUs()), c.expected) << c.num;
     EXPECT_EQ(IntegerExtensions::AbbrivateNumWithFP(1000, DeDe()), "1k");
@@ -107,9 +111,8 @@ TEST(NumberAbbreviation, VariantDroppingZeroDecimals) {
         const char* expected;
     };
     const FloatCase floats[] = {
-        {5, "5"},        {5.5f, "5.50"},  {0, "0"},          {999.5f, "999.50"},
-        {10.001f, "10"}, {-3.5f, "-3.50"}, {-0.001f, "0"},    {1000, "1.00k"},
-        {std::nanf(""), "NaN"},
+        {5, "5"},         {5.5f, "5.50"}, {0, "0"},        {999.5f, "999.50"},     {10.001f, "10"},
+        {-3.5f, "-3.50"}, {-0.001f, "0"}, {1000, "1.00k"}, {std::nanf(""), "NaN"},
     };
     for (const auto& c : floats)
         EXPECT_EQ(FloatExtensions::AbbrivateNumWithFP(c.num, EnUs()), c.expected) << c.num;
@@ -123,11 +126,10 @@ TEST(NumberAbbreviation, PowerIsExactAndHeldToTheTable) {
         int power;
     };
     const Case cases[] = {
-        {1000, 0.9999999, 1},         // an estimate just short of the boundary
-        {999999, 2.0000001, 1},       // an estimate just past it
-        {1e15, 4.9999999999, 5},
-        {DBL_MAX, 102.7, 102},
-        {1e300, std::nan(""), 100},   // a broken estimate is recovered
+        {1000, 0.9999999, 1},    // an estimate just short of the boundary
+        {999999, 2.0000001, 1},  // an estimate just past it
+        {1e15, 4.9999999999, 5},    {DBL_MAX, 102.7, 102},
+        {1e300, std::nan(""), 100},  // a broken estimate is recovered
         {1e300, 1e9, 100},
     };
     for (const auto& c : cases)
@@ -142,10 +144,11 @@ TEST(NumberAbbreviation, PowerIsExactAndHeldToTheTable) {
 TEST(NumberAbbreviation, SuffixTableHoldsTheNamedPowersThenEveryLetterPair) {
     const auto& table = ExtensionHelpers::CURRENCY_ABBREVATIONS();
     const std::pair<std::size_t, const char*> cases[] = {
-        {0, "k"}, {1, "m"}, {2, "b"}, {3, "t"}, {4, "q"},
-        {5, "aa"}, {6, "ab"}, {30, "az"}, {31, "ba"}, {101, "ds"}, {680, "zz"},
+        {0, "k"},  {1, "m"},   {2, "b"},   {3, "t"},    {4, "q"},    {5, "aa"},
+        {6, "ab"}, {30, "az"}, {31, "ba"}, {101, "ds"}, {680, "zz"},
     };
-    for (const auto& [index, suffix] : cases) EXPECT_EQ(table[index], suffix) << index;
+    for (const auto& [index, suffix] : cases)
+        EXPECT_EQ(table[index], suffix) << index;
 }
 
 }  // namespace

@@ -7,10 +7,12 @@ namespace game {
 
 void PolygonShapeExtensions::UpdatePhysicsShape(platform::PolygonCollider2D* col,
                                                 const platform::Sprite* sprite) {
-    if (!col || !sprite) return;
+    if (!col || !sprite)
+        return;
     int count = sprite->GetPhysicsShapeCount();
     col->SetPathCount(count);
-    for (int i = 0; i < count; ++i) col->SetPath(i, sprite->GetPhysicsShape(i));
+    for (int i = 0; i < count; ++i)
+        col->SetPath(i, sprite->GetPhysicsShape(i));
 }
 
 }  // namespace game

@@ -9,11 +9,12 @@ class Sprite;
 namespace game {
 
 class PolygonShapeExtensions {
-public:
+  public:
     PolygonShapeExtensions() = delete;
 
     // One collider path per physics shape of the sprite, in order.
-    static void UpdatePhysicsShape(platform::PolygonCollider2D* col, const platform::Sprite* sprite);
+    static void UpdatePhysicsShape(platform::PolygonCollider2D* col,
+                                   const platform::Sprite* sprite);
 };
 
 }  // namespace game

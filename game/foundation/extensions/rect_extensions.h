@@ -6,7 +6,7 @@
 namespace game {
 
 class RectExtensions {
-public:
+  public:
     RectExtensions() = delete;
 
     // Each rectangle's (x, y) is its centre and (width, height) its full size; touching

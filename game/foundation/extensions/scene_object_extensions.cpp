@@ -10,10 +10,12 @@ namespace {
 
 platform::Bounds Enclose(const platform::GameObject* go, bool enabledOnly) {
     platform::Bounds box;
-    if (!go) return box;
+    if (!go)
+        return box;
     bool first = true;
     for (auto* r : go->GetComponentsInChildren<platform::Renderer>()) {
-        if (enabledOnly && !r->enabled()) continue;
+        if (enabledOnly && !r->enabled())
+            continue;
         if (first) {
             box = r->bounds();
             first = false;
@@ -35,14 +37,19 @@ platform::Bounds SceneObjectExtensions::GetBounds(const platform::GameObject* go
 
 void SceneObjectExtensions::ScaleToBounds(platform::GameObject* go,
                                           const platform::Bounds& targetBounds) {
-    if (!go) return;
+    if (!go)
+        return;
     platform::Vector3 visible = GetVisibleBounds(go).size;
     platform::Vector3 target = targetBounds.size;
     float factor = std::numeric_limits<float>::infinity();
-    if (visible.x > 0) factor = std::min(factor, target.x / visible.x);
-    if (visible.y > 0) factor = std::min(factor, target.y / visible.y);
-    if (visible.z > 0) factor = std::min(factor, target.z / visible.z);
-    if (factor == std::numeric_limits<float>::infinity()) return;
+    if (visible.x > 0)
+        factor = std::min(factor, target.x / visible.x);
+    if (visible.y > 0)
+        factor = std::min(factor, target.y / visible.y);
+    if (visible.z > 0)
+        factor = std::min(factor, target.z / visible.z);
+    if (factor == std::numeric_limits<float>::infinity())
+        return;
     go->transform()->SetLocalScale(go->transform()->localScale() * factor);
 }
 

@@ -7,12 +7,13 @@
 namespace game {
 
 class SceneObjectExtensions {
-public:
+  public:
     SceneObjectExtensions() = delete;
 
     template <class T>
     static T* GetOrAddComponent(platform::GameObject* go) {
-        if (T* existing = go->GetComponent<T>()) return existing;
+        if (T* existing = go->GetComponent<T>())
+            return existing;
         return go->AddComponent<T>();
     }
 

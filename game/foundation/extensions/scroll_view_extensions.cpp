@@ -23,12 +23,16 @@ float ScrollViewExtensions::NormalizeScrollDistance(const platform::ScrollRect* 
     if (axis < 0 || axis > 2)
         throw std::out_of_range("NormalizeScrollDistance: the axis must be 0, 1 or 2");
     platform::RectTransform* view = scroll->viewport();
-    platform::Bounds content = UiRectExtensions::TransformBoundsTo(scroll->content(), view->transform());
+    platform::Bounds content =
+        UiRectExtensions::TransformBoundsTo(scroll->content(), view->transform());
     platform::Rect viewRect = view->rect();
     switch (axis) {
-        case 0: return Ratio(distance, content.size.x - viewRect.width);
-        case 1: return Ratio(distance, content.size.y - viewRect.height);
-        default: return Ratio(distance, content.size.z);
+        case 0:
+            return Ratio(distance, content.size.x - viewRect.width);
+        case 1:
+            return Ratio(distance, content.size.y - viewRect.height);
+        default:
+            return Ratio(distance, content.size.z);
     }
 }
 

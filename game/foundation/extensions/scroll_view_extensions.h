@@ -12,7 +12,7 @@ class ScrollRect;
 namespace game {
 
 class ScrollViewExtensions {
-public:
+  public:
     ScrollViewExtensions() = delete;
 
     // A distance in view units as a change of the normalised position on the axis (0

@@ -21,7 +21,7 @@
 namespace game {
 
 class SequenceExtensions {
-public:
+  public:
     SequenceExtensions() = delete;
 
     template <class R>
@@ -37,7 +37,8 @@ public:
     template <std::ranges::input_range R, class Pred>
     static ValueOf<R> GetRandom(const R& list, const Pred& predicate) {
         auto kept = Filter(list, predicate);
-        if (kept.empty()) return ValueOf<R>{};
+        if (kept.empty())
+            return ValueOf<R>{};
         return *kept[Draw(kept.size())];
     }
 
@@ -45,11 +46,13 @@ public:
     // every draw was already selected, the last draw.
     template <std::ranges::input_range R, std::ranges::input_range S>
     static ValueOf<R> GetRandomDistinct(const R& list, const S& selectedList, int trials = 50) {
-        if (std::ranges::empty(list) || trials < 1) return ValueOf<R>{};
+        if (std::ranges::empty(list) || trials < 1)
+            return ValueOf<R>{};
         ValueOf<R> pick{};
         for (int i = 0; i < trials; ++i) {
             pick = GetRandom(list);
-            if (!Contains(selectedList, pick)) return pick;
+            if (!Contains(selectedList, pick))
+                return pick;
         }
         return pick;
     }
@@ -59,11 +62,13 @@ public:
     template <std::ranges::input_range R, class Pred>
     static int GetRandomIndex(const R& list, const Pred& predicate) {
         auto kept = Filter(list, predicate);
-        if (kept.empty()) return -1;
+        if (kept.empty())
+            return -1;
         const auto& pick = *kept[Draw(kept.size())];
         int index = 0;
         for (const auto& v : list) {
-            if (v == pick) return index;
+            if (v == pick)
+                return index;
             ++index;
         }
         return -1;
@@ -75,7 +80,8 @@ public:
     template <std::ranges::input_range R>
     static int GetPriorityRandomIndex(const R& args) {
         std::vector<int> weights;
-        for (const auto& w : args) weights.push_back(static_cast<int>(w));
+        for (const auto& w : args)
+            weights.push_back(static_cast<int>(w));
         return PriorityIndex(weights);
     }
 
@@ -90,7 +96,8 @@ public:
         auto kept = Filter(list, selectPredicate);
         std::vector<int> weights;
         weights.reserve(kept.size());
-        for (const auto* v : kept) weights.push_back(static_cast<int>(priorityPredicate(*v)));
+        for (const auto* v : kept)
+            weights.push_back(static_cast<int>(priorityPredicate(*v)));
         int index = PriorityIndex(weights);
         return index < 0 ? ValueOf<R>{} : *kept[static_cast<std::size_t>(index)];
     }
@@ -101,8 +108,9 @@ public:
     static auto RemoveRandom(List& list) {
         if (std::ranges::empty(list))
             throw std::out_of_range("Cannot remove a random item from an empty list");
-        auto it = std::ranges::begin(list) +
-                  static_cast<std::ptrdiff_t>(Draw(static_cast<std::size_t>(std::ranges::size(list))));
+        auto it =
+            std::ranges::begin(list) +
+            static_cast<std::ptrdiff_t>(Draw(static_cast<std::size_t>(std::ranges::size(list))));
         ValueOf<List> item = std::move(*it);
         list.erase(it);
         return item;
@@ -112,7 +120,8 @@ public:
     template <std::ranges::random_access_range R>
     static void Shuffle(R& list) {
         auto n = static_cast<std::size_t>(std::ranges::size(list));
-        if (n < 2) return;
+        if (n < 2)
+            return;
         auto first = std::ranges::begin(list);
         while (n > 1) {
             std::size_t k = Draw(n);
@@ -129,9 +138,11 @@ public:
         auto first = std::ranges::begin(source);
         auto last = std::ranges::end(source);
         auto it = std::ranges::find(source, current);
-        if (it == last) return ValueOf<R>{};
+        if (it == last)
+            return ValueOf<R>{};
         auto next = std::next(it);
-        if (next != last) return *next;
+        if (next != last)
+            return *next;
         return loop ? *first : ValueOf<R>{};
     }
 
@@ -142,14 +153,17 @@ public:
     static ValueOf<R> GetPrevious(const R& source, const ValueOf<R>& current, bool loop = false) {
         auto first = std::ranges::begin(source);
         auto last = std::ranges::end(source);
-        if (first == last) return ValueOf<R>{};
+        if (first == last)
+            return ValueOf<R>{};
         auto it = std::ranges::find(source, current);
         if (it == first) {
-            if (!loop) return ValueOf<R>{};
+            if (!loop)
+                return ValueOf<R>{};
             it = last;
         }
         auto before = first;
-        for (auto scan = first; scan != it; ++scan) before = scan;
+        for (auto scan = first; scan != it; ++scan)
+            before = scan;
         return *before;
     }
 
@@ -157,7 +171,8 @@ public:
     template <std::ranges::input_range R>
     static std::vector<ValueOf<R>> TakeLast(const R& source, int N) {
         std::vector<ValueOf<R>> all(std::ranges::begin(source), std::ranges::end(source));
-        if (N <= 0) return {};
+        if (N <= 0)
+            return {};
         std::size_t skip = all.size() > static_cast<std::size_t>(N) ? all.size() - N : 0;
         return std::vector<ValueOf<R>>(all.begin() + static_cast<std::ptrdiff_t>(skip), all.end());
     }
@@ -167,14 +182,15 @@ public:
     static std::vector<ValueOf<R>> RemoveDuplicates(const R& list) {
         std::vector<ValueOf<R>> out;
         for (const auto& v : list)
-            if (!Contains(out, v)) out.push_back(v);
+            if (!Contains(out, v))
+                out.push_back(v);
         return out;
     }
 
     // The mean with the sum kept in single precision; 0 for an empty sequence.
     template <std::ranges::input_range R>
-        requires std::is_same_v<ValueOf<R>, int> || std::is_same_v<ValueOf<R>, float>
-    static float Average(const R& numbers) {
+    requires std::is_same_v < ValueOf<R>,
+    int > || std::is_same_v<ValueOf<R>, float> static float Average(const R& numbers) {
         float sum = 0;
         std::size_t count = 0;
         for (const auto& v : numbers) {
@@ -188,7 +204,7 @@ public:
     static std::vector<float> RandomFloatSequence(int length, float minVal, float maxVal);
     static std::vector<int> RandomIntSequence(int length, int minVal, int maxVal);
 
-private:
+  private:
     template <class T>
     struct IsStdFunction : std::false_type {};
     template <class Sig>
@@ -212,14 +228,16 @@ private:
                       "picks are made from containers, not from generated sequences");
         std::vector<const ValueOf<R>*> kept;
         for (const auto& v : list)
-            if (Accepts(predicate, v)) kept.push_back(&v);
+            if (Accepts(predicate, v))
+                kept.push_back(&v);
         return kept;
     }
 
     template <class R, class T>
     static bool Contains(const R& range, const T& value) {
         for (const auto& v : range)
-            if (v == value) return true;
+            if (v == value)
+                return true;
         return false;
     }
 

@@ -20,7 +20,8 @@ int DrawsBetween(Random::State before, Random::State after) {
     Random::State keep = Random::state();
     Random::SetState(before);
     int n = 0;
-    for (; n < 100000 && !(Random::state() == after); ++n) Random::NextUInt();
+    for (; n < 100000 && !(Random::state() == after); ++n)
+        Random::NextUInt();
     Random::SetState(keep);
     return n;
 }
@@ -32,7 +33,7 @@ int DrawsOf(const std::function<void()>& action) {
 }
 
 class SequenceExtensionsTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { Random::InitState(20240601); }
     std::vector<int> five{10, 20, 30, 40, 50};
     std::vector<int> empty;
@@ -64,8 +65,8 @@ TEST_F(SequenceExtensionsTest, EachOperationMakesItsContractedNumberOfDraws) {
         {"GetPriorityRandomIndex", [&] { SequenceExtensions::GetPriorityRandomIndex(five); }, 1},
         {"GetPriorityRandomIndex zeros",
          [&] { SequenceExtensions::GetPriorityRandomIndex(zeroWeights); }, 1},
-        {"GetPriorityRandomIndex empty",
-         [&] { SequenceExtensions::GetPriorityRandomIndex(empty); }, 0},
+        {"GetPriorityRandomIndex empty", [&] { SequenceExtensions::GetPriorityRandomIndex(empty); },
+         0},
         {"GetRandomPriority",
          [&] { SequenceExtensions::GetRandomPriority(five, [](int v) { return v; }); }, 1},
         {"RemoveRandom",
@@ -93,13 +94,13 @@ TEST_F(SequenceExtensionsTest, EachOperationMakesItsContractedNumberOfDraws) {
          },
          0},
         {"Shuffle empty", [&] { SequenceExtensions::Shuffle(empty); }, 0},
-        {"RandomFloatSequence",
-         [&] { SequenceExtensions::RandomFloatSequence(7, 0.0f, 1.0f); }, 7},
+        {"RandomFloatSequence", [&] { SequenceExtensions::RandomFloatSequence(7, 0.0f, 1.0f); }, 7},
         {"RandomIntSequence", [&] { SequenceExtensions::RandomIntSequence(6, 0, 10); }, 6},
         {"RandomIntSequence negative length",
          [&] { SequenceExtensions::RandomIntSequence(-3, 0, 10); }, 0},
     };
-    for (const auto& c : cases) EXPECT_EQ(DrawsOf(c.action), c.draws) << c.name;
+    for (const auto& c : cases)
+        EXPECT_EQ(DrawsOf(c.action), c.draws) << c.name;
 }
 
 TEST_F(SequenceExtensionsTest, SeededPicksAreRepeatableAndPinned) {
@@ -121,7 +122,8 @@ TEST_F(SequenceExtensionsTest, SeededPicksAreRepeatableAndPinned) {
     // The picks are the draws made by hand in the same order.
     Random::InitState(7);
     std::vector<int> byHand{0, 1, 2, 3, 4, 5, 6, 7};
-    for (int n = 8; n > 1; --n) std::swap(byHand[Random::Range(0, n)], byHand[n - 1]);
+    for (int n = 8; n > 1; --n)
+        std::swap(byHand[Random::Range(0, n)], byHand[n - 1]);
     EXPECT_EQ(byHand, std::get<0>(first));
     EXPECT_EQ(five[Random::Range(0, 5)], std::get<1>(first));
 }
@@ -136,7 +138,8 @@ TEST_F(SequenceExtensionsTest, ShuffleKeepsTheElementsAndReachesEveryOrderEvenly
     }
     ASSERT_EQ(seen.size(), 6u);
     for (const auto& [order, count] : seen) {
-        EXPECT_TRUE(std::is_permutation(order.begin(), order.end(), std::vector<int>{1, 2, 3}.begin()));
+        EXPECT_TRUE(
+            std::is_permutation(order.begin(), order.end(), std::vector<int>{1, 2, 3}.begin()));
         EXPECT_NEAR(count, runs / 6, 150);
     }
 }
@@ -173,10 +176,12 @@ TEST_F(SequenceExtensionsTest, WeightedIndexFollowsTheWeightsPlusOneOutcome) {
 TEST_F(SequenceExtensionsTest, PicksHonourPredicatesAndFallBackToTheDefault) {
     std::vector<std::string> names{"ann", "bob", "ann", "cid"};
     for (int i = 0; i < 50; ++i) {
-        EXPECT_EQ(SequenceExtensions::GetRandom(names, [](const std::string& s) { return s[0] == 'b'; }),
-                  "bob");
+        EXPECT_EQ(
+            SequenceExtensions::GetRandom(names, [](const std::string& s) { return s[0] == 'b'; }),
+            "bob");
         // Duplicates report the first position of the value drawn.
-        int index = SequenceExtensions::GetRandomIndex(names, [](const std::string& s) { return s == "ann"; });
+        int index = SequenceExtensions::GetRandomIndex(
+            names, [](const std::string& s) { return s == "ann"; });
         EXPECT_EQ(index, 0);
         std::string priority = SequenceExtensions::GetRandomPriority(
             names, [](const std::string& s) { return s != "ann"; },
@@ -186,7 +191,8 @@ TEST_F(SequenceExtensionsTest, PicksHonourPredicatesAndFallBackToTheDefault) {
     std::function<bool(const std::string&)> none;  // an empty predicate accepts everything
     EXPECT_FALSE(SequenceExtensions::GetRandom(names, none).empty());
     EXPECT_EQ(SequenceExtensions::GetRandom(std::vector<std::string>{}), "");
-    EXPECT_EQ(SequenceExtensions::GetRandomIndex(names, [](const std::string&) { return false; }), -1);
+    EXPECT_EQ(SequenceExtensions::GetRandomIndex(names, [](const std::string&) { return false; }),
+              -1);
     EXPECT_EQ(SequenceExtensions::GetRandomPriority(std::vector<int>{}, [](int) { return 1; }), 0);
 
     std::vector<int> selected{10, 20, 30, 40};
@@ -225,10 +231,10 @@ TEST(SequenceNeighbours, NextAndPreviousCoverEndsLoopsAndMisses) {
         int next, previous;
     };
     const Case cases[] = {
-        {&seq, 1, false, 2, 0}, {&seq, 1, true, 2, 3},   // first
-        {&seq, 2, false, 3, 1}, {&seq, 2, true, 3, 1},   // middle
-        {&seq, 3, false, 0, 2}, {&seq, 3, true, 1, 2},   // last
-        {&seq, 9, false, 0, 3}, {&seq, 9, true, 0, 3},   // absent: previous is the last
+        {&seq, 1, false, 2, 0},  {&seq, 1, true, 2, 3},   // first
+        {&seq, 2, false, 3, 1},  {&seq, 2, true, 3, 1},   // middle
+        {&seq, 3, false, 0, 2},  {&seq, 3, true, 1, 2},   // last
+        {&seq, 9, false, 0, 3},  {&seq, 9, true, 0, 3},   // absent: previous is the last
         {&none, 1, false, 0, 0}, {&none, 1, true, 0, 0},  // empty
     };
     for (const auto& c : cases) {
@@ -246,7 +252,8 @@ TEST(SequenceShapes, TakeLastRemoveDuplicatesAndAverage) {
         std::vector<int> expected;
     };
     const Case cases[] = {{2, {3, 4}}, {4, {1, 2, 3, 4}}, {9, {1, 2, 3, 4}}, {0, {}}, {-1, {}}};
-    for (const auto& c : cases) EXPECT_EQ(SequenceExtensions::TakeLast(seq, c.n), c.expected) << c.n;
+    for (const auto& c : cases)
+        EXPECT_EQ(SequenceExtensions::TakeLast(seq, c.n), c.expected) << c.n;
 
     EXPECT_EQ(SequenceExtensions::RemoveDuplicates(std::vector<int>{3, 1, 3, 2, 1}),
               (std::vector<int>{3, 1, 2}));
@@ -261,8 +268,10 @@ TEST(SequenceRandomArrays, DrawsStayInTheirRanges) {
     auto ints = SequenceExtensions::RandomIntSequence(200, 5, 8);
     ASSERT_EQ(reals.size(), 200u);
     ASSERT_EQ(ints.size(), 200u);
-    for (float f : reals) EXPECT_TRUE(f >= -2.0f && f <= 2.0f) << f;
-    for (int i : ints) EXPECT_TRUE(i >= 5 && i < 8) << i;
+    for (float f : reals)
+        EXPECT_TRUE(f >= -2.0f && f <= 2.0f) << f;
+    for (int i : ints)
+        EXPECT_TRUE(i >= 5 && i < 8) << i;
     EXPECT_TRUE(SequenceExtensions::RandomFloatSequence(0, 0, 1).empty());
 }
 

@@ -8,7 +8,7 @@ class SpriteRenderer;
 namespace game {
 
 class SpriteExtensions {
-public:
+  public:
     SpriteExtensions() = delete;
 
     static void SetAlpha(platform::SpriteRenderer* sprite, float a);

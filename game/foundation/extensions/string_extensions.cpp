@@ -13,22 +13,33 @@ namespace {
 // The length in bytes of the UTF-8 sequence starting at s[i]; a stray byte counts as one.
 std::size_t SequenceLength(std::string_view s, std::size_t i) {
     auto b = static_cast<unsigned char>(s[i]);
-    std::size_t n = b < 0x80 ? 1 : (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xE ? 3 : (b >> 3) == 0x1E ? 4 : 1;
-    if (i + n > s.size()) return 1;
+    std::size_t n = b < 0x80           ? 1
+                    : (b >> 5) == 0x6  ? 2
+                    : (b >> 4) == 0xE  ? 3
+                    : (b >> 3) == 0x1E ? 4
+                                       : 1;
+    if (i + n > s.size())
+        return 1;
     for (std::size_t k = 1; k < n; ++k)
-        if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return 1;
+        if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80)
+            return 1;
     return n;
 }
 
 char32_t Decode(std::string_view s, std::size_t i, std::size_t n) {
-    auto b = [&](std::size_t k) { return static_cast<char32_t>(static_cast<unsigned char>(s[i + k])); };
+    auto b = [&](std::size_t k) {
+        return static_cast<char32_t>(static_cast<unsigned char>(s[i + k]));
+    };
     switch (n) {
-        case 2: return ((b(0) & 0x1F) << 6) | (b(1) & 0x3F);
-        case 3: return ((b(0) & 0x0F) << 12) | ((b(1) & 0x3F) << 6) | (b(2) & 0x3F);
+        case 2:
+            return ((b(0) & 0x1F) << 6) | (b(1) & 0x3F);
+        case 3:
+            return ((b(0) & 0x0F) << 12) | ((b(1) & 0x3F) << 6) | (b(2) & 0x3F);
         case 4:
             return ((b(0) & 0x07) << 18) | ((b(1) & 0x3F) << 12) | ((b(2) & 0x3F) << 6) |
                    (b(3) & 0x3F);
-        default: return b(0);
+        default:
+            return b(0);
     }
 }
 
@@ -38,9 +49,15 @@ bool IsWhiteSpace(char32_t c) {
            c == 0x205F || c == 0x3000;
 }
 
-bool IsAsciiUpper(char c) { return c >= 'A' && c <= 'Z'; }
-bool IsAsciiLower(char c) { return c >= 'a' && c <= 'z'; }
-bool IsAsciiLetter(char c) { return IsAsciiUpper(c) || IsAsciiLower(c); }
+bool IsAsciiUpper(char c) {
+    return c >= 'A' && c <= 'Z';
+}
+bool IsAsciiLower(char c) {
+    return c >= 'a' && c <= 'z';
+}
+bool IsAsciiLetter(char c) {
+    return IsAsciiUpper(c) || IsAsciiLower(c);
+}
 
 // Word characters: letters, digits, apostrophes and everything outside ASCII.
 bool IsWordChar(char c) {
@@ -50,15 +67,19 @@ bool IsWordChar(char c) {
 
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               auto lower = [](char c) { return IsAsciiUpper(c) ? static_cast<char>(c - 'A' + 'a') : c; };
+               auto lower = [](char c) {
+                   return IsAsciiUpper(c) ? static_cast<char>(c - 'A' + 'a') : c;
+               };
                return lower(x) == lower(y);
            });
 }
 
 std::string_view Trim(std::string_view s) {
     auto ws = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
-    while (!s.empty() && ws(s.front())) s.remove_prefix(1);
-    while (!s.empty() && ws(s.back())) s.remove_suffix(1);
+    while (!s.empty() && ws(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && ws(s.back()))
+        s.remove_suffix(1);
     return s;
 }
 
@@ -75,7 +96,8 @@ bool ReadNumber(std::string_view& s, int maxDigits, int& out) {
 }
 
 bool Consume(std::string_view& s, std::string_view prefix) {
-    if (s.substr(0, prefix.size()) != prefix) return false;
+    if (s.substr(0, prefix.size()) != prefix)
+        return false;
     s.remove_prefix(prefix.size());
     return true;
 }
@@ -89,7 +111,8 @@ int DaysInMonth(int year, int month) {
 // "d<sep>d<sep>d" in the given order, then optionally " H:mm[:ss][ AM|PM]".
 bool ParseCalendarText(std::string_view s, DateOrder order, std::string_view sep,
                        platform::DateTime& out) {
-    if (sep.empty()) return false;
+    if (sep.empty())
+        return false;
     int a = 0, b = 0, c = 0;
     const int firstDigits = order == DateOrder::YearMonthDay ? 4 : 2;
     const int lastDigits = order == DateOrder::YearMonthDay ? 2 : 4;
@@ -99,20 +122,30 @@ bool ParseCalendarText(std::string_view s, DateOrder order, std::string_view sep
     Consume(s, ".");  // some cultures close the date with its separator ("2026. 01. 31.")
     int year = 0, month = 0, day = 0;
     switch (order) {
-        case DateOrder::MonthDayYear: month = a, day = b, year = c; break;
-        case DateOrder::DayMonthYear: day = a, month = b, year = c; break;
-        case DateOrder::YearMonthDay: year = a, month = b, day = c; break;
+        case DateOrder::MonthDayYear:
+            month = a, day = b, year = c;
+            break;
+        case DateOrder::DayMonthYear:
+            day = a, month = b, year = c;
+            break;
+        case DateOrder::YearMonthDay:
+            year = a, month = b, day = c;
+            break;
     }
     int hour = 0, minute = 0, second = 0;
     s = Trim(s);
     if (!s.empty()) {
-        if (!ReadNumber(s, 2, hour) || !Consume(s, ":") || !ReadNumber(s, 2, minute)) return false;
-        if (Consume(s, ":") && !ReadNumber(s, 2, second)) return false;
+        if (!ReadNumber(s, 2, hour) || !Consume(s, ":") || !ReadNumber(s, 2, minute))
+            return false;
+        if (Consume(s, ":") && !ReadNumber(s, 2, second))
+            return false;
         s = Trim(s);
         if (!s.empty()) {
             bool pm = EqualsIgnoreCase(s, "PM");
-            if (!pm && !EqualsIgnoreCase(s, "AM")) return false;
-            if (hour < 1 || hour > 12) return false;
+            if (!pm && !EqualsIgnoreCase(s, "AM"))
+                return false;
+            if (hour < 1 || hour > 12)
+                return false;
             hour = hour % 12 + (pm ? 12 : 0);
         }
     }
@@ -125,10 +158,12 @@ bool ParseCalendarText(std::string_view s, DateOrder order, std::string_view sep
 
 bool ParseInvariant(std::string_view s, platform::DateTime& out) {
     std::string text(s);
-    if (platform::DateTime::TryParseIso(text, out)) return true;
+    if (platform::DateTime::TryParseIso(text, out))
+        return true;
     if (text.size() > 10 && text[4] == '-' && text[10] == ' ') {
         text[10] = 'T';
-        if (platform::DateTime::TryParseIso(text, out)) return true;
+        if (platform::DateTime::TryParseIso(text, out))
+            return true;
     }
     if (text.size() == 10 && text[4] == '-' && text[7] == '-' &&
         platform::DateTime::TryParseIso(text + "T00:00:00", out))
@@ -145,15 +180,19 @@ std::uint8_t ToByte(float channel) {
 std::string StringExtensions::RemoveFirstInstanceOfString(std::string_view value,
                                                           std::string_view removeString) {
     std::string out(value);
-    if (removeString.empty()) return out;
+    if (removeString.empty())
+        return out;
     std::size_t at = out.find(removeString);
-    if (at != std::string::npos) out.erase(at, removeString.size());
+    if (at != std::string::npos)
+        out.erase(at, removeString.size());
     return out;
 }
 
 std::string StringExtensions::Truncate(std::string_view value, int maxLength) {
-    if (value.empty()) return {};
-    if (maxLength < 0) throw std::out_of_range("Truncate: the length must not be negative");
+    if (value.empty())
+        return {};
+    if (maxLength < 0)
+        throw std::out_of_range("Truncate: the length must not be negative");
     std::size_t i = 0;
     for (int chars = 0; i < value.size() && chars < maxLength; ++chars)
         i += SequenceLength(value, i);
@@ -165,7 +204,8 @@ std::string StringExtensions::RemoveAllWhiteSpaces(std::string_view str) {
     out.reserve(str.size());
     for (std::size_t i = 0; i < str.size();) {
         std::size_t n = SequenceLength(str, i);
-        if (!IsWhiteSpace(Decode(str, i, n))) out.append(str.substr(i, n));
+        if (!IsWhiteSpace(Decode(str, i, n)))
+            out.append(str.substr(i, n));
         i += n;
     }
     return out;
@@ -206,8 +246,10 @@ std::string StringExtensions::ToTitleCase(std::string_view value) {
         if (hasLetter && hasLower) {  // a word in capitals is an acronym: left alone
             for (std::size_t k = i; k < end; ++k) {
                 char& c = out[k];
-                if (k == i && IsAsciiLower(c)) c = static_cast<char>(c - 'a' + 'A');
-                else if (k != i && IsAsciiUpper(c)) c = static_cast<char>(c - 'A' + 'a');
+                if (k == i && IsAsciiLower(c))
+                    c = static_cast<char>(c - 'a' + 'A');
+                else if (k != i && IsAsciiUpper(c))
+                    c = static_cast<char>(c - 'A' + 'a');
             }
         }
         i = end;
@@ -215,7 +257,9 @@ std::string StringExtensions::ToTitleCase(std::string_view value) {
     return out;
 }
 
-std::string StringExtensions::ToBold(std::string_view str) { return fmt::format("<b>{}</b>", str); }
+std::string StringExtensions::ToBold(std::string_view str) {
+    return fmt::format("<b>{}</b>", str);
+}
 
 std::string StringExtensions::ToItalic(std::string_view str) {
     return fmt::format("<i>{}</i>", str);
@@ -238,10 +282,13 @@ platform::DateTime StringExtensions::StringToDateTime(std::string_view value,
                                                       platform::DateTime defaultValue,
                                                       const Culture& culture) {
     std::string_view text = Trim(value);
-    if (text.empty()) return defaultValue;
+    if (text.empty())
+        return defaultValue;
     platform::DateTime parsed;
-    if (ParseInvariant(text, parsed)) return parsed;
-    if (ParseCalendarText(text, culture.dateOrder, culture.dateSeparator, parsed)) return parsed;
+    if (ParseInvariant(text, parsed))
+        return parsed;
+    if (ParseCalendarText(text, culture.dateOrder, culture.dateSeparator, parsed))
+        return parsed;
     return defaultValue;
 }
 
@@ -255,7 +302,8 @@ std::string StringExtensions::ToCurrencySymbol(std::string_view isoCode) {
 std::string StringExtensions::FormatJson(std::string_view json, std::string_view indent) {
     auto indents = [&](int depth) {
         std::string s;
-        for (int i = 0; i < depth; ++i) s += indent;
+        for (int i = 0; i < depth; ++i)
+            s += indent;
         return s;
     };
     int indentation = 0;
@@ -271,7 +319,8 @@ std::string StringExtensions::FormatJson(std::string_view json, std::string_view
             escapeCount = 1;
         }
         int quotes = quoteCount;
-        if (ch == '"' && !escaped) ++quoteCount;
+        if (ch == '"' && !escaped)
+            ++quoteCount;
         bool unquoted = quotes % 2 == 0;
 
         bool space = ch == ' ' || (ch >= '\t' && ch <= '\r');

@@ -13,7 +13,7 @@
 namespace game {
 
 class StringExtensions {
-public:
+  public:
     StringExtensions() = delete;
 
     // Without the first exact occurrence of removeString.

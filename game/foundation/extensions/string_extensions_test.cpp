@@ -26,7 +26,8 @@ TEST(RichText, MarkupWrapsTheTextExactly) {
         {{2, -1, 1.5f, 0.2f}, "<color=#FF00FF33>x</color>"},  // clamped
         {{26 / 255.0f, 188 / 255.0f, 156 / 255.0f, 1}, "<color=#1ABC9CFF>x</color>"},
     };
-    for (const auto& c : cases) EXPECT_EQ(StringExtensions::ToColor("x", c.color), c.expected);
+    for (const auto& c : cases)
+        EXPECT_EQ(StringExtensions::ToColor("x", c.color), c.expected);
     EXPECT_EQ(StringExtensions::ToBold(StringExtensions::ToColor("Lv 3", "yellow")),
               "<b><color=yellow>Lv 3</color></b>");
 }
@@ -38,12 +39,18 @@ TEST(TextHelpers, CuttingRemovingAndWhiteSpace) {
         const char* expected;
     };
     const TruncateCase truncations[] = {
-        {"", 3, ""},           {"", -1, ""},          {"abc", 5, "abc"},  {"abc", 3, "abc"},
-        {"abcdef", 2, "ab"},   {"abc", 0, ""},        {"héllo", 2, "hé"},  // characters, not bytes
+        {"", 3, ""},
+        {"", -1, ""},
+        {"abc", 5, "abc"},
+        {"abc", 3, "abc"},
+        {"abcdef", 2, "ab"},
+        {"abc", 0, ""},
+        {"héllo", 2, "hé"},  // characters, not bytes
         {"日本語テキスト", 3, "日本語"},
     };
     for (const auto& c : truncations)
-        EXPECT_EQ(StringExtensions::Truncate(c.value, c.max), c.expected) << c.value << " " << c.max;
+        EXPECT_EQ(StringExtensions::Truncate(c.value, c.max), c.expected)
+            << c.value << " " << c.max;
     EXPECT_THROW(StringExtensions::Truncate("abc", -1), std::out_of_range);
 
     EXPECT_EQ(StringExtensions::RemoveFirstInstanceOfString("a-b-c", "-"), "ab-c");
@@ -58,11 +65,13 @@ TEST(TextHelpers, CuttingRemovingAndWhiteSpace) {
 
 TEST(TextHelpers, TitleCaseKeepsAcronyms) {
     const std::pair<const char*, const char*> cases[] = {
-        {"hello world", "Hello World"}, {"hELLO wORLD", "Hello World"}, {"NASA rocks", "NASA Rocks"},
-        {"don't stop", "Don't Stop"},   {"level-up now", "Level-Up Now"}, {"", ""},
+        {"hello world", "Hello World"},     {"hELLO wORLD", "Hello World"},
+        {"NASA rocks", "NASA Rocks"},       {"don't stop", "Don't Stop"},
+        {"level-up now", "Level-Up Now"},   {"", ""},
         {"  two  spaces", "  Two  Spaces"}, {"1st place", "1st Place"},
     };
-    for (const auto& [in, out] : cases) EXPECT_EQ(StringExtensions::ToTitleCase(in), out) << in;
+    for (const auto& [in, out] : cases)
+        EXPECT_EQ(StringExtensions::ToTitleCase(in), out) << in;
 }
 
 TEST(TextHelpers, UrlEscapingOfKeys) {
@@ -71,20 +80,23 @@ TEST(TextHelpers, UrlEscapingOfKeys) {
         {"a b", "a%20b"},
         {"a+b", "a%2bb"},
         {"k=v&x;y", "k%3dv%26x%3by"},
-        {"@:<>?\"'/\\!#%$,{}|^[]`", "%40%3a%3c%3e%3f%22%27%2f%5c%21%23%25%24%2c%7b%7d%7c%5e%5b%5d%60"},
+        {"@:<>?\"'/\\!#%$,{}|^[]`",
+         "%40%3a%3c%3e%3f%22%27%2f%5c%21%23%25%24%2c%7b%7d%7c%5e%5b%5d%60"},
         {"tab\there", "tab%09here"},
         {"é", "%c3%a9"},
         {"Achievement Key 10", "Achievement%20Key%2010"},
     };
-    for (const auto& [in, out] : cases) EXPECT_EQ(StringExtensions::EscapeURL(in), out) << in;
+    for (const auto& [in, out] : cases)
+        EXPECT_EQ(StringExtensions::EscapeURL(in), out) << in;
 }
 
 TEST(TextHelpers, CurrencySymbolsByIsoCode) {
     const std::pair<const char*, const char*> cases[] = {
-        {"USD", "$"}, {"usd", "$"}, {"EUR", "€"}, {"GBP", "£"}, {"JPY", "¥"},
-        {"TRY", "₺"}, {"XYZ", "XYZ"}, {"", ""},
+        {"USD", "$"}, {"usd", "$"}, {"EUR", "€"},   {"GBP", "£"},
+        {"JPY", "¥"}, {"TRY", "₺"}, {"XYZ", "XYZ"}, {"", ""},
     };
-    for (const auto& [iso, symbol] : cases) EXPECT_EQ(StringExtensions::ToCurrencySymbol(iso), symbol) << iso;
+    for (const auto& [iso, symbol] : cases)
+        EXPECT_EQ(StringExtensions::ToCurrencySymbol(iso), symbol) << iso;
 }
 
 TEST(TextHelpers, DatesReadInvariantFormsThenTheCulturesOrder) {

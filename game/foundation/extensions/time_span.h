@@ -8,7 +8,7 @@
 namespace game {
 
 class TimeSpan {
-public:
+  public:
     constexpr TimeSpan() = default;
     constexpr explicit TimeSpan(std::int64_t milliseconds) : ms_(milliseconds) {}
     constexpr TimeSpan(int hours, int minutes, int seconds)
@@ -44,7 +44,7 @@ public:
     constexpr TimeSpan operator-() const { return TimeSpan(-ms_); }
     constexpr auto operator<=>(const TimeSpan&) const = default;
 
-private:
+  private:
     std::int64_t ms_ = 0;
 };
 

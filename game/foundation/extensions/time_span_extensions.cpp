@@ -4,7 +4,9 @@
 
 namespace game {
 namespace {
-const char* Plural(int n, const char* one, const char* many) { return n == 1 ? one : many; }
+const char* Plural(int n, const char* one, const char* many) {
+    return n == 1 ? one : many;
+}
 }  // namespace
 
 std::string TimeSpanExtensions::TimeFormat(TimeSpan span, bool isShort) {
@@ -20,7 +22,8 @@ std::string TimeSpanExtensions::TimeFormat(TimeSpan span, bool isShort) {
 }
 
 std::string TimeSpanExtensions::TimeFormatSingleElement(TimeSpan span) {
-    if (span.TotalDays() >= 1) return fmt::format("{} {}", span.Days(), Plural(span.Days(), "day", "days"));
+    if (span.TotalDays() >= 1)
+        return fmt::format("{} {}", span.Days(), Plural(span.Days(), "day", "days"));
     if (span.Hours() > 0)
         return fmt::format("{} {}", span.Hours(), Plural(span.Hours(), "hour", "hours"));
     if (span.Minutes() > 0)
@@ -29,10 +32,14 @@ std::string TimeSpanExtensions::TimeFormatSingleElement(TimeSpan span) {
 }
 
 std::string TimeSpanExtensions::TimeFormatSingleElementShort(TimeSpan span) {
-    if (span.Days() > 0) return fmt::format("{}d", span.Days());
-    if (span.Hours() > 0) return fmt::format("{}h", span.Hours());
-    if (span.Minutes() > 0) return fmt::format("{}m", span.Minutes());
-    if (span.Seconds() > 0) return fmt::format("{}s", span.Seconds());
+    if (span.Days() > 0)
+        return fmt::format("{}d", span.Days());
+    if (span.Hours() > 0)
+        return fmt::format("{}h", span.Hours());
+    if (span.Minutes() > 0)
+        return fmt::format("{}m", span.Minutes());
+    if (span.Seconds() > 0)
+        return fmt::format("{}s", span.Seconds());
     return "0";
 }
 

@@ -9,7 +9,7 @@
 namespace game {
 
 class TimeSpanExtensions {
-public:
+  public:
     TimeSpanExtensions() = delete;
 
     // The two largest units: "{d}d {h}hr", "{h}hr {m}min", "{m}min {s}sec", "{s}sec"

@@ -44,7 +44,8 @@ TEST(TimeTexts, EveryFormAtTheUnitEdges) {
         EXPECT_EQ(TimeSpanExtensions::TimeFormat(span), c.full) << c.seconds;
         EXPECT_EQ(TimeSpanExtensions::TimeFormat(span, true), c.shortForm) << c.seconds;
         EXPECT_EQ(TimeSpanExtensions::TimeFormatSingleElement(span), c.single) << c.seconds;
-        EXPECT_EQ(TimeSpanExtensions::TimeFormatSingleElementShort(span), c.singleShort) << c.seconds;
+        EXPECT_EQ(TimeSpanExtensions::TimeFormatSingleElementShort(span), c.singleShort)
+            << c.seconds;
         EXPECT_EQ(TimeSpanExtensions::ShortTimeFormatColon(span), c.colon) << c.seconds;
     }
 }
@@ -59,8 +60,10 @@ TEST(TimeSpans, ComponentsAndConversions) {
     EXPECT_EQ(TimeSpan::FromSeconds(1.2345).TotalMillisecondsWhole(), 1235);
     EXPECT_EQ(TimeSpan::FromMinutes(-1.5).Seconds(), -30);
     EXPECT_EQ(TimeSpan::FromSeconds(std::nan("")), TimeSpan::Zero());
-    EXPECT_EQ(TimeSpan::FromDays(1e300).TotalMillisecondsWhole(), std::numeric_limits<std::int64_t>::max());
-    EXPECT_EQ(TimeSpan::FromDays(-HUGE_VAL).TotalMillisecondsWhole(), std::numeric_limits<std::int64_t>::min());
+    EXPECT_EQ(TimeSpan::FromDays(1e300).TotalMillisecondsWhole(),
+              std::numeric_limits<std::int64_t>::max());
+    EXPECT_EQ(TimeSpan::FromDays(-HUGE_VAL).TotalMillisecondsWhole(),
+              std::numeric_limits<std::int64_t>::min());
 }
 
 TEST(UnixTime, TimestampsTruncateTowardZero) {
@@ -68,8 +71,9 @@ TEST(UnixTime, TimestampsTruncateTowardZero) {
                                                   DateTimeKind::Utc),
               0);
     EXPECT_EQ(DateTimeExtensions::ToUnixTimestamp(DateTime{-500, 0}, DateTimeKind::Utc), 0);
-    EXPECT_EQ(DateTimeExtensions::ToUnixTimestamp(DateTime::FromCivil(2026, 1, 1), DateTimeKind::Utc),
-              1767225600);
+    EXPECT_EQ(
+        DateTimeExtensions::ToUnixTimestamp(DateTime::FromCivil(2026, 1, 1), DateTimeKind::Utc),
+        1767225600);
     // The reading as shown counts: a local value is not converted.
     DateTime local{DateTime::FromCivil(2026, 1, 1).unixMilliseconds, 120};
     EXPECT_EQ(DateTimeExtensions::ToUnixTimestamp(local, DateTimeKind::Local), 1767225600 + 7200);

@@ -13,9 +13,13 @@ using platform::Transform;
 using platform::Vector3;
 
 namespace {
-bool Live(const platform::Object* o) { return o && o->IsAlive() && !o->IsDestroyRequested(); }
+bool Live(const platform::Object* o) {
+    return o && o->IsAlive() && !o->IsDestroyRequested();
+}
 // A component whose object is not being destroyed either.
-bool Usable(const platform::Component* c) { return Live(c) && Live(c->gameObject()); }
+bool Usable(const platform::Component* c) {
+    return Live(c) && Live(c->gameObject());
+}
 }  // namespace
 
 void TransformExtensions::SetX(Transform* t, float x) {
@@ -45,7 +49,9 @@ void TransformExtensions::AddToPosition(Transform* t, Vector3 delta) {
     t->SetPosition(t->position() + delta);
 }
 
-Pose TransformExtensions::Pose(const Transform* t) { return {t->position(), t->rotation()}; }
+Pose TransformExtensions::Pose(const Transform* t) {
+    return {t->position(), t->rotation()};
+}
 
 Pose TransformExtensions::LocalPose(const Transform* t) {
     return {t->localPosition(), t->localRotation()};
@@ -58,7 +64,8 @@ void TransformExtensions::ResetTransformation(Transform* t) {
 }
 
 void TransformExtensions::CenterOnChildren(Transform* aParent) {
-    if (!aParent || aParent->childCount() == 0) return;
+    if (!aParent || aParent->childCount() == 0)
+        return;
     std::vector<Transform*> children = aParent->children();
     std::vector<Vector3> placed;
     Vector3 sum{};
@@ -69,12 +76,14 @@ void TransformExtensions::CenterOnChildren(Transform* aParent) {
     aParent->SetPosition(sum / static_cast<float>(children.size()));
     // Moving the parent only translates: putting each child back where it was keeps its
     // world rotation and scale as well, and the order never changes.
-    for (std::size_t i = 0; i < children.size(); ++i) children[i]->SetPosition(placed[i]);
+    for (std::size_t i = 0; i < children.size(); ++i)
+        children[i]->SetPosition(placed[i]);
 }
 
 std::string TransformExtensions::GetLongName(const Transform* t) {
     std::string name;
-    for (; t; t = t->parent()) name = "/" + t->gameObject()->name() + name;
+    for (; t; t = t->parent())
+        name = "/" + t->gameObject()->name() + name;
     return name;
 }
 
@@ -83,18 +92,21 @@ std::vector<Transform*> TransformExtensions::GetChildren(const Transform* t) {
 }
 
 void TransformExtensions::SetLayer(Transform* root, int layer) {
-    if (!root) return;
+    if (!root)
+        return;
     std::vector<Transform*> stack{root};
     while (!stack.empty()) {
         Transform* t = stack.back();
         stack.pop_back();
         t->gameObject()->SetLayer(layer);
-        for (auto* child : t->children()) stack.push_back(child);
+        for (auto* child : t->children())
+            stack.push_back(child);
     }
 }
 
 bool TransformExtensions::IsVisibleToCamera(const Transform* t, const platform::Camera* camera) {
-    if (!Usable(t) || !Usable(camera)) return false;
+    if (!Usable(t) || !Usable(camera))
+        return false;
     return Vector3Extensions::IsVisibleToCamera(t->position(), camera);
 }
 
@@ -103,11 +115,14 @@ bool TransformExtensions::IsTemplate(const Transform* t) {
 }
 
 Vector3 TransformExtensions::GetRootCanvasPosition(const Transform* t) {
-    if (!t) return {};
+    if (!t)
+        return {};
     auto* canvas = t->gameObject()->GetComponentInParent<platform::Canvas>();
-    if (!canvas) return {};
+    if (!canvas)
+        return {};
     // UI elements place their transforms lazily; bring this one up to date first.
-    if (auto* rect = t->gameObject()->GetComponent<platform::RectTransform>()) rect->SyncChain();
+    if (auto* rect = t->gameObject()->GetComponent<platform::RectTransform>())
+        rect->SyncChain();
     return canvas->rootCanvas()->transform()->InverseTransformPoint(t->position());
 }
 

@@ -17,7 +17,7 @@ class Camera;
 namespace game {
 
 class TransformExtensions {
-public:
+  public:
     TransformExtensions() = delete;
 
     static void SetX(platform::Transform* t, float x);
@@ -43,9 +43,11 @@ public:
     // Every component of type T on the active objects of the loaded scenes within the
     // distance (inclusive) of the transform, in search order.
     template <class T>
-    static std::vector<T*> GetObjectsWithinProximity(const platform::Transform* t, float proximity) {
+    static std::vector<T*> GetObjectsWithinProximity(const platform::Transform* t,
+                                                     float proximity) {
         std::vector<T*> out;
-        if (!t) return out;
+        if (!t)
+            return out;
         platform::Vector3 here = t->position();
         for (T* c : platform::FindObjectsOfType<T>())
             if (platform::Vector3::Distance(c->transform()->position(), here) <= proximity)

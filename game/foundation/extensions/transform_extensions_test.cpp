@@ -25,7 +25,7 @@ void ExpectNear(Vector3 a, Vector3 b, const std::string& what = "") {
 
 // A renderer with a fixed world box.
 class BoxRenderer : public platform::Renderer {
-public:
+  public:
     Bounds box;
     Bounds bounds() const override { return box; }
     void Draw(platform::RenderList&, const platform::RenderContext&) override {}
@@ -34,7 +34,7 @@ public:
 class Marker : public platform::Component {};
 
 class TransformExtensionsTest : public platform::testing::WorldTest {
-protected:
+  protected:
     GameObject* Make(const char* name, Transform* parent = nullptr, Vector3 local = {}) {
         auto* go = GameObject::Create(name, parent);
         go->transform()->SetLocalPosition(local);
@@ -59,7 +59,8 @@ TEST_F(TransformExtensionsTest, CentringKeepsChildrenWhereTheyAreAndInOrder) {
     }
     TransformExtensions::CenterOnChildren(parent->transform());
 
-    ExpectNear(parent->transform()->position(), (placed[0] + placed[1] + placed[2]) / 3.0f, "parent");
+    ExpectNear(parent->transform()->position(), (placed[0] + placed[1] + placed[2]) / 3.0f,
+               "parent");
     ASSERT_EQ(parent->transform()->children(), children);
     for (std::size_t i = 0; i < children.size(); ++i) {
         ExpectNear(children[i]->position(), placed[i], "child " + std::to_string(i));
@@ -106,10 +107,12 @@ TEST_F(TransformExtensionsTest, NamesChildrenLayersAndProximity) {
     EXPECT_EQ(TransformExtensions::GetLongName(c->transform()), "/A/B/C");
     EXPECT_EQ(TransformExtensions::GetLongName(a->transform()), "/A");
     EXPECT_EQ(TransformExtensions::GetLongName(nullptr), "");
-    EXPECT_EQ(TransformExtensions::GetChildren(a->transform()), std::vector<Transform*>{b->transform()});
+    EXPECT_EQ(TransformExtensions::GetChildren(a->transform()),
+              std::vector<Transform*>{b->transform()});
 
     TransformExtensions::SetLayer(a->transform(), 5);
-    for (auto* go : {a, b, c}) EXPECT_EQ(go->layer(), 5) << go->name();
+    for (auto* go : {a, b, c})
+        EXPECT_EQ(go->layer(), 5) << go->name();
 
     a->AddComponent<Marker>();
     b->AddComponent<Marker>();
@@ -118,7 +121,8 @@ TEST_F(TransformExtensionsTest, NamesChildrenLayersAndProximity) {
     Make("edge", nullptr, {0, 2, 0})->AddComponent<Marker>();
     auto near = TransformExtensions::GetObjectsWithinProximity<Marker>(a->transform(), 2);
     std::vector<std::string> names;
-    for (auto* m : near) names.push_back(m->name());
+    for (auto* m : near)
+        names.push_back(m->name());
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string>{"A", "B", "edge"}));
 }
@@ -133,7 +137,7 @@ TEST_F(TransformExtensionsTest, VisibilityNeedsALiveCameraAndTransform) {
         bool visible;
     };
     const Case cases[] = {
-        {{0, 0, 0}, true},  {{0, 5, 0}, true},    {{0, 5.1f, 0}, false},
+        {{0, 0, 0}, true},    {{0, 5, 0}, true},     {{0, 5.1f, 0}, false},
         {{2.8f, 0, 0}, true}, {{2.9f, 0, 0}, false}, {{0, 0, -20}, false},
     };
     auto* t = Make("t")->transform();

@@ -13,7 +13,8 @@ using platform::Vector3;
 
 platform::Bounds UiRectExtensions::TransformBoundsTo(const platform::RectTransform* source,
                                                      const platform::Transform* target) {
-    if (!source || !target) return {};
+    if (!source || !target)
+        return {};
     if (auto* targetRect = target->gameObject()->GetComponent<platform::RectTransform>())
         targetRect->SyncChain();
     auto corners = source->WorldCorners();
@@ -38,13 +39,15 @@ platform::Rect UiRectExtensions::SimpleRect(const platform::RectTransform* t) {
 
 int UiRectExtensions::CountCornersVisibleFrom(const platform::RectTransform* t,
                                               const platform::Camera* camera) {
-    if (!t || !camera) return 0;
+    if (!t || !camera)
+        return 0;
     const auto width = static_cast<float>(platform::Application::screenWidth());
     const auto height = static_cast<float>(platform::Application::screenHeight());
     int visible = 0;
     for (const auto& corner : t->WorldCorners()) {
         Vector3 s = camera->WorldToScreenPoint(corner);
-        if (s.x >= 0 && s.x < width && s.y >= 0 && s.y < height) ++visible;
+        if (s.x >= 0 && s.x < width && s.y >= 0 && s.y < height)
+            ++visible;
     }
     return visible;
 }

@@ -13,7 +13,7 @@ class Transform;
 namespace game {
 
 class UiRectExtensions {
-public:
+  public:
     UiRectExtensions() = delete;
 
     // The smallest box in the target's local space holding the source's four world
@@ -26,7 +26,8 @@ public:
     // tested); 0 without a camera.
     static int CountCornersVisibleFrom(const platform::RectTransform* t,
                                        const platform::Camera* camera);
-    static bool IsFullyVisibleFrom(const platform::RectTransform* t, const platform::Camera* camera);
+    static bool IsFullyVisibleFrom(const platform::RectTransform* t,
+                                   const platform::Camera* camera);
     static bool IsVisibleFrom(const platform::RectTransform* t, const platform::Camera* camera);
 };
 

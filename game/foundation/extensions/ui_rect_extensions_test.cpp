@@ -24,7 +24,7 @@ using platform::Vector2;
 using platform::Vector3;
 
 class UiRectExtensionsTest : public platform::testing::UiTest {
-protected:
+  protected:
     void SetUp() override {
         SetScreen(1080, 1920);
         canvas = MakeCanvas();
@@ -51,7 +51,8 @@ TEST_F(UiRectExtensionsTest, BoxesInAnotherElementsSpace) {
     platform::Bounds turned = UiRectExtensions::TransformBoundsTo(child, other->transform());
     EXPECT_NEAR(turned.size.x, 60, 1e-3);
     EXPECT_NEAR(turned.size.y, 100, 1e-3);
-    EXPECT_EQ(UiRectExtensions::TransformBoundsTo(nullptr, parent->transform()), platform::Bounds());
+    EXPECT_EQ(UiRectExtensions::TransformBoundsTo(nullptr, parent->transform()),
+              platform::Bounds());
 
     Rect simple = UiRectExtensions::SimpleRect(child);
     Vector3 p = child->transform()->position();
@@ -84,7 +85,7 @@ TEST(RectOverlap, CentredRectanglesOverlapWhenTheyTouch) {
     };
     const Case cases[] = {
         {{0, 0, 2, 2}, {1, 1, 2, 2}, true},
-        {{0, 0, 2, 2}, {2, 0, 2, 2}, true},   // edges touch
+        {{0, 0, 2, 2}, {2, 0, 2, 2}, true},  // edges touch
         {{0, 0, 2, 2}, {2.01f, 0, 2, 2}, false},
         {{0, 0, 2, 2}, {0, -2, 2, 2}, true},
         {{0, 0, 2, 2}, {0, 3, 2, 2}, false},
@@ -98,7 +99,7 @@ TEST(RectOverlap, CentredRectanglesOverlapWhenTheyTouch) {
 }
 
 class ScrollHelpersTest : public UiRectExtensionsTest {
-protected:
+  protected:
     void SetUp() override {
         UiRectExtensionsTest::SetUp();
         view = Element("scroll", canvas->transform(), {0, 0}, {400, 400});
@@ -106,8 +107,8 @@ protected:
         content->SetPivot({0.5f, 1});
         content->SetAnchoredPosition({0, 200});
         for (int i = 0; i < 3; ++i)
-            items.push_back(Element("item", content->transform(), {0, -200.0f - 400.0f * i}, {100, 100},
-                                    {0.5f, 1}));
+            items.push_back(Element("item", content->transform(), {0, -200.0f - 400.0f * i},
+                                    {100, 100}, {0.5f, 1}));
         scroll = view->gameObject()->AddComponent<platform::ScrollRect>();
         scroll->SetContent(content);
         scroll->SetHorizontal(false);
@@ -143,9 +144,9 @@ TEST_F(ScrollHelpersTest, CentringPutsTheTargetInTheMiddleWithinTheEnds) {
         float centreY;  // of the item in the view afterwards
     };
     const Case cases[] = {
-        {1, 0.5f, 0},      // the middle item can be centred exactly
-        {0, 1.0f, 0},      // the first: already at the top, clamped
-        {2, 0.0f, 0},      // the last: at the bottom, clamped
+        {1, 0.5f, 0},  // the middle item can be centred exactly
+        {0, 1.0f, 0},  // the first: already at the top, clamped
+        {2, 0.0f, 0},  // the last: at the bottom, clamped
     };
     for (const auto& c : cases) {
         scroll->SetVerticalNormalizedPosition(1);

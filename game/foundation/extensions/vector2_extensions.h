@@ -6,7 +6,7 @@
 namespace game {
 
 class Vector2Extensions {
-public:
+  public:
     Vector2Extensions() = delete;
 
     static platform::Vector3 xy0(platform::Vector2 v) { return {v.x, v.y, 0}; }

@@ -13,9 +13,13 @@ namespace game {
 
 using platform::Vector3;
 
-Vector3 Vector3Extensions::Abs(Vector3 v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
+Vector3 Vector3Extensions::Abs(Vector3 v) {
+    return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)};
+}
 
-float Vector3Extensions::Dot(Vector3 a, Vector3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+float Vector3Extensions::Dot(Vector3 a, Vector3 b) {
+    return a.x * b.x + a.y * b.y + a.z * b.z;
+}
 
 Vector3 Vector3Extensions::Cross(Vector3 a, Vector3 b) {
     return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
@@ -29,7 +33,8 @@ Vector3 Vector3Extensions::Normalized(Vector3 v) {
 float Vector3Extensions::AngleTo(Vector3 a, Vector3 b) {
     Vector3 d = b - a;
     float length = d.Magnitude();
-    if (length < 1e-15f) return 0;
+    if (length < 1e-15f)
+        return 0;
     float angle = std::acos(std::clamp(d.x / length, -1.0f, 1.0f)) * platform::kRad2Deg;
     return b.y < a.y ? -angle : angle;
 }

@@ -11,7 +11,7 @@ class Camera;
 namespace game {
 
 class Vector3Extensions {
-public:
+  public:
     Vector3Extensions() = delete;
 
     static platform::Vector2 xy(platform::Vector3 v) { return {v.x, v.y}; }

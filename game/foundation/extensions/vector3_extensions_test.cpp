@@ -23,14 +23,15 @@ int DrawsOf(const std::function<void()>& action) {
     Random::State after = Random::state();
     Random::InitState(99);
     int n = 0;
-    for (; n < 1000 && !(Random::state() == after); ++n) Random::NextUInt();
+    for (; n < 1000 && !(Random::state() == after); ++n)
+        Random::NextUInt();
     return n;
 }
 
 TEST(VectorAngles, DirectionAnglesRunFromMinusNinetyToTwoSeventy) {
     const std::pair<Vector2, float> cases[] = {
-        {{1, 0}, 0},    {{0, 1}, 90},     {{-1, 0}, 180}, {{0, -1}, 270}, {{1, -1}, -45},
-        {{-1, -1}, 225}, {{-1, 1}, 135},  {{5, 0}, 0},    {{0, 0}, 180},
+        {{1, 0}, 0},     {{0, 1}, 90},   {{-1, 0}, 180}, {{0, -1}, 270}, {{1, -1}, -45},
+        {{-1, -1}, 225}, {{-1, 1}, 135}, {{5, 0}, 0},    {{0, 0}, 180},
     };
     for (const auto& [v, angle] : cases)
         EXPECT_NEAR(Vector2Extensions::ToAngle(v), angle, 1e-4) << v.x << "," << v.y;
@@ -72,8 +73,10 @@ TEST(VectorShapes, SwizzlesRoundingAndCloseness) {
 TEST(VectorLines, DistanceAndNearestPoint) {
     EXPECT_FLOAT_EQ(Vector3Extensions::DistanceToLine({0, 2, 0}, {0, 0, 0}, {1, 0, 0}), 2);
     EXPECT_FLOAT_EQ(Vector3Extensions::DistanceToLine({5, 0, 3}, {1, 0, 0}, {1, 0, 0}), 3);
-    EXPECT_EQ(Vector3Extensions::NearestPointOnLine({3, 2, 0}, {0, 0, 0}, {2, 0, 0}), Vector3(3, 0, 0));
-    EXPECT_EQ(Vector3Extensions::NearestPointOnLine({3, 2, 0}, {1, 1, 1}, {0, 0, 0}), Vector3(1, 1, 1));
+    EXPECT_EQ(Vector3Extensions::NearestPointOnLine({3, 2, 0}, {0, 0, 0}, {2, 0, 0}),
+              Vector3(3, 0, 0));
+    EXPECT_EQ(Vector3Extensions::NearestPointOnLine({3, 2, 0}, {1, 1, 1}, {0, 0, 0}),
+              Vector3(1, 1, 1));
 }
 
 TEST(VectorRandom, DirectionsAreUnitAndCircleSitsOnItsRadius) {

@@ -25,7 +25,7 @@ namespace game {
 class BasePanelExtension;
 
 class BasePanel : public platform::Component, public IPanel {
-public:
+  public:
     // --- set by the scene's builder ---
     std::vector<platform::Ref<BasePanel>> panels;
     std::vector<platform::Ref<BasePanelExtension>> extensions;
@@ -49,7 +49,9 @@ public:
     const PanelCallback& OnPreDisappear() const final { return onPreDisappear_; }
     void SetOnPreDisappear(PanelCallback callback) final { onPreDisappear_ = std::move(callback); }
     const PanelCallback& OnPostDisappear() const final { return onPostDisappear_; }
-    void SetOnPostDisappear(PanelCallback callback) final { onPostDisappear_ = std::move(callback); }
+    void SetOnPostDisappear(PanelCallback callback) final {
+        onPostDisappear_ = std::move(callback);
+    }
 
     void Appear() final { Appear(std::nullopt, std::nullopt); }
     void Appear(float duration) final { Appear(std::nullopt, duration); }
@@ -82,7 +84,7 @@ public:
     template <class T>
     static T* AddTo(platform::GameObject* go);
 
-protected:
+  protected:
     // One-time set-up of the subclass, at the end of initialisation.
     virtual void Initialize() {}
     // Initialisation, then registration. Overrides call the base first.
@@ -103,12 +105,13 @@ protected:
     void SetIsDisappearing(bool v) { isDisappearing_ = v; }
     void SetUIState(UIState state);
 
-private:
+  private:
     struct TransitionGuard;
     static platform::Routine AppearRoutine(platform::Ref<BasePanel> self, std::uint64_t generation,
-                                           std::optional<float> delay, std::optional<float> duration);
-    static platform::Routine DisappearRoutine(platform::Ref<BasePanel> self, std::uint64_t generation,
-                                              std::optional<float> delay,
+                                           std::optional<float> delay,
+                                           std::optional<float> duration);
+    static platform::Routine DisappearRoutine(platform::Ref<BasePanel> self,
+                                              std::uint64_t generation, std::optional<float> delay,
                                               std::optional<float> duration);
     void InternalInitialize();
     platform::Component* AppearHost();
@@ -152,8 +155,10 @@ namespace game {
 template <class T>
 T* BasePanel::AddTo(platform::GameObject* go) {
     platform::RectTransform::Of(go);
-    if (!go->GetComponent<platform::Canvas>()) go->AddComponent<platform::Canvas>();
-    if (!go->GetComponent<platform::CanvasGroup>()) go->AddComponent<platform::CanvasGroup>();
+    if (!go->GetComponent<platform::Canvas>())
+        go->AddComponent<platform::Canvas>();
+    if (!go->GetComponent<platform::CanvasGroup>())
+        go->AddComponent<platform::CanvasGroup>();
     return go->AddComponent<T>();
 }
 

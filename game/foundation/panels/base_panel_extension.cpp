@@ -5,7 +5,8 @@
 namespace game {
 
 void BasePanelExtension::Initialize(IPanel* iPanel) {
-    if (isInitialized_) return;
+    if (isInitialized_)
+        return;
     panel_ = iPanel ? PanelRef(iPanel) : PanelRef(GetComponentInParent<IPanel>());
     canvasGroup_ = GetComponent<platform::CanvasGroup>();
     panelRect_ = GetComponent<platform::RectTransform>();
@@ -34,17 +35,20 @@ void BasePanelExtension::Transition(bool appearing, float delay, float duration)
     float end = BuildTransition(sequence, appearing, duration);
     platform::Ref<BasePanelExtension> self(this);
     sequence.InsertCallback(end, [self, appearing, generation] {
-        if (BasePanelExtension* e = self.Get()) e->OnTransitionEnded(appearing, generation);
+        if (BasePanelExtension* e = self.Get())
+            e->OnTransitionEnded(appearing, generation);
     });
     // Also when the sequence ends any other way (a tweened thing destroyed, a kill from
     // outside), so that the flag never outlives its sequence.
     sequence.WhenDone([self, appearing, generation](bool) {
-        if (BasePanelExtension* e = self.Get()) e->OnTransitionEnded(appearing, generation);
+        if (BasePanelExtension* e = self.Get())
+            e->OnTransitionEnded(appearing, generation);
     });
 }
 
 void BasePanelExtension::OnTransitionEnded(bool appearing, std::uint64_t generation) {
-    if (generation != generation_) return;  // a later transition owns the flags
+    if (generation != generation_)
+        return;  // a later transition owns the flags
     (appearing ? isAppearing_ : isDisappearing_) = false;
 }
 

@@ -16,7 +16,7 @@
 namespace game {
 
 class BasePanelExtension : public platform::Component, public IPanelExtension {
-public:
+  public:
     IPanel* Panel() const override { return panel_.Get(); }
     platform::CanvasGroup* CanvasGroup() const override { return canvasGroup_.Get(); }
     platform::RectTransform* PanelRect() const override { return panelRect_.Get(); }
@@ -34,19 +34,20 @@ public:
     template <class T>
     static T* AddTo(platform::GameObject* go);
 
-protected:
+  protected:
     // The start value, applied once at initialisation.
     virtual void ApplyStartValue() = 0;
     // Adds the transition's tweens; returns the time, from the start of the sequence,
     // at which the transition is over.
-    virtual float BuildTransition(const platform::Sequence& sequence, bool appearing, float duration) = 0;
+    virtual float BuildTransition(const platform::Sequence& sequence, bool appearing,
+                                  float duration) = 0;
     // Kills the running transition and plays a new one.
     void Transition(bool appearing, float delay, float duration);
 
     void SetIsAppearing(bool v) { isAppearing_ = v; }
     void SetIsDisappearing(bool v) { isDisappearing_ = v; }
 
-private:
+  private:
     void OnTransitionEnded(bool appearing, std::uint64_t generation);
 
     PanelRef panel_;
@@ -69,7 +70,8 @@ namespace game {
 template <class T>
 T* BasePanelExtension::AddTo(platform::GameObject* go) {
     platform::RectTransform::Of(go);
-    if (!go->GetComponent<platform::CanvasGroup>()) go->AddComponent<platform::CanvasGroup>();
+    if (!go->GetComponent<platform::CanvasGroup>())
+        go->AddComponent<platform::CanvasGroup>();
     return go->AddComponent<T>();
 }
 

@@ -46,7 +46,9 @@ struct TransitionCase {
     std::vector<PanelStep> steps;
 };
 
-void PrintTo(const TransitionCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const TransitionCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 constexpr Flags kAppearing{true, false, false, UIState::IsAppearing, true, false, true};
 constexpr Flags kVisible{false, true, false, UIState::IsVisible, false, false, true};
@@ -57,7 +59,9 @@ const TransitionCase kTransitionCases[] = {
     {"Appear", Kind::Plain, {{Act::Appear, 0, kAppearing}, {Act::None, 0.5, kVisible}}},
     {"Disappear",
      Kind::Plain,
-     {{Act::Appear, 0.5, kVisible}, {Act::Disappear, 0, kDisappearing}, {Act::None, 0.5, kInvisible}}},
+     {{Act::Appear, 0.5, kVisible},
+      {Act::Disappear, 0, kDisappearing},
+      {Act::None, 0.5, kInvisible}}},
     {"AppearAgainOnVisible",
      Kind::Plain,
      {{Act::Appear, 0.5, kVisible},
@@ -92,7 +96,7 @@ const TransitionCase kTransitionCases[] = {
 };
 
 class PanelTransitionTest : public PanelTest, public ::testing::WithParamInterface<TransitionCase> {
-protected:
+  protected:
     BasePanel* Make(Kind kind, IPanelExtension*& extension) {
         FadePanelExtension* fade = nullptr;
         switch (kind) {
@@ -106,8 +110,8 @@ protected:
             }
             case Kind::Loading: {
                 MaskFadePanelExtension* mask = nullptr;
-                BasePanel* p = MakePanel<LoadingPanel>("Loading", false, nullptr,
-                                                       [&](LoadingPanel* lp) { mask = AddMask(lp); });
+                BasePanel* p = MakePanel<LoadingPanel>(
+                    "Loading", false, nullptr, [&](LoadingPanel* lp) { mask = AddMask(lp); });
                 extension = mask;
                 return p;
             }
@@ -124,9 +128,12 @@ TEST_P(PanelTransitionTest, FlagsAtEachStep) {
     ASSERT_NE(extension, nullptr);
     int index = 0;
     for (const PanelStep& step : GetParam().steps) {
-        if (step.act == Act::Appear) panel->Appear();
-        if (step.act == Act::Disappear) panel->Disappear();
-        if (step.thenWaitSeconds > 0) tw.StepSeconds(step.thenWaitSeconds);
+        if (step.act == Act::Appear)
+            panel->Appear();
+        if (step.act == Act::Disappear)
+            panel->Disappear();
+        if (step.thenWaitSeconds > 0)
+            tw.StepSeconds(step.thenWaitSeconds);
         const Flags& e = step.expected;
         SCOPED_TRACE(fmt::format("step {}", index++));
         EXPECT_EQ(panel->IsAppearing(), e.appearing);
@@ -141,7 +148,9 @@ TEST_P(PanelTransitionTest, FlagsAtEachStep) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Panels, PanelTransitionTest, ::testing::ValuesIn(kTransitionCases),
-                         [](const ::testing::TestParamInfo<TransitionCase>& i) { return i.param.name; });
+                         [](const ::testing::TestParamInfo<TransitionCase>& i) {
+                             return i.param.name;
+                         });
 
 // --- order of hooks, callbacks and notifications ---
 
@@ -162,9 +171,10 @@ TEST_F(PanelTest, HooksCallbacksAndStatesComeInTheirFixedOrder) {
     panel->Disappear();
     tw.StepSeconds(0.5);
 
-    std::vector<std::string> expected{"PreAppear",     "IsAppearing",    "OnPreAppear",    "IsVisible",
-                                      "OnPostAppear",  "PostAppear",     "PreDisappear",   "IsDisappearing",
-                                      "OnPreDisappear", "OnPostDisappear", "IsInvisible",   "PostDisappear"};
+    std::vector<std::string> expected{"PreAppear",       "IsAppearing",    "OnPreAppear",
+                                      "IsVisible",       "OnPostAppear",   "PostAppear",
+                                      "PreDisappear",    "IsDisappearing", "OnPreDisappear",
+                                      "OnPostDisappear", "IsInvisible",    "PostDisappear"};
     EXPECT_EQ(trace, expected);
 }
 
@@ -184,7 +194,7 @@ TEST_F(PanelTest, BarePanelIsVisibleNoEarlierThanTwoFramesAndASecondAppearIsIgno
 
 // Records what its panel hands it.
 class RecordingExtension : public BasePanelExtension {
-public:
+  public:
     std::vector<std::pair<std::optional<float>, std::optional<float>>> appears;
     float AppearDelay() const override { return 0; }
     float DisappearDelay() const override { return 0; }
@@ -195,9 +205,11 @@ public:
         BasePanelExtension::Appear(delay, duration);
     }
 
-protected:
+  protected:
     void ApplyStartValue() override {}
-    float BuildTransition(const platform::Sequence&, bool, float duration) override { return duration; }
+    float BuildTransition(const platform::Sequence&, bool, float duration) override {
+        return duration;
+    }
 };
 
 TEST_F(PanelTest, DelayAndDurationGoUnchangedToChildrenAndExtensions) {
@@ -223,7 +235,7 @@ TEST_F(PanelTest, DelayAndDurationGoUnchangedToChildrenAndExtensions) {
 // --- lifetimes ---
 
 class PanelHostTest : public PanelTest {
-protected:
+  protected:
     void SetUp() override {
         PanelTest::SetUp();
         world().BeginConstruction();
@@ -269,7 +281,8 @@ TEST_F(PanelHostTest, DisappearStopsTheAppearRoutineOnTheOtherHost) {
     panel->Disappear();
     EXPECT_EQ(platform::Routines::RunningCount(host), 0u);
     tw.StepSeconds(0.5);
-    EXPECT_EQ(std::count(trace.begin(), trace.end(), "PostAppear"), 0) << "a stopped appear does not close";
+    EXPECT_EQ(std::count(trace.begin(), trace.end(), "PostAppear"), 0)
+        << "a stopped appear does not close";
     EXPECT_FALSE(panel->IsVisible());
 }
 

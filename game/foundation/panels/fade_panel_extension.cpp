@@ -13,9 +13,10 @@ void FadePanelExtension::ApplyStartValue() {
 float FadePanelExtension::BuildTransition(const platform::Sequence& sequence, bool appearing,
                                           float duration) {
     if (platform::CanvasGroup* group = CanvasGroup()) {
-        sequence.Append(platform::TweenAlpha(group, appearing ? appearFade : disappearFade, duration)
-                            .SetEase(appearing ? appearEase : disappearEase)
-                            .SetId(InstanceID()));
+        sequence.Append(
+            platform::TweenAlpha(group, appearing ? appearFade : disappearFade, duration)
+                .SetEase(appearing ? appearEase : disappearEase)
+                .SetId(InstanceID()));
     }
     return duration;
 }

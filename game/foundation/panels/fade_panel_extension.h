@@ -8,7 +8,7 @@
 namespace game {
 
 class FadePanelExtension : public BasePanelExtension {
-public:
+  public:
     float appearDelay = 0;
     float disappearDelay = 0;
     float appearDuration = 0.25f;
@@ -24,9 +24,10 @@ public:
     float AppearDuration() const override { return appearDuration; }
     float DisappearDuration() const override { return disappearDuration; }
 
-protected:
+  protected:
     void ApplyStartValue() override;
-    float BuildTransition(const platform::Sequence& sequence, bool appearing, float duration) override;
+    float BuildTransition(const platform::Sequence& sequence, bool appearing,
+                          float duration) override;
 };
 
 }  // namespace game

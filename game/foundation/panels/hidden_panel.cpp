@@ -11,7 +11,8 @@ void HiddenPanel::PostAppear() {
 
 platform::Task<void> HiddenPanel::HideLater(platform::Ref<HiddenPanel> self) {
     co_await platform::Tasks::Delay(kHideAfterSeconds, platform::Tasks::TokenOnDestroy(self.Get()));
-    if (HiddenPanel* panel = self.Get()) panel->Disappear();
+    if (HiddenPanel* panel = self.Get())
+        panel->Disappear();
 }
 
 }  // namespace game

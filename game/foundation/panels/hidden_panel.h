@@ -7,13 +7,13 @@
 namespace game {
 
 class HiddenPanel : public BasePanel {
-public:
+  public:
     static constexpr double kHideAfterSeconds = 10;
 
-protected:
+  protected:
     void PostAppear() override;
 
-private:
+  private:
     // Ends quietly when the panel is destroyed before the time is up.
     static platform::Task<void> HideLater(platform::Ref<HiddenPanel> self);
 };

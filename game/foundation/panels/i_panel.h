@@ -6,8 +6,8 @@
 #include <optional>
 #include <vector>
 
-#include "game/foundation/panels/interface_ref.h"
 #include "game/foundation/panels/i_panel_extension.h"
+#include "game/foundation/panels/interface_ref.h"
 
 namespace platform {
 class Canvas;
@@ -25,7 +25,7 @@ using PanelExtensionRef = InterfaceRef<IPanelExtension>;
 using PanelCallback = std::function<void()>;
 
 class IPanel {
-public:
+  public:
     virtual ~IPanel() = default;
 
     virtual bool IsInitialized() const = 0;

@@ -16,7 +16,7 @@ namespace game {
 class IPanel;
 
 class IPanelExtension {
-public:
+  public:
     virtual ~IPanelExtension() = default;
 
     virtual IPanel* Panel() const = 0;

@@ -12,12 +12,13 @@ namespace game {
 
 template <class I>
 class InterfaceRef {
-public:
+  public:
     InterfaceRef() = default;
     InterfaceRef(std::nullptr_t) {}  // NOLINT
     // Every implementer of the game's panel interfaces is a component.
     InterfaceRef(I* target)  // NOLINT: made from pointers everywhere
-        : component_(dynamic_cast<platform::Component*>(target)), target_(component_ ? target : nullptr) {}
+        : component_(dynamic_cast<platform::Component*>(target)),
+          target_(component_ ? target : nullptr) {}
 
     I* Get() const { return component_ ? target_ : nullptr; }
     I* operator->() const { return Get(); }
@@ -26,7 +27,7 @@ public:
     bool operator==(const I* p) const { return Get() == p; }
     platform::Component* Component() const { return component_.Get(); }
 
-private:
+  private:
     platform::Ref<platform::Component> component_;
     I* target_ = nullptr;
 };

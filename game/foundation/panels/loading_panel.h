@@ -14,12 +14,12 @@ class Image;
 namespace game {
 
 class LoadingPanel : public BasePanel {
-public:
+  public:
     platform::Ref<platform::Image> loadingImage;
     platform::Ref<platform::Image> coloredLoadingImage;
     platform::Ref<platform::Camera> tempCamera;  // may be unset
 
-protected:
+  protected:
     void OnEnable() override;
     void PreAppear() override;
     void PostDisappear() override;

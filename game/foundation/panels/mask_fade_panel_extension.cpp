@@ -17,9 +17,12 @@ void MaskFadePanelExtension::Disappear(std::optional<float>, std::optional<float
 }
 
 void MaskFadePanelExtension::ApplyStartValue() {
-    if (platform::Image* image = loadingImage.Get()) image->transform()->SetLocalScale({1, 1, 1});
-    if (platform::Image* image = coloredLoadingImage.Get()) image->transform()->SetLocalScale({1, 1, 1});
-    if (platform::RectTransform* rect = PanelRect()) rect->SetAnchoredPosition({0, 0});
+    if (platform::Image* image = loadingImage.Get())
+        image->transform()->SetLocalScale({1, 1, 1});
+    if (platform::Image* image = coloredLoadingImage.Get())
+        image->transform()->SetLocalScale({1, 1, 1});
+    if (platform::RectTransform* rect = PanelRect())
+        rect->SetAnchoredPosition({0, 0});
 }
 
 float MaskFadePanelExtension::BuildTransition(const platform::Sequence& sequence, bool appearing,
@@ -28,11 +31,13 @@ float MaskFadePanelExtension::BuildTransition(const platform::Sequence& sequence
     auto scale = [&](const platform::Ref<platform::Image>& image, float at, float length, float to,
                      platform::Ease ease) {
         if (platform::Image* i = image.Get())
-            sequence.Insert(at, platform::TweenScale(i->transform(), platform::Vector3{to, to, to}, length)
-                                    .SetEase(ease)
-                                    .SetId(id));
+            sequence.Insert(
+                at, platform::TweenScale(i->transform(), platform::Vector3{to, to, to}, length)
+                        .SetEase(ease)
+                        .SetId(id));
     };
-    auto alpha = [&](const platform::Ref<platform::Image>& image, float at, float length, float to) {
+    auto alpha = [&](const platform::Ref<platform::Image>& image, float at, float length,
+                     float to) {
         if (platform::Image* i = image.Get())
             sequence.Insert(at, platform::TweenAlpha(i, to, length).SetId(id));
     };

@@ -13,7 +13,7 @@ class Image;
 namespace game {
 
 class MaskFadePanelExtension : public BasePanelExtension {
-public:
+  public:
     // The transitions end this long after they start.
     static constexpr float kAppearLength = 0.55f;
     static constexpr float kDisappearLength = 0.9f;
@@ -34,9 +34,10 @@ public:
     void Appear(std::optional<float> delay, std::optional<float> duration) override;
     void Disappear(std::optional<float> delay, std::optional<float> duration) override;
 
-protected:
+  protected:
     void ApplyStartValue() override;
-    float BuildTransition(const platform::Sequence& sequence, bool appearing, float duration) override;
+    float BuildTransition(const platform::Sequence& sequence, bool appearing,
+                          float duration) override;
 };
 
 }  // namespace game

@@ -28,7 +28,9 @@ struct StartCase {
     float expected;  // alpha, scale x or width
 };
 
-void PrintTo(const StartCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const StartCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ExtensionStartTest : public PanelTest, public ::testing::WithParamInterface<StartCase> {};
 

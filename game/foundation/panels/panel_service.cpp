@@ -13,14 +13,17 @@ void PanelService::Initialize() {
 }
 
 platform::Canvas* PanelService::Canvas() {
-    if (!canvas) canvas = GetComponent<platform::Canvas>();
+    if (!canvas)
+        canvas = GetComponent<platform::Canvas>();
     return canvas.Get();
 }
 
 void PanelService::Add(IPanel* panel) {
-    if (!panel) return;
+    if (!panel)
+        return;
     std::erase_if(panels, [](const PanelRef& p) { return !p; });
-    if (std::find(panels.begin(), panels.end(), panel) != panels.end()) return;
+    if (std::find(panels.begin(), panels.end(), panel) != panels.end())
+        return;
     panels.emplace_back(panel);
 }
 
@@ -29,16 +32,20 @@ void PanelService::Remove(IPanel* panel) {
 }
 
 bool PanelService::IsAnyVisible() const {
-    return std::any_of(panels.begin(), panels.end(), [](const PanelRef& p) { return p && p->IsVisible(); });
+    return std::any_of(panels.begin(), panels.end(),
+                       [](const PanelRef& p) { return p && p->IsVisible(); });
 }
 
-IPanel* PanelService::Instantiate(platform::Canvas* onCanvas, const platform::Template& objectTemplate) {
+IPanel* PanelService::Instantiate(platform::Canvas* onCanvas,
+                                  const platform::Template& objectTemplate) {
     platform::Transform* parent = onCanvas ? onCanvas->transform() : nullptr;
     platform::GameObject* go = platform::Instantiate(objectTemplate, parent, false);
-    if (!go) return nullptr;
+    if (!go)
+        return nullptr;
     IPanel* panel = go->GetComponent<IPanel>();
     if (!panel) {
-        platform::Log::Error("The template " + objectTemplate.name + " made no panel; its object is removed.");
+        platform::Log::Error("The template " + objectTemplate.name +
+                             " made no panel; its object is removed.");
         platform::Destroy(go);
         return nullptr;
     }

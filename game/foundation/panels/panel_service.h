@@ -18,7 +18,7 @@
 namespace game {
 
 class PanelService final : public BaseService<PanelService> {
-public:
+  public:
     // Set by the scene's builder.
     std::vector<PanelTemplate> panelTemplates;
 
@@ -37,7 +37,8 @@ public:
     // A new panel from the template (else the first of panelTemplates made for T) under
     // the canvas (else Canvas()), drawn above its siblings; empty without a template.
     template <class T>
-    platform::Ref<T> Create(platform::Canvas* canvas = nullptr, const platform::Template* objectTemplate = nullptr);
+    platform::Ref<T> Create(platform::Canvas* canvas = nullptr,
+                            const platform::Template* objectTemplate = nullptr);
     template <class T>
     platform::Ref<T> Create(const platform::Template& objectTemplate) {
         return Create<T>(nullptr, &objectTemplate);
@@ -47,12 +48,16 @@ public:
     template <class T>
     platform::Ref<T> Get() const;
     template <class T>
-    void Show(std::optional<float> delay = std::nullopt, std::optional<float> duration = std::nullopt) {
-        if (platform::Ref<T> panel = Get<T>()) panel->Appear(delay, duration);
+    void Show(std::optional<float> delay = std::nullopt,
+              std::optional<float> duration = std::nullopt) {
+        if (platform::Ref<T> panel = Get<T>())
+            panel->Appear(delay, duration);
     }
     template <class T>
-    void Hide(std::optional<float> delay = std::nullopt, std::optional<float> duration = std::nullopt) {
-        if (platform::Ref<T> panel = Get<T>()) panel->Disappear(delay, duration);
+    void Hide(std::optional<float> delay = std::nullopt,
+              std::optional<float> duration = std::nullopt) {
+        if (platform::Ref<T> panel = Get<T>())
+            panel->Disappear(delay, duration);
     }
     template <class T>
     bool IsVisible() const {
@@ -61,7 +66,7 @@ public:
     }
     bool IsAnyVisible() const;
 
-private:
+  private:
     // Instantiates under the canvas and puts it on top; the new object's panel, if any.
     IPanel* Instantiate(platform::Canvas* canvas, const platform::Template& objectTemplate);
 
@@ -70,7 +75,8 @@ private:
 };
 
 template <class T>
-platform::Ref<T> PanelService::Create(platform::Canvas* onCanvas, const platform::Template* objectTemplate) {
+platform::Ref<T> PanelService::Create(platform::Canvas* onCanvas,
+                                      const platform::Template* objectTemplate) {
     if (!objectTemplate) {
         for (const PanelTemplate& t : panelTemplates)
             if (t.panelType == typeid(T) && t.objectTemplate) {
@@ -78,15 +84,18 @@ platform::Ref<T> PanelService::Create(platform::Canvas* onCanvas, const platform
                 break;
             }
     }
-    if (!onCanvas) onCanvas = Canvas();
-    if (!objectTemplate) return {};
+    if (!onCanvas)
+        onCanvas = Canvas();
+    if (!objectTemplate)
+        return {};
     return platform::Ref<T>(dynamic_cast<T*>(Instantiate(onCanvas, *objectTemplate)));
 }
 
 template <class T>
 platform::Ref<T> PanelService::Get() const {
     for (auto it = panels.rbegin(); it != panels.rend(); ++it)
-        if (T* panel = dynamic_cast<T*>(it->Get())) return platform::Ref<T>(panel);
+        if (T* panel = dynamic_cast<T*>(it->Get()))
+            return platform::Ref<T>(panel);
     return {};
 }
 

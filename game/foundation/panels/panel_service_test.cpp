@@ -23,14 +23,16 @@ platform::Template PanelTemplateFor(const char* name) {
 }
 
 class PanelServiceTest : public PanelTest {
-protected:
+  protected:
     void SetUp() override {
         PanelTest::SetUp();
         world().BeginConstruction();
         platform::GameObject::Create("Sibling", canvas->transform());
         world().EndConstruction();
-        service->panelTemplates.push_back(PanelTemplate::Of<LoadingPanel>(PanelTemplateFor<LoadingPanel>("Loading")));
-        service->panelTemplates.push_back(PanelTemplate::Of<HiddenPanel>(PanelTemplateFor<HiddenPanel>("Hidden")));
+        service->panelTemplates.push_back(
+            PanelTemplate::Of<LoadingPanel>(PanelTemplateFor<LoadingPanel>("Loading")));
+        service->panelTemplates.push_back(
+            PanelTemplate::Of<HiddenPanel>(PanelTemplateFor<HiddenPanel>("Hidden")));
     }
 };
 

@@ -21,12 +21,13 @@ namespace game::testing {
 
 // Writes every hook, callback and state notification of a panel into a shared log.
 class ProbePanel : public BasePanel {
-public:
+  public:
     std::vector<std::string>* trace = nullptr;
 
-protected:
+  protected:
     void Note(const char* what) {
-        if (trace) trace->push_back(what);
+        if (trace)
+            trace->push_back(what);
     }
     void PreAppear() override { Note("PreAppear"); }
     void PostAppear() override { Note("PostAppear"); }
@@ -38,7 +39,7 @@ protected:
 class RoutineHost : public platform::Component {};
 
 class PanelTest : public platform::testing::WorldTest {
-protected:
+  protected:
     void SetUp() override {
         world().BeginConstruction();
         platform::GameObject* go = platform::GameObject::Create("Panels");
@@ -52,15 +53,19 @@ protected:
     // A panel of type T on a new object under the registry's canvas, with a fade on its
     // own object when asked; `configure` runs before anything on it comes alive.
     template <class T>
-    T* MakePanel(const std::string& name, bool withFade = true, FadePanelExtension** fadeOut = nullptr,
+    T* MakePanel(const std::string& name, bool withFade = true,
+                 FadePanelExtension** fadeOut = nullptr,
                  const std::function<void(T*)>& configure = {}) {
         world().BeginConstruction();
         platform::GameObject* go = platform::GameObject::Create(name, canvas->transform());
-        FadePanelExtension* fade = withFade ? BasePanelExtension::AddTo<FadePanelExtension>(go) : nullptr;
+        FadePanelExtension* fade =
+            withFade ? BasePanelExtension::AddTo<FadePanelExtension>(go) : nullptr;
         T* panel = BasePanel::AddTo<T>(go);
-        if (configure) configure(panel);
+        if (configure)
+            configure(panel);
         world().EndConstruction();
-        if (fadeOut) *fadeOut = fade;
+        if (fadeOut)
+            *fadeOut = fade;
         return panel;
     }
 

@@ -8,7 +8,8 @@ namespace game {
 void RectSizePanelExtension::ApplyStartValue() {
     // Set at once: a zero-length tween would show the wrong size for a frame.
     float s = isActiveAtStart ? appearSize : disappearSize;
-    if (platform::RectTransform* rect = PanelRect()) rect->SetSizeDelta({s, s});
+    if (platform::RectTransform* rect = PanelRect())
+        rect->SetSizeDelta({s, s});
 }
 
 float RectSizePanelExtension::BuildTransition(const platform::Sequence& sequence, bool appearing,

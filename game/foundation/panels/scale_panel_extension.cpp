@@ -11,9 +11,10 @@ void ScalePanelExtension::ApplyStartValue() {
 
 float ScalePanelExtension::BuildTransition(const platform::Sequence& sequence, bool appearing,
                                            float duration) {
-    sequence.Append(platform::TweenScale(transform(), appearing ? appearScale : disappearScale, duration)
-                        .SetEase(appearing ? appearEase : disappearEase)
-                        .SetId(InstanceID()));
+    sequence.Append(
+        platform::TweenScale(transform(), appearing ? appearScale : disappearScale, duration)
+            .SetEase(appearing ? appearEase : disappearEase)
+            .SetId(InstanceID()));
     return duration;
 }
 

@@ -9,7 +9,7 @@
 namespace game {
 
 class ScalePanelExtension : public BasePanelExtension {
-public:
+  public:
     float appearDelay = 0;
     float disappearDelay = 0;
     float appearDuration = 0.25f;
@@ -25,9 +25,10 @@ public:
     float AppearDuration() const override { return appearDuration; }
     float DisappearDuration() const override { return disappearDuration; }
 
-protected:
+  protected:
     void ApplyStartValue() override;
-    float BuildTransition(const platform::Sequence& sequence, bool appearing, float duration) override;
+    float BuildTransition(const platform::Sequence& sequence, bool appearing,
+                          float duration) override;
 };
 
 }  // namespace game

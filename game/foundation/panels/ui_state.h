@@ -6,7 +6,12 @@
 
 namespace game {
 
-enum class UIState : std::int32_t { IsAppearing = 0, IsVisible = 1, IsDisappearing = 2, IsInvisible = 3 };
+enum class UIState : std::int32_t {
+    IsAppearing = 0,
+    IsVisible = 1,
+    IsDisappearing = 2,
+    IsInvisible = 3
+};
 
 constexpr std::string_view ToString(UIState state) {
     switch (state) {

@@ -4,11 +4,13 @@ namespace game {
 
 void BasePool::OnSpawn() {
     OnSpawned();
-    if (OnSpawnEvent) OnSpawnEvent();
+    if (OnSpawnEvent)
+        OnSpawnEvent();
 }
 
 void BasePool::OnDespawn() {
-    if (OnDespawnEvent) OnDespawnEvent();
+    if (OnDespawnEvent)
+        OnDespawnEvent();
     OnDespawned();
 }
 

@@ -11,14 +11,14 @@
 namespace game {
 
 class BasePool : public platform::Component, public platform::IPoolable {
-public:
+  public:
     std::function<void()> OnSpawnEvent;    // may be empty
     std::function<void()> OnDespawnEvent;  // may be empty
 
     void OnSpawn() final;
     void OnDespawn() final;
 
-protected:
+  protected:
     virtual void OnDespawned() = 0;
     virtual void OnSpawned() = 0;
 };

@@ -13,17 +13,18 @@ namespace {
 
 std::vector<std::string>* gTrace = nullptr;
 void Note(const std::string& what) {
-    if (gTrace) gTrace->push_back(what);
+    if (gTrace)
+        gTrace->push_back(what);
 }
 
 class Coin : public BasePool {
-protected:
+  protected:
     void OnSpawned() override { Note("spawned"); }
     void OnDespawned() override { Note("despawned"); }
 };
 
 class BasePoolTest : public platform::testing::WorldTest {
-protected:
+  protected:
     void SetUp() override { gTrace = &trace; }
     void TearDown() override { gTrace = nullptr; }
     platform::Template coin{"Coin", [] {
@@ -45,8 +46,8 @@ TEST_F(BasePoolTest, HookRunsBeforeTheCallbackOnSpawnAndAfterItOnDespawn) {
     EXPECT_EQ(again, c);
     again->OnDespawnEvent = nullptr;  // without a callback the hook still runs
     pool.Despawn(again->gameObject());
-    const std::vector<std::string> expected = {"spawned",         "despawn callback", "despawned",
-                                               "spawned",         "spawn callback",   "despawned"};
+    const std::vector<std::string> expected = {"spawned", "despawn callback", "despawned",
+                                               "spawned", "spawn callback",   "despawned"};
     EXPECT_EQ(trace, expected);
 }
 

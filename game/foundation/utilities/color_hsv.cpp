@@ -18,7 +18,8 @@ ColorHSV::ColorHSV(const platform::Color& c) : a(c.a) {
     float sixths;
     if (max == c.r) {
         sixths = (c.g - c.b) / delta;
-        if (sixths < 0) sixths += 6;
+        if (sixths < 0)
+            sixths += 6;
     } else if (max == c.g) {
         sixths = (c.b - c.r) / delta + 2;
     } else {
@@ -35,14 +36,21 @@ ColorHSV::operator platform::Color() const {
     float q = v * (1 - s * f);
     float t = v * (1 - s * (1 - f));
     int i = static_cast<int>(std::fmod(sector, 6.0f));
-    if (i < 0) i += 6;
+    if (i < 0)
+        i += 6;
     switch (i) {
-        case 0: return {v, t, p, a};
-        case 1: return {q, v, p, a};
-        case 2: return {p, v, t, a};
-        case 3: return {p, q, v, a};
-        case 4: return {t, p, v, a};
-        default: return {v, p, q, a};
+        case 0:
+            return {v, t, p, a};
+        case 1:
+            return {q, v, p, a};
+        case 2:
+            return {p, v, t, a};
+        case 3:
+            return {p, q, v, a};
+        case 4:
+            return {t, p, v, a};
+        default:
+            return {v, p, q, a};
     }
 }
 

@@ -18,9 +18,9 @@ struct ColorHSV {
     // Whole-number parts are bytes (0..255, divided by 255) when every part is whole;
     // otherwise the parts are taken as they are. Either way each is clamped to [0, 1].
     template <class H, class S, class V, class A>
-        requires std::is_arithmetic_v<H> && std::is_arithmetic_v<S> && std::is_arithmetic_v<V> &&
-                 std::is_arithmetic_v<A>
-    ColorHSV(H hue, S saturation, V value, A alpha) {
+    requires std::is_arithmetic_v<H> && std::is_arithmetic_v<S> && std::is_arithmetic_v<V> &&
+        std::is_arithmetic_v<A>
+        ColorHSV(H hue, S saturation, V value, A alpha) {
         constexpr bool bytes = std::is_integral_v<H> && std::is_integral_v<S> &&
                                std::is_integral_v<V> && std::is_integral_v<A>;
         Set(static_cast<float>(hue), static_cast<float>(saturation), static_cast<float>(value),
@@ -28,8 +28,8 @@ struct ColorHSV {
     }
     // Opaque.
     template <class H, class S, class V>
-        requires std::is_arithmetic_v<H> && std::is_arithmetic_v<S> && std::is_arithmetic_v<V>
-    ColorHSV(H hue, S saturation, V value) {
+    requires std::is_arithmetic_v<H> && std::is_arithmetic_v<S> && std::is_arithmetic_v<V> ColorHSV(
+        H hue, S saturation, V value) {
         constexpr bool bytes =
             std::is_integral_v<H> && std::is_integral_v<S> && std::is_integral_v<V>;
         Set(static_cast<float>(hue), static_cast<float>(saturation), static_cast<float>(value),
@@ -47,7 +47,7 @@ struct ColorHSV {
     static ColorHSV Lerp(const ColorHSV& c1, const ColorHSV& c2, float t);
     static ColorHSV Lerp(const platform::Color& c1, const platform::Color& c2, float t);
 
-private:
+  private:
     void Set(float hue, float saturation, float value, float alpha, float divisor) {
         h = platform::mathf::Clamp01(hue / divisor);
         s = platform::mathf::Clamp01(saturation / divisor);

@@ -21,20 +21,22 @@ TEST(ColorHsv, BlendsTurnTheShortWayRound) {
         float from, to, t, hue;
     };
     const Case cases[] = {
-        {0.9f, 0.1f, 0.5f, 0.0f},    // through red, not through cyan
+        {0.9f, 0.1f, 0.5f, 0.0f},  // through red, not through cyan
         {0.1f, 0.9f, 0.25f, 0.05f},
         {0.25f, 0.75f, 0.5f, 0.5f},  // exactly half a turn: the direct way
         {0.75f, 0.25f, 0.5f, 0.5f},
         {0.2f, 0.4f, 0.5f, 0.3f},
-        {0.9f, 0.1f, 2.0f, 0.1f},    // t clamped to 1
-        {0.9f, 0.1f, -1.0f, 0.9f},   // t clamped to 0
+        {0.9f, 0.1f, 2.0f, 0.1f},   // t clamped to 1
+        {0.9f, 0.1f, -1.0f, 0.9f},  // t clamped to 0
     };
     for (const auto& c : cases) {
-        ColorHSV blend = ColorHSV::Lerp(ColorHSV(c.from, 1.0f, 1.0f), ColorHSV(c.to, 0.5f, 0.5f), c.t);
+        ColorHSV blend =
+            ColorHSV::Lerp(ColorHSV(c.from, 1.0f, 1.0f), ColorHSV(c.to, 0.5f, 0.5f), c.t);
         EXPECT_LT(HueDistance(blend.h, c.hue), 1e-5) << c.from << " to " << c.to << " at " << c.t;
         EXPECT_TRUE(blend.h >= 0 && blend.h < 1) << blend.h;
     }
-    ColorHSV mid = ColorHSV::Lerp(ColorHSV(0.0f, 0.0f, 0.2f, 0.5f), ColorHSV(0.0f, 1.0f, 0.6f, 0.5f), 0.5f);
+    ColorHSV mid =
+        ColorHSV::Lerp(ColorHSV(0.0f, 0.0f, 0.2f, 0.5f), ColorHSV(0.0f, 1.0f, 0.6f, 0.5f), 0.5f);
     EXPECT_FLOAT_EQ(mid.s, 0.5f);
     EXPECT_FLOAT_EQ(mid.v, 0.4f);
     EXPECT_EQ(mid.a, 1.0f);  // the blend is always opaque
@@ -69,7 +71,7 @@ TEST(ColorHsv, ConvertsToAndFromRgb) {
         float h, s, v;
     };
     const Case cases[] = {
-        {{1, 0, 0, 1}, 0, 1, 1},          {{0, 1, 0, 1}, 1.0f / 3, 1, 1},
+        {{1, 0, 0, 1}, 0, 1, 1},           {{0, 1, 0, 1}, 1.0f / 3, 1, 1},
         {{0, 0, 1, 0.5f}, 2.0f / 3, 1, 1}, {{1, 0, 1, 1}, 5.0f / 6, 1, 1},
         {{1, 1, 0, 1}, 1.0f / 6, 1, 1},    {{0.5f, 0.5f, 0.5f, 1}, 0, 0, 0.5f},
         {{0, 0, 0, 1}, 0, 0, 0},           {{0.2f, 0.4f, 0.3f, 1}, 5.0f / 12, 0.5f, 0.4f},

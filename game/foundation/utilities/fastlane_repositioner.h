@@ -4,7 +4,7 @@
 namespace game {
 
 class FastlaneRepositioner {
-public:
+  public:
     FastlaneRepositioner() = delete;
 
     // Reposition on every component of the active objects of the loaded scenes that is an

@@ -12,7 +12,7 @@ namespace {
 class FastlaneRepositionerTest : public platform::testing::WorldTest {};
 
 class Hint : public platform::Component, public IRepositionable {
-public:
+  public:
     int count = 0;
     void Reposition() override { ++count; }
 };

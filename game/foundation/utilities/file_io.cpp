@@ -22,14 +22,17 @@ constexpr std::size_t kMaxReadBytes = 64u * 1024u * 1024u;
 bool IsInside(const fs::path& base, const fs::path& candidate) {
     auto b = base.begin(), c = candidate.begin();
     for (; b != base.end(); ++b, ++c) {
-        if (b->empty() && std::next(b) == base.end()) break;  // a trailing separator
-        if (c == candidate.end() || *b != *c) return false;
+        if (b->empty() && std::next(b) == base.end())
+            break;  // a trailing separator
+        if (c == candidate.end() || *b != *c)
+            return false;
     }
     return true;
 }
 
 void AppendUtf8(std::string& out, char32_t cp) {
-    if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) cp = 0xFFFD;
+    if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+        cp = 0xFFFD;
     if (cp < 0x80) {
         out.push_back(static_cast<char>(cp));
     } else if (cp < 0x800) {
@@ -66,7 +69,8 @@ std::string FromUtf16(std::string_view bytes, bool bigEndian) {
         }
         AppendUtf8(out, u);
     }
-    if (bytes.size() % 2 != 0) AppendUtf8(out, 0xFFFD);
+    if (bytes.size() % 2 != 0)
+        AppendUtf8(out, 0xFFFD);
     return out;
 }
 
@@ -80,7 +84,8 @@ std::string FromUtf32(std::string_view bytes, bool bigEndian) {
         }
         AppendUtf8(out, cp);
     }
-    if (bytes.size() % 4 != 0) AppendUtf8(out, 0xFFFD);
+    if (bytes.size() % 4 != 0)
+        AppendUtf8(out, 0xFFFD);
     return out;
 }
 
@@ -90,11 +95,16 @@ bool StartsWith(std::string_view s, std::string_view prefix) {
 
 std::string DecodeText(std::string_view bytes) {
     using namespace std::string_view_literals;
-    if (StartsWith(bytes, "\xEF\xBB\xBF"sv)) return std::string(bytes.substr(3));
-    if (StartsWith(bytes, "\xFF\xFE\x00\x00"sv)) return FromUtf32(bytes.substr(4), false);
-    if (StartsWith(bytes, "\x00\x00\xFE\xFF"sv)) return FromUtf32(bytes.substr(4), true);
-    if (StartsWith(bytes, "\xFF\xFE"sv)) return FromUtf16(bytes.substr(2), false);
-    if (StartsWith(bytes, "\xFE\xFF"sv)) return FromUtf16(bytes.substr(2), true);
+    if (StartsWith(bytes, "\xEF\xBB\xBF"sv))
+        return std::string(bytes.substr(3));
+    if (StartsWith(bytes, "\xFF\xFE\x00\x00"sv))
+        return FromUtf32(bytes.substr(4), false);
+    if (StartsWith(bytes, "\x00\x00\xFE\xFF"sv))
+        return FromUtf32(bytes.substr(4), true);
+    if (StartsWith(bytes, "\xFF\xFE"sv))
+        return FromUtf16(bytes.substr(2), false);
+    if (StartsWith(bytes, "\xFE\xFF"sv))
+        return FromUtf16(bytes.substr(2), true);
     return std::string(bytes);
 }
 
@@ -103,24 +113,28 @@ std::string DecodeText(std::string_view bytes) {
 std::string FileIO::SlashesToPlatformSeparator(std::string_view path) {
     std::string out(path);
     for (char& c : out)
-        if (c == '/') c = static_cast<char>(fs::path::preferred_separator);
+        if (c == '/')
+            c = static_cast<char>(fs::path::preferred_separator);
     return out;
 }
 
 std::string FileIO::Resolve(const std::string& folder, std::string_view path) {
-    if (folder.empty()) throw std::invalid_argument("FileIO: no folder given");
+    if (folder.empty())
+        throw std::invalid_argument("FileIO: no folder given");
     fs::path relative(SlashesToPlatformSeparator(path));
     if (relative.has_root_path())
         throw std::invalid_argument("FileIO: the name must be relative to the folder");
     for (const auto& part : relative)
-        if (part == "..") throw std::invalid_argument("FileIO: the name may not leave the folder");
+        if (part == "..")
+            throw std::invalid_argument("FileIO: the name may not leave the folder");
     fs::path base(SlashesToPlatformSeparator(folder));
     fs::path full = (base / relative).lexically_normal();
     // Links inside the folder may still point outside it.
     std::error_code ec;
     fs::path realBase = fs::weakly_canonical(base, ec);
     fs::path realFull = ec ? fs::path() : fs::weakly_canonical(full, ec);
-    if (ec) Fail(ec.value(), "Resolve", full.string());
+    if (ec)
+        Fail(ec.value(), "Resolve", full.string());
     if (!IsInside(realBase, realFull))
         throw std::invalid_argument("FileIO: the name leads outside the folder");
     return full.string();
@@ -143,7 +157,8 @@ void FileIO::CreateFolder(const std::string& folder, std::string_view path) {
 }
 
 void FileIO::EnsureFolderExists(const std::string& folder, std::string_view path) {
-    if (!FolderExists(folder, path)) CreateFolder(folder, path);
+    if (!FolderExists(folder, path))
+        CreateFolder(folder, path);
 }
 
 void FileIO::WriteFile(const std::string& folder, std::string_view path, std::string_view body) {
@@ -151,12 +166,16 @@ void FileIO::WriteFile(const std::string& folder, std::string_view path, std::st
     auto& files = platform::PosixFileSystem::Shared();
     std::string temp = full + ".tmp";
     platform::FileHandle handle = -1;
-    if (auto s = files.OpenForWrite(temp, handle); !s) Fail(s.error, "WriteFile", full);
+    if (auto s = files.OpenForWrite(temp, handle); !s)
+        Fail(s.error, "WriteFile", full);
     platform::FileStatus status = files.Write(handle, body);
-    if (status) status = files.Sync(handle);
+    if (status)
+        status = files.Sync(handle);
     platform::FileStatus closed = files.Close(handle);
-    if (status) status = closed;
-    if (status) status = files.Rename(temp, full);
+    if (status)
+        status = closed;
+    if (status)
+        status = files.Rename(temp, full);
     if (!status) {
         files.Remove(temp);
         Fail(status.error, "WriteFile", full);
@@ -177,7 +196,8 @@ void FileIO::WriteAllLines(const std::string& folder, std::string_view path,
 std::optional<std::string> FileIO::ReadFile(const std::string& folder, std::string_view path) {
     std::string full = Resolve(folder, path);
     std::error_code ec;
-    if (!fs::exists(full, ec)) return std::nullopt;
+    if (!fs::exists(full, ec))
+        return std::nullopt;
     std::string bytes;
     if (auto s = platform::PosixFileSystem::Shared().ReadAll(full, bytes, kMaxReadBytes); !s)
         Fail(s.error, "ReadFile", full);
@@ -187,14 +207,17 @@ std::optional<std::string> FileIO::ReadFile(const std::string& folder, std::stri
 std::vector<std::string> FileIO::ReadAllLines(const std::string& folder, std::string_view path) {
     std::vector<std::string> lines;
     auto text = ReadFile(folder, path);
-    if (!text) return lines;
+    if (!text)
+        return lines;
     std::string_view rest(*text);
     while (!rest.empty()) {
         std::size_t end = rest.find_first_of("\r\n");
         lines.emplace_back(rest.substr(0, end));
-        if (end == std::string_view::npos) break;
+        if (end == std::string_view::npos)
+            break;
         std::size_t next = end + 1;
-        if (rest[end] == '\r' && next < rest.size() && rest[next] == '\n') ++next;
+        if (rest[end] == '\r' && next < rest.size() && rest[next] == '\n')
+            ++next;
         rest.remove_prefix(next);
     }
     return lines;
@@ -203,8 +226,10 @@ std::vector<std::string> FileIO::ReadAllLines(const std::string& folder, std::st
 void FileIO::Deletefile(const std::string& folder, std::string_view path) {
     std::string full = Resolve(folder, path);
     std::error_code ec;
-    if (!fs::exists(full, ec)) return;
-    if (auto s = platform::PosixFileSystem::Shared().Remove(full); !s) Fail(s.error, "Deletefile", full);
+    if (!fs::exists(full, ec))
+        return;
+    if (auto s = platform::PosixFileSystem::Shared().Remove(full); !s)
+        Fail(s.error, "Deletefile", full);
 }
 
 }  // namespace game

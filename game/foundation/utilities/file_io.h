@@ -12,7 +12,7 @@
 namespace game {
 
 class FileIO {
-public:
+  public:
     FileIO() = delete;
 
     // Every "/" as the platform's directory separator.

@@ -15,7 +15,7 @@ namespace {
 namespace fs = std::filesystem;
 
 class FileIOTest : public ::testing::Test {
-protected:
+  protected:
     platform::testing::TempDir dir;
     const std::string& root() { return dir.path(); }
     void WriteBytes(const std::string& name, std::string_view bytes) {
@@ -40,7 +40,8 @@ TEST_F(FileIOTest, TextRoundTripsAndMissingFilesReadSoftly) {
 
     FileIO::WriteAllLines(root(), "lines.txt", {"one", "", "three"});
     EXPECT_EQ(FileIO::ReadFile(root(), "lines.txt"), "one\n\nthree\n");
-    EXPECT_EQ(FileIO::ReadAllLines(root(), "lines.txt"), (std::vector<std::string>{"one", "", "three"}));
+    EXPECT_EQ(FileIO::ReadAllLines(root(), "lines.txt"),
+              (std::vector<std::string>{"one", "", "three"}));
     FileIO::Deletefile(root(), "lines.txt");
     EXPECT_FALSE(FileIO::FileExists(root(), "lines.txt"));
 

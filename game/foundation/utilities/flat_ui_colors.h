@@ -14,7 +14,7 @@ constexpr platform::Color Rgb(int r, int g, int b) {
 class FlatUIColors {
     static constexpr auto Rgb = flat_ui_colors_detail::Rgb;
 
-public:
+  public:
     FlatUIColors() = delete;
 
     static constexpr platform::Color Turquoise = Rgb(26, 188, 156);

@@ -5,7 +5,7 @@
 namespace game {
 
 class IRepositionable {
-public:
+  public:
     virtual ~IRepositionable() = default;
     virtual void Reposition() = 0;
 };
