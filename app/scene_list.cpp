@@ -4,7 +4,7 @@
 #include "game/foundation/scenes/game_scene_view.h"
 #include "game/foundation/scenes/main_scene_view.h"
 #include "game/foundation/scenes/meta_scene_view.h"
-#include "game/foundation/service_injection.h"
+#include "game/foundation/services/service_injection.h"
 #include "platform/di/project_context.h"
 
 namespace app {

@@ -13,9 +13,9 @@
 #include <fmt/format.h>
 
 #include "bench/bench_support.h"
-#include "game/foundation/data_service.h"
-#include "game/foundation/save_serializer.h"
-#include "game/foundation/save_service.h"
+#include "game/foundation/player/data_service.h"
+#include "game/foundation/save/save_serializer.h"
+#include "game/foundation/save/save_service.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
 

@@ -14,8 +14,8 @@
 #include <string>
 #include <thread>
 
-#include "game/foundation/data_service.h"
-#include "game/foundation/save_service.h"
+#include "game/foundation/player/data_service.h"
+#include "game/foundation/save/save_service.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
 #include "platform/testing/test_world.h"

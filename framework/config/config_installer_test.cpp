@@ -4,16 +4,16 @@
 
 #include <gtest/gtest.h>
 
-#include "framework/common/culture_info_adapter.h"
-#include "framework/common/debug_adapter.h"
-#include "framework/common/debug_adapter_installer.h"
-#include "framework/common/exp_backoff.h"
-#include "framework/common/globalization_installer.h"
-#include "framework/common/kesto_log.h"
 #include "framework/config/kesto_framework_configs.h"
 #include "framework/config/kesto_framework_settings.h"
 #include "framework/config/kesto_standard_setup_configs.h"
 #include "framework/config/placeholder_app_configuration.h"
+#include "framework/logging/debug_adapter.h"
+#include "framework/logging/debug_adapter_installer.h"
+#include "framework/logging/kesto_log.h"
+#include "framework/util/culture_info_adapter.h"
+#include "framework/util/exp_backoff.h"
+#include "framework/util/globalization_installer.h"
 #include "platform/di/container.h"
 #include "platform/testing/test_world.h"
 

@@ -10,7 +10,6 @@
 #include <string_view>
 #include <vector>
 
-#include "framework/common/kesto_log_level.h"
 #include "framework/config/ad_unit_details.h"
 #include "framework/config/json_record.h"
 #include "framework/config/kesto_platform_specific_string.h"
@@ -19,6 +18,7 @@
 #include "framework/config/reach_level_event.h"
 #include "framework/config/reach_level_events_data.h"
 #include "framework/config/serializable_environment_info.h"
+#include "framework/logging/kesto_log_level.h"
 #include "platform/core/math.h"
 
 namespace framework {

@@ -6,11 +6,11 @@
 
 #include <gtest/gtest.h>
 
-#include "framework/common/debug_adapter.h"
-#include "framework/common/kesto_log.h"
 #include "framework/config/kesto_config_value.h"
 #include "framework/config/kesto_framework_secrets.h"
 #include "framework/config/kesto_platform_specific_int.h"
+#include "framework/logging/debug_adapter.h"
+#include "framework/logging/kesto_log.h"
 #include "platform/storage/resources.h"
 #include "platform/testing/test_world.h"
 

@@ -8,7 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "framework/config/i_app_configuration_provider.h"
+#include "framework/contracts/i_app_configuration_provider.h"
 #include "platform/core/event.h"
 
 namespace framework {

@@ -20,7 +20,6 @@
 #include <utility>
 
 #include "framework/config/app_config_status.h"
-#include "framework/config/i_app_configuration_provider.h"
 #include "framework/config/i_config_container.h"
 #include "framework/config/i_configurable.h"
 #include "framework/config/i_kesto_disposable.h"
@@ -28,6 +27,7 @@
 #include "framework/config/i_vantix_config_container.h"
 #include "framework/config/json_record.h"
 #include "framework/config/vantix_config.h"
+#include "framework/contracts/i_app_configuration_provider.h"
 #include "platform/core/log.h"
 #include "platform/di/deps.h"
 #include "platform/reactive/reactive_property.h"

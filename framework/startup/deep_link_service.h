@@ -10,11 +10,11 @@
 #include <string_view>
 #include <vector>
 
-#include "framework/common/deep_link_data.h"
-#include "framework/common/i_debug_adapter.h"
-#include "framework/common/i_deep_link_initializer.h"
-#include "framework/common/i_deep_link_provider.h"
-#include "framework/common/i_kesto_analytics_provider.h"
+#include "framework/contracts/i_deep_link_initializer.h"
+#include "framework/contracts/i_deep_link_provider.h"
+#include "framework/contracts/i_kesto_analytics_provider.h"
+#include "framework/logging/i_debug_adapter.h"
+#include "framework/startup/deep_link_data.h"
 #include "platform/core/event.h"
 #include "platform/di/deps.h"
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "framework/common/debug_adapter.h"
 #include "framework/config/kesto_framework_settings.h"
+#include "framework/logging/debug_adapter.h"
 #include "platform/core/application.h"
 #include "platform/testing/test_world.h"
 

@@ -5,7 +5,7 @@
 
 #include <fmt/format.h>
 
-#include "framework/common/kesto_log.h"
+#include "framework/logging/kesto_log.h"
 #include "platform/async/task_exceptions.h"
 #include "platform/di/container.h"
 

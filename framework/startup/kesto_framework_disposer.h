@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "framework/common/i_kesto_framework_disposable.h"
-#include "framework/common/i_kesto_framework_disposer.h"
 #include "framework/config/i_kesto_disposable.h"
+#include "framework/contracts/i_kesto_framework_disposable.h"
+#include "framework/contracts/i_kesto_framework_disposer.h"
 #include "platform/di/deps.h"
 
 namespace framework {

@@ -8,11 +8,11 @@
 #include <optional>
 #include <string_view>
 
-#include "framework/common/i_debug_adapter.h"
-#include "framework/common/i_kesto_framework_disposer.h"
-#include "framework/common/i_kesto_framework_gateway.h"
-#include "framework/common/i_kesto_framework_initializer.h"
-#include "framework/common/i_vantix_handler_provider.h"
+#include "framework/contracts/i_kesto_framework_disposer.h"
+#include "framework/contracts/i_kesto_framework_gateway.h"
+#include "framework/contracts/i_kesto_framework_initializer.h"
+#include "framework/contracts/i_vantix_handler_provider.h"
+#include "framework/logging/i_debug_adapter.h"
 #include "framework/startup/kesto_framework_services.h"
 #include "platform/async/cancellation_token_source.h"
 #include "platform/core/event.h"

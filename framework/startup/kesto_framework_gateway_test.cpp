@@ -8,9 +8,9 @@
 
 #include <fmt/format.h>
 
-#include "framework/common/i_kesto_external_initializable.h"
 #include "framework/config/i_kesto_disposable.h"
 #include "framework/config/i_kesto_initializable.h"
+#include "framework/contracts/i_kesto_external_initializable.h"
 #include "framework/startup/application_container_boot.h"
 #include "framework/startup/kesto_framework_data.h"
 #include "framework/startup/placeholders/placeholder_installers.h"

@@ -6,9 +6,9 @@
 
 #include <fmt/format.h>
 
-#include "framework/common/exp_backoff.h"
 #include "framework/config/kesto_framework_settings.h"
 #include "framework/startup/kesto_framework_data.h"
+#include "framework/util/exp_backoff.h"
 #include "platform/async/task_exceptions.h"
 #include "platform/async/tasks.h"
 #include "platform/di/container.h"

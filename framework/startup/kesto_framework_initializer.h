@@ -11,11 +11,11 @@
 #include <string_view>
 #include <vector>
 
-#include "framework/common/i_debug_adapter.h"
-#include "framework/common/i_kesto_analytics_provider.h"
-#include "framework/common/i_kesto_framework_initializer.h"
-#include "framework/common/i_product_analytics_preparer.h"
 #include "framework/config/i_kesto_initializable.h"
+#include "framework/contracts/i_kesto_analytics_provider.h"
+#include "framework/contracts/i_kesto_framework_initializer.h"
+#include "framework/contracts/i_product_analytics_preparer.h"
+#include "framework/logging/i_debug_adapter.h"
 #include "framework/startup/i_loading_step_provider.h"
 #include "framework/startup/loading_step.h"
 #include "platform/async/cancellation_token_source.h"

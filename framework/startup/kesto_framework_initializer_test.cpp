@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "framework/common/debug_adapter.h"
 #include "framework/config/kesto_framework_settings.h"
+#include "framework/logging/debug_adapter.h"
 #include "framework/startup/kesto_framework_data.h"
 #include "platform/async/cancellation_token_source.h"
 #include "platform/async/task_completion_source.h"

@@ -2,17 +2,17 @@
 
 #include <string>
 
-#include "framework/common/debug_adapter_installer.h"
-#include "framework/common/exp_backoff.h"
-#include "framework/common/globalization_installer.h"
-#include "framework/common/kesto_popup_handler.h"
-#include "framework/common/kesto_popup_handler_view.h"
-#include "framework/common/kesto_popup_installer.h"
-#include "framework/common/kesto_popup_on_close_signal.h"
 #include "framework/config/kesto_framework_settings.h"
+#include "framework/logging/debug_adapter_installer.h"
+#include "framework/popups/kesto_popup_handler.h"
+#include "framework/popups/kesto_popup_handler_view.h"
+#include "framework/popups/kesto_popup_installer.h"
+#include "framework/popups/kesto_popup_on_close_signal.h"
 #include "framework/startup/deep_link_installer.h"
 #include "framework/startup/kesto_framework_gateway_installer.h"
 #include "framework/startup/placeholders/placeholder_installers.h"
+#include "framework/util/exp_backoff.h"
+#include "framework/util/globalization_installer.h"
 #include "platform/di/container.h"
 #include "platform/di/signal_bus_installer.h"
 

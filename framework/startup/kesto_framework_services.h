@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "framework/common/i_kesto_framework_gateway.h"
+#include "framework/contracts/i_kesto_framework_gateway.h"
 
 namespace framework {
 

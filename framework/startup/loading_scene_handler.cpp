@@ -2,10 +2,10 @@
 
 #include <exception>
 
-#include "framework/common/i_ad_provider.h"
-#include "framework/common/i_kesto_framework_gateway.h"
-#include "framework/common/i_kesto_framework_initializer.h"
-#include "framework/common/kesto_log.h"
+#include "framework/contracts/i_ad_provider.h"
+#include "framework/contracts/i_kesto_framework_gateway.h"
+#include "framework/contracts/i_kesto_framework_initializer.h"
+#include "framework/logging/kesto_log.h"
 #include "framework/startup/progress_bar.h"
 #include "platform/async/routines.h"
 #include "platform/async/task_exceptions.h"

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "framework/common/i_ad_provider.h"
-#include "framework/common/i_kesto_framework_gateway.h"
-#include "framework/common/i_kesto_framework_initializer.h"
+#include "framework/contracts/i_ad_provider.h"
+#include "framework/contracts/i_kesto_framework_gateway.h"
+#include "framework/contracts/i_kesto_framework_initializer.h"
 #include "framework/startup/loading_scene_view.h"
 #include "framework/startup/progress_bar.h"
 #include "platform/async/scheduler.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "framework/common/debug_adapter.h"
 #include "framework/config/kesto_framework_settings.h"
+#include "framework/logging/debug_adapter.h"
 #include "framework/startup/kesto_framework_initializer.h"
 #include "platform/async/task_completion_source.h"
 #include "platform/async/tasks.h"

@@ -2,9 +2,9 @@
 // has an ad and completes every show with false.
 #pragma once
 
-#include "framework/common/i_ad_provider.h"
-#include "framework/common/i_kesto_framework_addon_initializable.h"
-#include "framework/common/i_kesto_framework_disposable.h"
+#include "framework/contracts/i_ad_provider.h"
+#include "framework/contracts/i_kesto_framework_addon_initializable.h"
+#include "framework/contracts/i_kesto_framework_disposable.h"
 #include "framework/startup/placeholders/starts_at_once.h"
 #include "platform/core/event.h"
 #include "platform/di/deps.h"

@@ -5,9 +5,9 @@
 
 #include <string_view>
 
-#include "framework/common/i_app_configuration_initializer.h"
-#include "framework/config/i_app_configuration_provider.h"
 #include "framework/config/placeholder_app_configuration.h"
+#include "framework/contracts/i_app_configuration_initializer.h"
+#include "framework/contracts/i_app_configuration_provider.h"
 #include "platform/async/tasks.h"
 #include "platform/di/deps.h"
 

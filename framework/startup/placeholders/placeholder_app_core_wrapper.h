@@ -2,7 +2,7 @@
 // provides it: starts at once and enables nothing.
 #pragma once
 
-#include "framework/common/i_app_core_wrapper_initializer.h"
+#include "framework/contracts/i_app_core_wrapper_initializer.h"
 #include "framework/startup/placeholders/starts_at_once.h"
 #include "platform/di/deps.h"
 

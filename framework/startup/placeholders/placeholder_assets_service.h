@@ -2,8 +2,8 @@
 // asset metadata.
 #pragma once
 
-#include "framework/common/i_assets_provider.h"
-#include "framework/common/i_assets_service_initializer.h"
+#include "framework/contracts/i_assets_provider.h"
+#include "framework/contracts/i_assets_service_initializer.h"
 #include "framework/startup/placeholders/starts_at_once.h"
 #include "platform/di/deps.h"
 

@@ -2,8 +2,8 @@
 // installed version always counts as up to date.
 #pragma once
 
-#include "framework/common/i_force_update_initializer.h"
-#include "framework/common/i_kesto_framework_disposable.h"
+#include "framework/contracts/i_force_update_initializer.h"
+#include "framework/contracts/i_kesto_framework_disposable.h"
 #include "framework/startup/placeholders/starts_at_once.h"
 #include "platform/di/deps.h"
 

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "framework/common/kesto_log.h"
+#include "framework/logging/kesto_log.h"
 #include "platform/async/tasks.h"
 #include "platform/core/application.h"
 

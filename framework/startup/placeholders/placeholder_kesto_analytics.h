@@ -8,8 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "framework/common/i_kesto_analytics_initializer.h"
-#include "framework/common/i_kesto_analytics_provider.h"
+#include "framework/contracts/i_kesto_analytics_initializer.h"
+#include "framework/contracts/i_kesto_analytics_provider.h"
 #include "platform/async/task.h"
 #include "platform/di/deps.h"
 

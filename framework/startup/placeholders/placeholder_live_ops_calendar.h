@@ -2,9 +2,9 @@
 // once with no events.
 #pragma once
 
-#include "framework/common/i_kesto_framework_addon_initializable.h"
-#include "framework/common/i_kesto_framework_disposable.h"
-#include "framework/common/i_live_ops_calendar_provider.h"
+#include "framework/contracts/i_kesto_framework_addon_initializable.h"
+#include "framework/contracts/i_kesto_framework_disposable.h"
+#include "framework/contracts/i_live_ops_calendar_provider.h"
 #include "framework/startup/placeholders/starts_at_once.h"
 #include "platform/di/deps.h"
 

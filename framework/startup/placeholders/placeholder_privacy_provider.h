@@ -2,8 +2,8 @@
 // dialog.
 #pragma once
 
-#include "framework/common/i_privacy_provider.h"
-#include "framework/common/i_privacy_service_initializer.h"
+#include "framework/contracts/i_privacy_provider.h"
+#include "framework/contracts/i_privacy_service_initializer.h"
 #include "framework/startup/placeholders/starts_at_once.h"
 #include "platform/di/deps.h"
 

@@ -2,7 +2,7 @@
 // provides it: does nothing with the keys.
 #pragma once
 
-#include "framework/common/i_product_analytics_preparer.h"
+#include "framework/contracts/i_product_analytics_preparer.h"
 #include "platform/di/deps.h"
 
 namespace framework {

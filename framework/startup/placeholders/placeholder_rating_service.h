@@ -2,9 +2,9 @@
 // once and never asks.
 #pragma once
 
-#include "framework/common/i_kesto_framework_addon_initializable.h"
-#include "framework/common/i_kesto_framework_disposable.h"
-#include "framework/common/i_rating_provider.h"
+#include "framework/contracts/i_kesto_framework_addon_initializable.h"
+#include "framework/contracts/i_kesto_framework_disposable.h"
+#include "framework/contracts/i_rating_provider.h"
 #include "framework/startup/placeholders/starts_at_once.h"
 #include "platform/di/deps.h"
 

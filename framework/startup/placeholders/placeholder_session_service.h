@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "framework/common/i_session_initializer.h"
-#include "framework/common/i_session_provider.h"
+#include "framework/contracts/i_session_initializer.h"
+#include "framework/contracts/i_session_provider.h"
 #include "platform/async/tasks.h"
 #include "platform/core/application.h"
 #include "platform/di/deps.h"

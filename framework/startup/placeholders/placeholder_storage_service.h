@@ -2,8 +2,8 @@
 // stores nothing.
 #pragma once
 
-#include "framework/common/i_storage_provider.h"
-#include "framework/common/i_storage_service_initializer.h"
+#include "framework/contracts/i_storage_provider.h"
+#include "framework/contracts/i_storage_service_initializer.h"
 #include "framework/startup/placeholders/starts_at_once.h"
 #include "platform/di/deps.h"
 

@@ -2,7 +2,7 @@
 // and keeps no profile fields.
 #pragma once
 
-#include "framework/common/i_vantix_analytics_initializer.h"
+#include "framework/contracts/i_vantix_analytics_initializer.h"
 #include "framework/startup/placeholders/starts_at_once.h"
 #include "platform/di/deps.h"
 

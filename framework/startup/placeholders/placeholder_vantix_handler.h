@@ -3,9 +3,9 @@
 // real seconds); a restart request is passed on to its subscribers.
 #pragma once
 
-#include "framework/common/i_kesto_framework_disposable.h"
-#include "framework/common/i_vantix_handler_initializer.h"
-#include "framework/common/i_vantix_handler_provider.h"
+#include "framework/contracts/i_kesto_framework_disposable.h"
+#include "framework/contracts/i_vantix_handler_initializer.h"
+#include "framework/contracts/i_vantix_handler_provider.h"
 #include "platform/async/tasks.h"
 #include "platform/core/event.h"
 #include "platform/di/deps.h"

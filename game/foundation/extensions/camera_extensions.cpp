@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "game/foundation/extensions/transform_extensions.h"
-#include "game/foundation/extensions/vector3_extensions.h"
+#include "game/foundation/math/vector3_extensions.h"
 #include "platform/render/camera.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"

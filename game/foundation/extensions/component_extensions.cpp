@@ -1,6 +1,6 @@
 #include "game/foundation/extensions/component_extensions.h"
 
-#include "game/foundation/extensions/integer_extensions.h"
+#include "game/foundation/math/integer_extensions.h"
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"
 #include "platform/render/camera.h"

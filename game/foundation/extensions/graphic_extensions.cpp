@@ -1,6 +1,6 @@
 #include "game/foundation/extensions/graphic_extensions.h"
 
-#include "game/foundation/extensions/color_extensions.h"
+#include "game/foundation/math/color_extensions.h"
 #include "platform/ui/graphic.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #include "game/foundation/extensions/sprite_extensions.h"
 
-#include "game/foundation/extensions/color_extensions.h"
+#include "game/foundation/math/color_extensions.h"
 #include "platform/render/sprite_renderer.h"
 
 namespace game {

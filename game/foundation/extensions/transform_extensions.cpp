@@ -1,7 +1,7 @@
 #include "game/foundation/extensions/transform_extensions.h"
 
 #include "game/foundation/extensions/scene_object_extensions.h"
-#include "game/foundation/extensions/vector3_extensions.h"
+#include "game/foundation/math/vector3_extensions.h"
 #include "platform/core/game_object.h"
 #include "platform/render/camera.h"
 #include "platform/ui/canvas.h"

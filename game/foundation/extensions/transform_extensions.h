@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/foundation/extensions/pose.h"
+#include "game/foundation/math/pose.h"
 #include "platform/core/math.h"
 #include "platform/core/objects.h"
 #include "platform/core/transform.h"

@@ -7,9 +7,9 @@
 #include <stdexcept>
 
 #include "game/foundation/extensions/graphic_extensions.h"
-#include "game/foundation/extensions/rect_extensions.h"
 #include "game/foundation/extensions/scroll_view_extensions.h"
 #include "game/foundation/extensions/transform_extensions.h"
+#include "game/foundation/math/rect_extensions.h"
 #include "platform/render/camera.h"
 #include "platform/ui/scroll_rect.h"
 #include "platform/ui/ui_test_fixture.h"

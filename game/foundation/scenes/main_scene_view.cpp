@@ -1,12 +1,12 @@
 #include "game/foundation/scenes/main_scene_view.h"
 
-#include "game/foundation/core_services.h"
-#include "game/foundation/panels/base_panel.h"
-#include "game/foundation/panels/loading_panel.h"
-#include "game/foundation/panels/mask_fade_panel_extension.h"
-#include "game/foundation/panels/panel_service.h"
 #include "game/foundation/scenes/scene_view_parts.h"
 #include "game/foundation/scenes/target_pool_service.h"
+#include "game/foundation/services/core_services.h"
+#include "game/ui/panels/base_panel.h"
+#include "game/ui/panels/loading_panel.h"
+#include "game/ui/panels/mask_fade_panel_extension.h"
+#include "game/ui/panels/panel_service.h"
 #include "platform/core/world.h"
 
 namespace game {

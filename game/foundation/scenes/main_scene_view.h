@@ -3,7 +3,7 @@
 // service starts stacking the initial scene on top of it as soon as it comes alive.
 #pragma once
 
-#include "game/foundation/service_dependencies.h"
+#include "game/foundation/services/service_dependencies.h"
 #include "platform/render/color32.h"
 
 namespace game {

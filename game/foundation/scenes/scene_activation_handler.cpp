@@ -1,7 +1,7 @@
 #include "game/foundation/scenes/scene_activation_handler.h"
 
-#include "game/foundation/kesto.h"
 #include "game/foundation/scenes/scene_service.h"
+#include "game/foundation/services/kesto.h"
 
 namespace game {
 

@@ -4,11 +4,11 @@
 #include <exception>
 #include <stdexcept>
 
-#include "framework/common/i_kesto_framework_gateway.h"
 #include "framework/config/kesto_standard_setup_configs.h"
-#include "game/foundation/panels/loading_panel.h"
-#include "game/foundation/panels/panel_service.h"
+#include "framework/contracts/i_kesto_framework_gateway.h"
 #include "game/foundation/scenes/target_pool_service.h"
+#include "game/ui/panels/loading_panel.h"
+#include "game/ui/panels/panel_service.h"
 #include "platform/async/routines.h"
 #include "platform/async/task_exceptions.h"
 #include "platform/async/tasks.h"

@@ -12,8 +12,8 @@
 #include <string_view>
 #include <vector>
 
-#include "game/foundation/base_service.h"
-#include "game/foundation/scene_reference.h"
+#include "game/foundation/scenes/scene_reference.h"
+#include "game/foundation/services/base_service.h"
 #include "platform/async/routine.h"
 #include "platform/async/task.h"
 #include "platform/core/async_operation.h"

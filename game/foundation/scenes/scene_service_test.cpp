@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "framework/config/kesto_standard_setup_configs.h"
-#include "game/foundation/kesto.h"
-#include "game/foundation/panels/fade_panel_extension.h"
-#include "game/foundation/panels/loading_panel.h"
-#include "game/foundation/panels/panel_service.h"
-#include "game/foundation/scenes/fake_framework_gateway.h"
 #include "game/foundation/scenes/scene_activation_handler.h"
 #include "game/foundation/scenes/target_pool_service.h"
+#include "game/foundation/services/kesto.h"
+#include "game/testing/fake_framework_gateway.h"
+#include "game/ui/panels/fade_panel_extension.h"
+#include "game/ui/panels/loading_panel.h"
+#include "game/ui/panels/panel_service.h"
 #include "platform/core/game_object.h"
 #include "platform/core/object_pool.h"
 #include "platform/core/objects.h"

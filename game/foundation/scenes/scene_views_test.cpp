@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "game/foundation/kesto.h"
-#include "game/foundation/panels/loading_panel.h"
-#include "game/foundation/panels/panel_service.h"
 #include "game/foundation/scenes/game_scene_view.h"
 #include "game/foundation/scenes/main_scene_view.h"
 #include "game/foundation/scenes/meta_scene_view.h"
 #include "game/foundation/scenes/scene_service.h"
 #include "game/foundation/scenes/target_pool_service.h"
+#include "game/foundation/services/kesto.h"
+#include "game/ui/panels/loading_panel.h"
+#include "game/ui/panels/panel_service.h"
 #include "platform/core/game_object.h"
 #include "platform/core/objects.h"
 #include "platform/testing/test_world.h"

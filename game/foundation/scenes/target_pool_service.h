@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "game/foundation/base_service.h"
+#include "game/foundation/services/base_service.h"
 #include "platform/core/game_object.h"
 #include "platform/core/object.h"
 

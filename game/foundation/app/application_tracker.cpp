@@ -1,0 +1,82 @@
+#include "game/foundation/app/application_tracker.h"
+
+#include "platform/core/application.h"
+
+namespace game {
+namespace {
+
+// Static for the game, held per world so that every start begins afresh.
+struct TrackerState {
+    platform::Event<> onPause;
+    platform::Event<> onQuit;
+    bool isQuitting = false;
+    platform::EventToken quittingToken = 0;
+};
+
+TrackerState& Tracker() {
+    return WorldStatic<TrackerState>::Get();
+}
+
+}  // namespace
+
+void ApplicationTracker::OnSubsystemRegistration() {
+    ResetStatics();
+    UnsubscribeFromQuitting();
+}
+
+void ApplicationTracker::OnBeforeSceneLoad() {
+    Instantiate(true);
+}
+
+platform::Event<>& ApplicationTracker::OnPause() {
+    return Tracker().onPause;
+}
+platform::Event<>& ApplicationTracker::OnQuit() {
+    return Tracker().onQuit;
+}
+bool ApplicationTracker::IsQuitting() {
+    return Tracker().isQuitting;
+}
+bool ApplicationTracker::IsPlaying() {
+    return platform::Application::isPlaying();
+}
+
+void ApplicationTracker::Init() {
+    UnsubscribeFromQuitting();
+    Tracker().quittingToken = platform::Application::quitting().Add([] { RaiseOnQuit(); });
+}
+
+void ApplicationTracker::DeInit() {
+    RaiseOnQuit();
+    UnsubscribeFromQuitting();
+}
+
+void ApplicationTracker::Update() {
+    if (!IsPlaying() && !IsQuitting())
+        RaiseOnQuit();
+}
+
+void ApplicationTracker::OnApplicationPause(bool paused) {
+    if (paused)
+        OnPause().Invoke();
+}
+
+void ApplicationTracker::RaiseOnQuit() {
+    // Reached while the world is torn down too: never make the state anew then.
+    TrackerState* s = WorldStatic<TrackerState>::TryGet();
+    if (!s)
+        return;
+    s->isQuitting = true;
+    s->onQuit.Invoke();
+    s->onQuit.Clear();
+}
+
+void ApplicationTracker::UnsubscribeFromQuitting() {
+    TrackerState* s = WorldStatic<TrackerState>::TryGet();
+    if (!s || s->quittingToken == 0)
+        return;
+    platform::Application::quitting().Remove(s->quittingToken);
+    s->quittingToken = 0;
+}
+
+}  // namespace game

@@ -1,0 +1,310 @@
+#include "game/foundation/player/data_service.h"
+
+#include <fmt/format.h>
+
+#include "game/foundation/save/preference_text.h"
+#include "game/foundation/save/save_service.h"
+#include "game/foundation/services/world_static.h"
+#include "platform/core/date_time.h"
+#include "platform/core/log.h"
+#include "platform/storage/preferences.h"
+#include "sdk/haptics/haptics.h"
+
+namespace game {
+namespace {
+
+using platform::Preferences;
+
+// The level-list override, shared by every data service of the world.
+struct LevelListOverride {
+    std::vector<LevelSettings> levels;
+};
+
+const platform::Color kDefaultGreenScreen(0.0f, 1.0f, 0.0f, 1.0f);
+
+}  // namespace
+
+void DataService::Initialize() {
+    sdk::Haptics::SetHapticsEnabled(IsHapticEnabled());
+    // The achievement service is looked up here, once it exists, so that it subscribes
+    // to OnDataUpdated before the record is loaded.
+    GetPlayerData();
+}
+
+void DataService::GetPlayerData() {
+    std::shared_ptr<PlayerData> stored =
+        SaveService::Get<std::shared_ptr<PlayerData>>(PLAYER_DATA_SAVE_KEY, nullptr);
+    if (!stored) {
+        _playerData = PlayerData::Default();  // stored only at the first save
+    } else {
+        _playerData = std::move(stored);
+        if (_playerData->FillMissing()) {
+            platform::Log::Warningf(
+                "The player data in {} lacked some of its groups; they start empty and are saved",
+                SaveService::SaveFullPath());
+            SaveService::Set(PLAYER_DATA_SAVE_KEY, _playerData);
+            SaveService::Write();
+        }
+    }
+    if (OnDataUpdated.HasSubscribers())
+        OnDataUpdated.Invoke();
+}
+
+void DataService::SetPlayerData() {
+    if (!_playerData)
+        _playerData = PlayerData::Default();
+    SaveService::Set(PLAYER_DATA_SAVE_KEY, _playerData);
+    SaveService::Write();
+    OnDataUpdated.Invoke();
+}
+
+PlayerData& DataService::Record() {
+    if (!_playerData)
+        GetPlayerData();
+    return *_playerData;
+}
+
+template <class F>
+void DataService::Change(F&& change) {
+    change(Record());
+    SetPlayerData();
+}
+
+// --- counters ---
+
+void DataService::SetIAPDataWatchAdsCount() {
+    Change([](PlayerData& d) { d.SetIAPDataWatchAdsCount(); });
+}
+void DataService::SetIAPDataSpendSkipItTicketCount() {
+    Change([](PlayerData& d) { d.SetIAPDataSpendSkipItTicketCount(); });
+}
+void DataService::SetMetaDataSpinWheelCount() {
+    Change([](PlayerData& d) { d.SetMetaDataSpinWheelCount(); });
+}
+void DataService::SetMetaDataOpenChestCount() {
+    Change([](PlayerData& d) { d.SetMetaDataOpenChestCount(); });
+}
+void DataService::SetMetaDataSpinSlotCount() {
+    Change([](PlayerData& d) { d.SetMetaDataSpinSlotCount(); });
+}
+void DataService::SetMetaDataGetShieldCount() {
+    Change([](PlayerData& d) { d.SetMetaDataGetShieldCount(); });
+}
+void DataService::SetSkinDataXSkinCount(UnlockType unlockType, int count) {
+    Change([=](PlayerData& d) { d.SetSkinDataXSkinCount(unlockType, count); });
+}
+void DataService::SetSagaDataLevelCount(int count) {
+    Change([=](PlayerData& d) { d.SetSagaDataLevelCount(count); });
+}
+void DataService::SetSagaDataCollectKestoCount(int count) {
+    Change([=](PlayerData& d) { d.SetSagaDataCollectKestoCount(count); });
+}
+void DataService::SetSagaDataCollectKeyCount(int count) {
+    Change([=](PlayerData& d) { d.SetSagaDataCollectKeyCount(count); });
+}
+void DataService::SetSagaDataCompletedHardLevelCount(int count) {
+    Change([=](PlayerData& d) { d.SetSagaDataCompletedHardLevelCount(count); });
+}
+void DataService::SetEndlessDataTotalScoreCount(int count) {
+    Change([=](PlayerData& d) { d.SetEndlessDataTotalScoreCount(count); });
+}
+void DataService::SetEndlessDataDailyBestCount() {
+    Change([](PlayerData& d) { d.SetEndlessDataDailyBestCount(); });
+}
+void DataService::SetEndlessDataAllTimeBestCount() {
+    Change([](PlayerData& d) { d.SetEndlessDataAllTimeBestCount(); });
+}
+void DataService::SetEndlessDataEnterFeverModeCount() {
+    Change([](PlayerData& d) { d.SetEndlessDataEnterFeverModeCount(); });
+}
+void DataService::SetEndlessDataPlayEndlessCount() {
+    Change([](PlayerData& d) { d.SetEndlessDataPlayEndlessCount(); });
+}
+void DataService::SetEndlessDataPlayEndlessCount(int newValue) {
+    Change([=](PlayerData& d) { d.SetEndlessDataPlayEndlessCount(newValue); });
+}
+void DataService::SetTileDataIceBreakCount() {
+    Change([](PlayerData& d) { d.SetTileDataIceBreakCount(); });
+}
+void DataService::SetTileDataWoodBreakCount() {
+    Change([](PlayerData& d) { d.SetTileDataWoodBreakCount(); });
+}
+void DataService::SetTileDataMetalBreakCount() {
+    Change([](PlayerData& d) { d.SetTileDataMetalBreakCount(); });
+}
+void DataService::SetTileDataDefaultBreakCount() {
+    Change([](PlayerData& d) { d.SetTileDataDefaultBreakCount(); });
+}
+void DataService::SetTileDataIronBreakCount() {
+    Change([](PlayerData& d) { d.SetTileDataIronBreakCount(); });
+}
+void DataService::SetTileDataMoveableBreakCount() {
+    Change([](PlayerData& d) { d.SetTileDataMoveableBreakCount(); });
+}
+void DataService::SetTileDataCollectLetterCount() {
+    Change([](PlayerData& d) { d.SetTileDataCollectLetterCount(); });
+}
+void DataService::SetTileDataCollectWordCount() {
+    Change([](PlayerData& d) { d.SetTileDataCollectWordCount(); });
+}
+
+#define KESTO_COUNTER_GETTER(Name)                    \
+    int DataService::Name() const {                   \
+        return _playerData ? _playerData->Name() : 0; \
+    }
+KESTO_COUNTER_GETTER(GetIAPDataWatchAdsCount)
+KESTO_COUNTER_GETTER(GetIAPDataSpendSkipItTicketCount)
+KESTO_COUNTER_GETTER(GetMetaDataSpinWheelCount)
+KESTO_COUNTER_GETTER(GetMetaDataOpenChestCount)
+KESTO_COUNTER_GETTER(GetMetaDataSpinSlotCount)
+KESTO_COUNTER_GETTER(GetMetaDataGetShieldCount)
+KESTO_COUNTER_GETTER(GetSagaDataLevelCount)
+KESTO_COUNTER_GETTER(GetSagaDataCollectKestoCount)
+KESTO_COUNTER_GETTER(GetSagaDataCollectKeyCount)
+KESTO_COUNTER_GETTER(GetSagaDataCompletedHardLevelCount)
+KESTO_COUNTER_GETTER(GetEndlessDataTotalScoreCount)
+KESTO_COUNTER_GETTER(GetEndlessDataDailyBestCount)
+KESTO_COUNTER_GETTER(GetEndlessDataAllTimeBestCount)
+KESTO_COUNTER_GETTER(GetEndlessDataEnterFeverModeCount)
+KESTO_COUNTER_GETTER(GetEndlessDataPlayEndlessCount)
+KESTO_COUNTER_GETTER(GetTileDataIceBreakCount)
+KESTO_COUNTER_GETTER(GetTileDataWoodBreakCount)
+KESTO_COUNTER_GETTER(GetTileDataMetalBreakCount)
+KESTO_COUNTER_GETTER(GetTileDataDefaultBreakCount)
+KESTO_COUNTER_GETTER(GetTileDataIronBreakCount)
+KESTO_COUNTER_GETTER(GetTileDataMoveableBreakCount)
+KESTO_COUNTER_GETTER(GetTileDataCollectLetterCount)
+KESTO_COUNTER_GETTER(GetTileDataCollectWordCount)
+#undef KESTO_COUNTER_GETTER
+
+int DataService::GetSkinDataXSkinCount(UnlockType unlockType) const {
+    return _playerData ? _playerData->GetSkinDataXSkinCount(unlockType) : 0;
+}
+
+// --- preferences ---
+
+std::string DataService::PrefKey(std::string_view name) const {
+    return fmt::format("{}.{}", SaveKeyPrefix(), name);
+}
+
+bool DataService::GetFlag(std::string_view name, bool fallback) const {
+    return Preferences::GetInt(PrefKey(name), fallback ? 1 : 0) == 1;
+}
+void DataService::SetFlag(std::string_view name, bool value) {
+    Preferences::SetInt(PrefKey(name), value ? 1 : 0);
+}
+int DataService::GetNumber(std::string_view name, int fallback) const {
+    return Preferences::GetInt(PrefKey(name), fallback);
+}
+void DataService::SetNumber(std::string_view name, int value) {
+    Preferences::SetInt(PrefKey(name), value);
+}
+
+#define KESTO_FLAG(Name, Default)             \
+    bool DataService::Name() const {          \
+        return GetFlag(#Name, Default);       \
+    }                                         \
+    void DataService::Set##Name(bool value) { \
+        SetFlag(#Name, value);                \
+    }
+#define KESTO_NUMBER(Name)                   \
+    int DataService::Name() const {          \
+        return GetNumber(#Name);             \
+    }                                        \
+    void DataService::Set##Name(int value) { \
+        SetNumber(#Name, value);             \
+    }
+
+KESTO_FLAG(IsNewUser, true)
+KESTO_FLAG(IsGodMode, false)
+KESTO_FLAG(IsScoreTextBigger, false)
+KESTO_NUMBER(TotalScore)
+KESTO_NUMBER(AttemptCount)
+KESTO_NUMBER(BestScore)
+KESTO_NUMBER(LastClaimedScore)
+KESTO_FLAG(IsGreenScreen, false)
+KESTO_FLAG(IsEasyRush, false)
+KESTO_FLAG(WillShowTapParticle, true)
+KESTO_FLAG(WillHideUI, false)
+KESTO_FLAG(WillHideScore, false)
+KESTO_FLAG(WillOverrideThemeColor, false)
+KESTO_NUMBER(OverriddenThemeIndex)
+KESTO_NUMBER(DailyBestValue)
+KESTO_FLAG(WillOverrideSpeed, false)
+KESTO_NUMBER(OverriddenSpeed)
+KESTO_NUMBER(CollectWordIndex)
+KESTO_NUMBER(CollectLetterIndex)
+KESTO_NUMBER(LastAnimatedSagaRoadIndex)
+KESTO_NUMBER(DailyRewardDayCount)
+KESTO_FLAG(IsShownChestPopup, false)
+KESTO_FLAG(IsShownWheelPopup, false)
+KESTO_FLAG(IsShownSkinClaimPopup, false)
+KESTO_FLAG(IsShownPiggyBankPopup, false)
+#undef KESTO_FLAG
+#undef KESTO_NUMBER
+
+bool DataService::IsHapticEnabled() const {
+    return GetFlag("IsHapticEnabled", true);
+}
+
+void DataService::SetIsHapticEnabled(bool value) {
+    SetFlag("IsHapticEnabled", value);
+    sdk::Haptics::SetHapticsEnabled(value);
+    OnHapticStatusChanged.Invoke(value);
+    if (!value)
+        sdk::Haptics::Stop();
+}
+
+bool DataService::IsClassicEndlessEnabled() const {
+    bool fallback = endlessLevelConfigs && endlessLevelConfigs->data.isClassicEndlessDefault;
+    return GetFlag("IsClassicEndlessEnabled", fallback);
+}
+void DataService::SetIsClassicEndlessEnabled(bool value) {
+    SetFlag("IsClassicEndlessEnabled", value);
+}
+
+platform::Color DataService::GreenScreenColor() const {
+    return PreferenceText::GetColor(PrefKey("GreenScreenColor"), kDefaultGreenScreen);
+}
+void DataService::SetGreenScreenColor(const platform::Color& value) {
+    Preferences::SetString(PrefKey("GreenScreenColor"), PreferenceText::FromColor(value));
+}
+
+std::int64_t DataService::DailyBestTimeStamp() const {
+    return PreferenceText::GetInt64(PrefKey("DailyBestTimeStamp"), 0);
+}
+void DataService::SetDailyBestTimeStamp(std::int64_t value) {
+    Preferences::SetString(PrefKey("DailyBestTimeStamp"), PreferenceText::FromInt64(value));
+}
+
+int DataService::DailyBestScore() const {
+    platform::DateTime windowEnd = platform::DateTime::FromUnixSeconds(DailyBestTimeStamp())
+                                       .AddSeconds(kDailyBestWindowSeconds);
+    if (windowEnd < platform::DateTime::UtcNow())
+        return 0;
+    return DailyBestValue();
+}
+
+void DataService::SetDailyBestScore(int value) {
+    SetDailyBestValue(value);
+    SetDailyBestTimeStamp(platform::DateTime::UtcNow().UnixSeconds());
+}
+
+// --- level list ---
+
+std::vector<LevelSettings> DataService::LevelListSettings() const {
+    const std::vector<LevelSettings>& levels = WorldStatic<LevelListOverride>::Get().levels;
+    if (!levels.empty())
+        return levels;
+    if (!endlessLevelConfigs) {
+        platform::Log::Warning("DataService has no endless level config; the level list is empty");
+        return {};
+    }
+    return endlessLevelConfigs->data.LevelListSettings();
+}
+
+void DataService::SetLevelSettings(std::vector<LevelSettings> levels) {
+    WorldStatic<LevelListOverride>::Get().levels = std::move(levels);
+}
+
+}  // namespace game

@@ -1,0 +1,143 @@
+// Test support: a framework gateway whose ad and rating handles answer as a test
+// scripts them and remember what they were asked.
+#pragma once
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "framework/contracts/i_kesto_framework_gateway.h"
+#include "platform/async/task_completion_source.h"
+#include "platform/async/tasks.h"
+
+namespace game::testing {
+
+class FakeAdProvider final : public framework::IAdProvider {
+  public:
+    enum class Answer { Shows, Refuses, Fails, Throws, Pending };
+    Answer answer = Answer::Refuses;
+    struct Request {
+        std::string placement;
+        bool shouldCheckRating;
+    };
+    std::vector<Request> requests;
+    platform::TaskCompletionSource<bool> pending;
+
+    platform::Task<bool> ShowInterstitial(std::string_view placement, bool shouldCheckRating,
+                                          const framework::EventParameters&) override {
+        requests.push_back({std::string(placement), shouldCheckRating});
+        switch (answer) {
+            case Answer::Shows:
+                return platform::Tasks::FromResult(true);
+            case Answer::Refuses:
+                return platform::Tasks::FromResult(false);
+            case Answer::Fails:
+                return platform::Tasks::FromException<bool>(
+                    std::make_exception_ptr(std::runtime_error("mediation error 3")));
+            case Answer::Throws:
+                throw std::logic_error("ad unit missing");
+            case Answer::Pending:
+                break;
+        }
+        return pending.GetTask();
+    }
+
+    void OnApplicationPaused(bool) override {}
+    bool WillShowAppOpen(AppOpenPlacement) override { return false; }
+    bool CanShowAppOpen(AppOpenPlacement, std::string_view) override { return false; }
+    platform::Task<bool> ShowAppOpen(AppOpenPlacement, std::string_view,
+                                     const framework::EventParameters&) override {
+        return platform::Tasks::FromResult(false);
+    }
+    void StopAutoRefresh() override {}
+    bool HasRewardedVideo(std::string_view) override { return false; }
+    platform::EventToken AddOnRewardedAvailabilityChanged(std::function<void(bool)>) override {
+        return 1;
+    }
+    void RemoveOnRewardedAvailabilityChanged(platform::EventToken) override {}
+};
+
+class FakeRatingProvider final : public framework::IRatingProvider {
+  public:
+    std::vector<bool> calls;
+    bool throws = false;
+    bool OnReadyToShowRating(bool isPlayerHappy) override {
+        calls.push_back(isPlayerHappy);
+        if (throws)
+            throw std::runtime_error("store review unavailable");
+        return false;
+    }
+};
+
+class FakeFrameworkGateway final : public framework::IKestoFrameworkGateway {
+  public:
+    class FakeServices final : public framework::IKestoFrameworkServices {
+      public:
+        std::shared_ptr<framework::ISessionProvider> session;
+        std::shared_ptr<framework::IRatingProvider> rating;
+        std::shared_ptr<framework::INotificationProvider> notification;
+        std::shared_ptr<framework::IAdProvider> ad;
+        std::shared_ptr<framework::IPrivacyProvider> privacy;
+        std::shared_ptr<framework::IPlayerCommProvider> playerComm;
+        std::shared_ptr<framework::ILiveOpsCalendarProvider> liveOpsCalendar;
+        std::shared_ptr<framework::IStorageProvider> storage;
+        std::shared_ptr<framework::IAssetsProvider> assets;
+        std::shared_ptr<framework::IDeepLinkProvider> deepLink;
+        std::shared_ptr<framework::IKestoAnalyticsProvider> kestoAnalytics;
+
+        const std::shared_ptr<framework::ISessionProvider>& Session() const override {
+            return session;
+        }
+        const std::shared_ptr<framework::IRatingProvider>& Rating() const override {
+            return rating;
+        }
+        const std::shared_ptr<framework::INotificationProvider>& Notification() const override {
+            return notification;
+        }
+        const std::shared_ptr<framework::IAdProvider>& Ad() const override { return ad; }
+        const std::shared_ptr<framework::IPrivacyProvider>& Privacy() const override {
+            return privacy;
+        }
+        const std::shared_ptr<framework::IPlayerCommProvider>& PlayerComm() const override {
+            return playerComm;
+        }
+        const std::shared_ptr<framework::ILiveOpsCalendarProvider>& LiveOpsCalendar()
+            const override {
+            return liveOpsCalendar;
+        }
+        const std::shared_ptr<framework::IStorageProvider>& Storage() const override {
+            return storage;
+        }
+        const std::shared_ptr<framework::IAssetsProvider>& Assets() const override {
+            return assets;
+        }
+        const std::shared_ptr<framework::IDeepLinkProvider>& DeepLink() const override {
+            return deepLink;
+        }
+        const std::shared_ptr<framework::IKestoAnalyticsProvider>& KestoAnalytics() const override {
+            return kestoAnalytics;
+        }
+    };
+
+    FakeFrameworkGateway() {
+        services.ad = ad;
+        services.rating = rating;
+    }
+
+    std::shared_ptr<FakeAdProvider> ad = std::make_shared<FakeAdProvider>();
+    std::shared_ptr<FakeRatingProvider> rating = std::make_shared<FakeRatingProvider>();
+    FakeServices services;
+
+    platform::EventToken AddOnApplicationPause(std::function<void(bool)>) override { return 1; }
+    void RemoveOnApplicationPause(platform::EventToken) override {}
+    platform::EventToken AddOnApplicationFocus(std::function<void(bool)>) override { return 1; }
+    void RemoveOnApplicationFocus(platform::EventToken) override {}
+    platform::EventToken AddOnBeforeRestart(std::function<void()>) override { return 1; }
+    void RemoveOnBeforeRestart(platform::EventToken) override {}
+    bool IsReady() const override { return true; }
+    const framework::IKestoFrameworkServices& Services() const override { return services; }
+    void Restart() override {}
+};
+
+}  // namespace game::testing

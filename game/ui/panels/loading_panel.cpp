@@ -1,0 +1,38 @@
+#include "game/ui/panels/loading_panel.h"
+
+#include "game/foundation/services/kesto.h"
+#include "platform/core/game_object.h"
+#include "platform/render/camera.h"
+#include "platform/ui/image.h"
+
+namespace game {
+
+void LoadingPanel::OnEnable() {
+    BasePanel::OnEnable();
+    const std::shared_ptr<KestoSettings>& settings = Kesto::Settings();
+    if (!settings || settings->LoadingSprite().empty())
+        return;
+    // An unknown sprite name is logged by the image, which keeps the sprite it has.
+    if (platform::Image* image = loadingImage.Get())
+        image->SetSprite(settings->LoadingSprite());
+    if (platform::Image* image = coloredLoadingImage.Get()) {
+        image->SetSprite(settings->LoadingSprite());
+        image->SetColor(settings->LoadingColor());
+    }
+}
+
+void LoadingPanel::PreAppear() {
+    BasePanel::PreAppear();
+    transform()->SetAsLastSibling();
+    if (platform::Camera* camera = tempCamera.Get())
+        camera->gameObject()->SetActive(true);
+}
+
+void LoadingPanel::PostDisappear() {
+    BasePanel::PostDisappear();
+    transform()->SetAsLastSibling();
+    if (platform::Camera* camera = tempCamera.Get())
+        camera->gameObject()->SetActive(false);
+}
+
+}  // namespace game
