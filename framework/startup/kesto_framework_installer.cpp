@@ -11,6 +11,7 @@
 #include "framework/startup/deep_link_installer.h"
 #include "framework/startup/kesto_framework_gateway_installer.h"
 #include "framework/startup/placeholders/placeholder_installers.h"
+#include "framework/startup/server_request_handler_installer.h"
 #include "framework/util/exp_backoff.h"
 #include "framework/util/globalization_installer.h"
 #include "platform/di/container.h"
@@ -25,6 +26,7 @@ KestoFrameworkInstaller::FeatureInstallers::Placeholders() {
     f.notification = std::make_shared<PlaceholderNotificationInstaller>();
     f.analytics = std::make_shared<PlaceholderAnalyticsInstaller>();
     f.vantix = std::make_shared<PlaceholderVantixInstaller>();
+    f.serverRequestHandler = std::make_shared<ServerRequestHandlerInstaller>();
     f.ads = std::make_shared<PlaceholderAdServiceInstaller>();
     f.appCore = std::make_shared<PlaceholderAppCoreInstaller>();
     f.forceUpdate = std::make_shared<PlaceholderForceUpdateInstaller>();

@@ -19,7 +19,7 @@ class KestoFrameworkInstaller final : public platform::IInstaller {
         std::shared_ptr<platform::IInstaller> analytics;     // the analytics facade
         // The backend layer with the privacy services.
         std::shared_ptr<platform::IInstaller> vantix;
-        // The game-server request runner; none yet.
+        // The game-server request runner: for now the run-time copy of its settings asset.
         std::shared_ptr<platform::IInstaller> serverRequestHandler;
         std::shared_ptr<platform::IInstaller> ads;
         std::shared_ptr<platform::IInstaller> appCore;  // the analytics SDKs' app core

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "framework/config/kesto_framework_settings.h"
+#include "framework/config/server_request_handler.h"
 #include "framework/contracts/i_culture_info.h"
 #include "framework/contracts/i_deep_link_provider.h"
 #include "framework/contracts/i_kesto_framework_gateway.h"
@@ -48,6 +49,7 @@ class ProbeInstaller final : public platform::IInstaller {
         mark(c.HasBinding<platform::SignalBus>(), "signals");
         mark(c.HasBinding<IDebugAdapter>(), "debug");
         mark(c.HasBinding<ICultureInfo>(), "culture");
+        mark(c.HasBinding<ServerRequestHandler>(), "requests");
         mark(c.HasBinding<ExpBackoff>(), "backoff");
         mark(c.HasBinding<KestoFrameworkSettings>(), "settings");
         trace_.push_back(name_ + ": " + seen);
@@ -82,7 +84,7 @@ TEST_F(InstallerTest, BindsInItsFixedOrder) {
     f.notification = probe("notification", f.notification);
     f.analytics = probe("analytics", f.analytics);
     f.vantix = probe("vantix", f.vantix);
-    f.serverRequestHandler = probe("requests", nullptr);
+    f.serverRequestHandler = probe("requests", f.serverRequestHandler);
     f.ads = probe("ads", f.ads);
     f.appCore = probe("appcore", f.appCore);
     f.forceUpdate = probe("forceupdate", f.forceUpdate);
@@ -100,7 +102,8 @@ TEST_F(InstallerTest, BindsInItsFixedOrder) {
     KestoFrameworkInstaller(f).InstallBindings(*container);
     EXPECT_TRUE(closeSignalDeclared());
 
-    const std::string all = "popups gateway deeplink signals debug culture backoff settings";
+    const std::string all =
+        "popups gateway deeplink signals debug culture requests backoff settings";
     EXPECT_EQ(trace, (std::vector<std::string>{
                          "rating: popups gateway",
                          "notification: popups gateway",
@@ -125,6 +128,15 @@ TEST_F(InstallerTest, ThePopupHandlerComesFromTheFrameworkCanvasAndOutlivesScene
     world().Scenes().LoadScene(0);
     Step(2);
     EXPECT_TRUE(ref);
+}
+
+TEST_F(InstallerTest, TheRequestRunnersSettingsAreOneRunTimeCopyOfTheShippedAsset) {
+    auto container = platform::Container::Create();
+    KestoFrameworkInstaller().InstallBindings(*container);
+    auto settings = container->Resolve<ServerRequestHandler>();
+    ASSERT_TRUE(settings);
+    EXPECT_EQ(settings, container->Resolve<ServerRequestHandler>());
+    EXPECT_FALSE(tw.LogContains("ServerRequestHandler", platform::LogLevel::Error));
 }
 
 TEST_F(InstallerTest, AddonsAndDisposablesComeInBindingOrder) {

@@ -1,10 +1,13 @@
 // PLACEHOLDER for the ad service until the ads layer provides it: starts at once, never
-// has an ad and completes every show with false.
+// has an ad and completes every show with false; an interstitial asked for is logged as
+// having no registered unit and still gives the rating prompt its chance.
 #pragma once
 
 #include "framework/contracts/i_ad_provider.h"
 #include "framework/contracts/i_kesto_framework_addon_initializable.h"
 #include "framework/contracts/i_kesto_framework_disposable.h"
+#include "framework/contracts/i_rating_provider.h"
+#include "framework/logging/kesto_log.h"
 #include "framework/startup/placeholders/starts_at_once.h"
 #include "platform/core/event.h"
 #include "platform/di/deps.h"
@@ -17,6 +20,11 @@ class PlaceholderAdService final : public IAdProvider,
   public:
     using Interfaces = platform::TypeList<IAdProvider, IKestoFrameworkAddonInitializable,
                                           IKestoFrameworkDisposable>;
+    using Dependencies = platform::Deps<platform::Optional<IRatingProvider>>;
+    static constexpr std::string_view TAG = "AdService";
+
+    explicit PlaceholderAdService(std::shared_ptr<IRatingProvider> rating = nullptr)
+        : rating_(std::move(rating)) {}
 
     void Dispose() override {}
 
@@ -31,9 +39,11 @@ class PlaceholderAdService final : public IAdProvider,
                                      const EventParameters& /*extras*/) override {
         return platform::Tasks::FromResult(false);
     }
-    platform::Task<bool> ShowInterstitial(std::string_view /*placement*/,
-                                          bool /*shouldCheckRating*/,
+    platform::Task<bool> ShowInterstitial(std::string_view /*placement*/, bool shouldCheckRating,
                                           const EventParameters& /*extras*/) override {
+        KestoLog::Log(TAG, "No registered interstitial ad unit.");
+        if (shouldCheckRating && rating_)
+            rating_->OnReadyToShowRating(true);
         return platform::Tasks::FromResult(false);
     }
     void StopAutoRefresh() override {}
@@ -47,6 +57,9 @@ class PlaceholderAdService final : public IAdProvider,
     }
 
     platform::Event<bool> onRewardedAvailabilityChanged_;
+
+  private:
+    std::shared_ptr<IRatingProvider> rating_;
 };
 
 }  // namespace framework

@@ -40,6 +40,11 @@ void EraseFirst(std::vector<T>& list, const T& value) {
         list.erase(it);
 }
 
+// Fully shown: not on its way in, nor on its way out.
+bool IsShown(const LoadingPanel& panel) {
+    return panel.IsVisible() && !panel.IsAppearing() && !panel.IsDisappearing();
+}
+
 platform::Ref<LoadingPanel> FindLoadingPanel() {
     platform::Ref<PanelService> panels = Kesto::GetService<PanelService>();
     return panels ? panels->Get<LoadingPanel>() : platform::Ref<LoadingPanel>();
@@ -272,10 +277,24 @@ platform::Routine SceneService::LoadWithLoadingRoutine(platform::Ref<SceneServic
     while (platform::Time::frameCount() <= 3)
         co_await platform::Tasks::NextFrame();
     platform::Ref<LoadingPanel> panel = FindLoadingPanel();
-    if (panel && !panel->IsVisible()) {
+    if (panel && !IsShown(*panel)) {
+        // Another load may hide the panel while it is still appearing, which stops the
+        // appear: then it is asked again. The wait is bounded by this load's own
+        // time-out, so no overlap of loads can hold the scene back for good.
+        std::shared_ptr<bool> panelTimedOut = std::make_shared<bool>(false);
+        self->WaitUntilAsync(kActivationTimeoutSeconds, [panelTimedOut] { *panelTimedOut = true; })
+            .Forget();
         panel->Appear();
-        while (panel && !panel->IsVisible())
+        while (panel && !IsShown(*panel) && !*panelTimedOut) {
+            if (!panel->IsAppearing())
+                panel->Appear();
             co_await platform::Tasks::NextFrame();
+        }
+        if (!self)
+            co_return;
+        if (panel && !IsShown(*panel))
+            platform::Log::Warning("The loading panel did not come up in time; " + sceneName +
+                                   " loads without waiting for it.");
     }
 
     // This load's own time-out: a timer left running by an earlier load ends only the

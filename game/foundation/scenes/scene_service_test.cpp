@@ -382,6 +382,103 @@ TEST_F(SceneServiceTest, TimeOutOfAnEarlierLoadDoesNotEndALaterOne) {
     EXPECT_TRUE(service->IsSceneActivated());
 }
 
+// --- loads that overlap behind the panel ---
+
+class OverlappingLoadsTest;
+
+struct OverlapCase {
+    const char* name;
+    void (*act)(OverlappingLoadsTest&);
+    std::vector<std::string> expectedStack;
+};
+
+void PrintTo(const OverlapCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class OverlappingLoadsTest : public SceneServiceTest,
+                             public ::testing::WithParamInterface<OverlapCase> {
+  public:
+    // Steps until the loading panel is on its way out (bounded).
+    void StepUntilThePanelHides() {
+        for (int i = 0; i < 1000 && !loadingPanel->IsDisappearing(); ++i)
+            Step();
+        ASSERT_TRUE(loadingPanel->IsDisappearing());
+    }
+    SceneService& Service() { return *service; }
+    LoadingPanel& Panel() { return *loadingPanel; }
+    platform::testing::TestWorld& World() { return tw; }
+};
+
+void HiddenWhileItAppears(OverlappingLoadsTest& t) {
+    t.Service().LoadScene(kMeta, 1, true);
+    t.World().StepSeconds(0.1);
+    ASSERT_TRUE(t.Panel().IsAppearing());
+    t.Panel().Disappear();
+}
+void SecondWhileTheFirstShows(OverlappingLoadsTest& t) {
+    t.Service().LoadScene(kGame, 1, true);
+    t.World().StepSeconds(0.1);
+    t.Service().LoadScene(kMeta, 2, true);
+}
+void SecondWhileTheFirstHides(OverlappingLoadsTest& t) {
+    t.Service().LoadScene(kGame, 1, true);
+    t.StepUntilThePanelHides();
+    t.Service().LoadScene(kMeta, 2, true);
+}
+void ThirdAfterTheFirstHidWithTheSecondPending(OverlappingLoadsTest& t) {
+    t.Service().LoadScene(kGame, 1, true);
+    t.StepUntilThePanelHides();
+    t.Service().LoadScene(kLevel, 2, true);  // never says it is alive: pending to its time-out
+    t.World().StepSeconds(1);
+    t.Service().LoadScene(kMeta, 3, true);
+}
+
+const OverlapCase kOverlapCases[] = {
+    {"HiddenWhileItAppears", HiddenWhileItAppears, {kInitial, kMeta}},
+    {"SecondWhileTheFirstShows", SecondWhileTheFirstShows, {kInitial, kGame, kMeta}},
+    {"SecondWhileTheFirstHides", SecondWhileTheFirstHides, {kInitial, kGame, kMeta}},
+    {"ThirdAfterTheFirstHidWithTheSecondPending",
+     ThirdAfterTheFirstHidWithTheSecondPending,
+     {kInitial, kGame, kLevel, kMeta}},
+};
+
+TEST_P(OverlappingLoadsTest, EveryLoadEndsAndThePanelGoesAtLast) {
+    StartAndSettle();
+    std::vector<std::string> loadedUncovered;
+    world().Scenes().sceneLoaded.Add([&](platform::Scene s, platform::LoadSceneMode) {
+        if (!PanelUp())
+            loadedUncovered.push_back(s.name);
+    });
+    GetParam().act(*this);
+    tw.StepSeconds(8);
+    EXPECT_EQ(service->ActiveScenes(), GetParam().expectedStack);
+    EXPECT_TRUE(loadedUncovered.empty()) << "loaded with the panel down: " << loadedUncovered[0];
+    EXPECT_FALSE(service->IsAnySceneLoading());
+    EXPECT_FALSE(PanelUp());
+    EXPECT_FALSE(loadingPanel->IsVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, OverlappingLoadsTest, ::testing::ValuesIn(kOverlapCases),
+                         [](const ::testing::TestParamInfo<OverlapCase>& i) {
+                             return i.param.name;
+                         });
+
+TEST_F(SceneServiceTest, AfterItsEndALoadReachesNothingOfTheService) {
+    StartAndSettle();
+    int heard = 0;
+    service->OnSceneLoaded.Add([&](platform::Scene) { ++heard; });
+    service->OnSceneUnLoaded.Add([&](platform::Scene) { ++heard; });
+    world().Scenes().LoadSceneAsync(kMeta, platform::LoadSceneMode::Additive);
+    tw.StepSeconds(0.5);
+    ASSERT_EQ(heard, 1) << "heard while it runs";
+    service->DeInitialize();
+    world().Scenes().LoadSceneAsync(kGame, platform::LoadSceneMode::Additive);
+    world().Scenes().UnloadSceneAsync(kMeta);
+    tw.StepSeconds(0.5);
+    EXPECT_EQ(heard, 1);
+}
+
 TEST_F(SceneServiceTest, WaitUntilAsyncCallsBackOnlyWhileTheServiceLives) {
     Start(false);
     int calls = 0;

@@ -10,13 +10,16 @@ namespace game {
 void LoadingPanel::OnEnable() {
     BasePanel::OnEnable();
     const std::shared_ptr<KestoSettings>& settings = Kesto::Settings();
-    if (!settings || settings->LoadingSprite().empty())
+    if (!settings)
         return;
-    // An unknown sprite name is logged by the image, which keeps the sprite it has.
-    if (platform::Image* image = loadingImage.Get())
+    // No sprite named keeps the images' own sprites; the tint applies either way. An
+    // unknown sprite name is logged by the image, which keeps the sprite it has.
+    const bool hasSprite = !settings->LoadingSprite().empty();
+    if (platform::Image* image = loadingImage.Get(); image && hasSprite)
         image->SetSprite(settings->LoadingSprite());
     if (platform::Image* image = coloredLoadingImage.Get()) {
-        image->SetSprite(settings->LoadingSprite());
+        if (hasSprite)
+            image->SetSprite(settings->LoadingSprite());
         image->SetColor(settings->LoadingColor());
     }
 }

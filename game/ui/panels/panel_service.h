@@ -34,7 +34,7 @@ class PanelService final : public BaseService<PanelService> {
     void Add(IPanel* panel);
     void Remove(IPanel* panel);
 
-    // A new panel from the template (else the first of panelTemplates made for T) under
+    // A new panel from the template (else the first of panelTemplates that is a T) under
     // the canvas (else Canvas()), drawn above its siblings; empty without a template.
     template <class T>
     platform::Ref<T> Create(platform::Canvas* canvas = nullptr,
@@ -79,7 +79,7 @@ platform::Ref<T> PanelService::Create(platform::Canvas* onCanvas,
                                       const platform::Template* objectTemplate) {
     if (!objectTemplate) {
         for (const PanelTemplate& t : panelTemplates)
-            if (t.panelType == typeid(T) && t.objectTemplate) {
+            if (t.objectTemplate && t.IsA<T>()) {
                 objectTemplate = &t.objectTemplate;
                 break;
             }

@@ -58,6 +58,36 @@ TEST_F(PanelServiceTest, CreatesByTypeOnTopOfTheCanvasAndFindsTheNewest) {
     EXPECT_EQ(service->Panels().size(), 1u);
 }
 
+TEST_F(PanelServiceTest, CreateTakesTheFirstTemplateThatIsOfTheAskedType) {
+    struct {
+        const char* asked;
+        platform::Ref<BasePanel> (*create)(PanelService&);
+        const char* expected;  // the template's object name, or empty for none
+    } cases[] = {
+        {"the exact type",
+         [](PanelService& s) -> platform::Ref<BasePanel> { return s.Create<HiddenPanel>(); },
+         "Hidden"},
+        {"a base class",
+         [](PanelService& s) -> platform::Ref<BasePanel> { return s.Create<BasePanel>(); },
+         "Loading"},
+        {"an unrelated type",
+         [](PanelService& s) -> platform::Ref<BasePanel> {
+             return s.Create<testing::ProbePanel>();
+         },
+         ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.asked);
+        platform::Ref<BasePanel> panel = c.create(*service);
+        if (*c.expected) {
+            ASSERT_TRUE(panel);
+            EXPECT_EQ(panel->gameObject()->name(), c.expected);
+        } else {
+            EXPECT_FALSE(panel);
+        }
+    }
+}
+
 TEST_F(PanelServiceTest, CreateOnAGivenCanvasFromAGivenTemplate) {
     world().BeginConstruction();
     platform::GameObject* other = platform::GameObject::Create("Other");
