@@ -37,6 +37,10 @@ class IAdProvider {
 
     virtual void StopAutoRefresh() = 0;
     virtual bool HasRewardedVideo(std::string_view placement) = 0;
+    // True when the rewarded video was watched to the end; false when it was closed
+    // early or none could be shown.
+    virtual platform::Task<bool> ShowRewarded(std::string_view placement,
+                                              const EventParameters& extras = {}) = 0;
     // Raised with true when a rewarded video becomes loaded, false when it is gone.
     virtual platform::EventToken AddOnRewardedAvailabilityChanged(
         std::function<void(bool)> handler) = 0;

@@ -61,6 +61,10 @@ class RecordingAd final : public IAdProvider,
     }
     void StopAutoRefresh() override {}
     bool HasRewardedVideo(std::string_view) override { return false; }
+    platform::Task<bool> ShowRewarded(std::string_view,
+                                      const framework::EventParameters&) override {
+        return platform::Tasks::FromResult(false);
+    }
     platform::EventToken AddOnRewardedAvailabilityChanged(std::function<void(bool)>) override {
         return 1;
     }

@@ -51,7 +51,41 @@ class FakeAdProvider final : public framework::IAdProvider {
         return platform::Tasks::FromResult(false);
     }
     void StopAutoRefresh() override {}
-    bool HasRewardedVideo(std::string_view) override { return false; }
+    // Rewarded videos: whether one is ready, and how a show ends.
+    enum class RewardedAnswer { Watched, Skipped, Fails, Throws, Pending };
+    bool rewardedReady = false;
+    bool hasRewardedThrows = false;
+    RewardedAnswer rewardedAnswer = RewardedAnswer::Watched;
+    struct RewardedRequest {
+        std::string placement;
+        framework::EventParameters extras;
+    };
+    std::vector<RewardedRequest> rewardedRequests;
+    platform::TaskCompletionSource<bool> pendingRewarded;
+
+    bool HasRewardedVideo(std::string_view) override {
+        if (hasRewardedThrows)
+            throw std::runtime_error("mediation not initialised");
+        return rewardedReady;
+    }
+    platform::Task<bool> ShowRewarded(std::string_view placement,
+                                      const framework::EventParameters& extras) override {
+        rewardedRequests.push_back({std::string(placement), extras});
+        switch (rewardedAnswer) {
+            case RewardedAnswer::Watched:
+                return platform::Tasks::FromResult(true);
+            case RewardedAnswer::Skipped:
+                return platform::Tasks::FromResult(false);
+            case RewardedAnswer::Fails:
+                return platform::Tasks::FromException<bool>(
+                    std::make_exception_ptr(std::runtime_error("rewarded load error 2")));
+            case RewardedAnswer::Throws:
+                throw std::logic_error("rewarded unit missing");
+            case RewardedAnswer::Pending:
+                break;
+        }
+        return pendingRewarded.GetTask();
+    }
     platform::EventToken AddOnRewardedAvailabilityChanged(std::function<void(bool)>) override {
         return 1;
     }

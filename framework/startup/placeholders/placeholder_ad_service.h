@@ -48,6 +48,10 @@ class PlaceholderAdService final : public IAdProvider,
     }
     void StopAutoRefresh() override {}
     bool HasRewardedVideo(std::string_view /*placement*/) override { return false; }
+    platform::Task<bool> ShowRewarded(std::string_view /*placement*/,
+                                      const EventParameters& /*extras*/) override {
+        return platform::Tasks::FromResult(false);
+    }
     platform::EventToken AddOnRewardedAvailabilityChanged(
         std::function<void(bool)> handler) override {
         return onRewardedAvailabilityChanged_.Add(std::move(handler));
