@@ -16,9 +16,13 @@
 
 namespace platform {
 class Container;
-}
+struct Template;
+}  // namespace platform
 
 namespace game {
+
+class BasePopup;
+class PopupService;
 
 class PopupConditionBase {
   public:
@@ -41,6 +45,15 @@ class PopupConditionBase {
     // True when the condition was crowded out before (in this run or any earlier one).
     virtual platform::Task<bool> GetConditionDelayed();
     virtual platform::Task<bool> GetCondition() = 0;
+    // Called with the created popup before it appears.
+    virtual void Init(BasePopup* /*popup*/) {}
+    // The template of the popup to show; none when the service has none.
+    virtual const platform::Template* GetPrefab(PopupService& popupService) = 0;
+    // The popup service's template of type T.
+    template <class T, class S = PopupService>
+    static const platform::Template* GetPrefab(S& popupService) {
+        return popupService.template GetPrefab<T>();
+    }
 
     // Every bit of tag is set.
     bool HasTag(PopupConditionTag tag) const { return (ConditionTag() & tag) == tag; }
