@@ -1,5 +1,8 @@
 #include "game/ui/popups/popup_condition_base.h"
 
+#include <functional>
+#include <map>
+
 #include <fmt/format.h>
 
 #include "game/foundation/save/save_service.h"
@@ -87,9 +90,23 @@ bool PopupConditionBase::ReadSettings(const nlohmann::json& object, std::string&
     return true;
 }
 
-std::shared_ptr<PopupConditionBase> PopupConditionBase::Create(std::string_view /*typeName*/) {
-    // Each concrete condition adds its name here as it is written.
-    return nullptr;
+namespace {
+
+std::map<std::string, PopupConditionBase::Factory, std::less<>>& Types() {
+    static std::map<std::string, PopupConditionBase::Factory, std::less<>> types;
+    return types;
+}
+
+}  // namespace
+
+void PopupConditionBase::RegisterType(std::string typeName, Factory factory) {
+    if (factory)
+        Types()[std::move(typeName)] = factory;
+}
+
+std::shared_ptr<PopupConditionBase> PopupConditionBase::Create(std::string_view typeName) {
+    auto it = Types().find(typeName);
+    return it == Types().end() ? nullptr : it->second();
 }
 
 }  // namespace game

@@ -82,6 +82,10 @@ class PopupConditionBase {
     // The closed table of condition types a settings asset may name; empty for a name
     // that is not in it.
     static std::shared_ptr<PopupConditionBase> Create(std::string_view typeName);
+    // Puts a type in the table. The features that own conditions sit above this folder,
+    // so the program adds them before the settings asset is first read.
+    using Factory = std::shared_ptr<PopupConditionBase> (*)();
+    static void RegisterType(std::string typeName, Factory factory);
 
   protected:
     PopupConditionBase() = default;
