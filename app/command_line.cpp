@@ -60,6 +60,10 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
             ok = number(cl.fixedFps, 1);
         } else if (a == "--data-dir") {
             ok = value(cl.dataDir);
+            if (ok && cl.dataDir.empty()) {
+                error = "--data-dir needs a folder, not an empty text";
+                ok = false;
+            }
         } else if (a == "--screenshot") {
             ok = value(cl.screenshot);
         } else if (a == "--log-file") {

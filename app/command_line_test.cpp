@@ -23,6 +23,7 @@ TEST(CommandLineTest, ParsesOptionsAndRejectsBadOnes) {
         {{"--frames", "12x"}, false, 0, 0},
         {{"--fixed-fps", "0"}, false, 0, 0},
         {{"--bogus"}, false, 0, 0},
+        {{"--data-dir", ""}, false, 0, 0},
     };
     for (const auto& c : cases) {
         std::string error;

@@ -9,6 +9,7 @@
 #include "platform/core/log.h"
 
 int main(int argc, char** argv) {
+    app::InstallSignalHandlers();
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string error;
     auto options = app::ParseCommandLine(args, error);

@@ -19,9 +19,19 @@
 
 namespace app::run {
 
-// Starts the program with these arguments and the dummy video and audio drivers.
-inline pid_t Spawn(const std::vector<std::string>& args) {
+// Starts the program with these arguments and the dummy video and audio drivers. With
+// quitBlocked the program starts with SIGINT and SIGTERM blocked, so a signal sent at
+// once waits, pending, for the program to take it.
+inline pid_t Spawn(const std::vector<std::string>& args, bool quitBlocked = false) {
+    sigset_t quit, before;
+    sigemptyset(&quit);
+    sigaddset(&quit, SIGINT);
+    sigaddset(&quit, SIGTERM);
+    if (quitBlocked)
+        sigprocmask(SIG_BLOCK, &quit, &before);
     pid_t pid = fork();
+    if (pid != 0 && quitBlocked)
+        sigprocmask(SIG_SETMASK, &before, nullptr);
     if (pid == 0) {
         std::string program = KESTO_PROGRAM;
         std::vector<std::string> copy = args;

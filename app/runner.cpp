@@ -1,9 +1,13 @@
 #include "app/runner.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <optional>
 #include <thread>
 
 #include "framework/config/config_installer.h"
@@ -19,6 +23,8 @@
 #include "platform/core/world.h"
 #include "platform/input/input_system.h"
 #include "platform/render/display.h"
+#include "platform/storage/durable_file.h"
+#include "platform/storage/folder_lock.h"
 #include "sdk/sdk_script.h"
 
 namespace app {
@@ -32,7 +38,25 @@ void OnSignal(int) {
 
 }  // namespace
 
+void InstallSignalHandlers() {
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
+    // A launcher may hand the program these signals blocked; a quit asked for before the
+    // handlers were in place is then delivered here, to them.
+    sigset_t quit;
+    sigemptyset(&quit);
+    sigaddset(&quit, SIGINT);
+    sigaddset(&quit, SIGTERM);
+    sigprocmask(SIG_UNBLOCK, &quit, nullptr);
+}
+
 int Run(const CommandLine& options) {
+    // The data folder and every file the program makes are the user's alone.
+    ::umask(077);
+    if (!options.logFile.empty() && !platform::Log::SetLogFile(options.logFile)) {
+        platform::Log::Error("Cannot open the log file " + options.logFile);
+        return 2;
+    }
     std::string dataPath = platform::Application::ResolveDataPath(options.dataDir);
     std::error_code ec;
     std::filesystem::create_directories(dataPath, ec);
@@ -40,10 +64,26 @@ int Run(const CommandLine& options) {
         platform::Log::Error("Cannot create the data folder " + dataPath + ": " + ec.message());
         return 2;
     }
-    if (!options.logFile.empty() && !platform::Log::SetLogFile(options.logFile)) {
-        platform::Log::Error("Cannot open the log file " + options.logFile);
+    if (!std::filesystem::is_directory(dataPath, ec)) {
+        platform::Log::Error("The data folder " + dataPath + " is not a folder");
         return 2;
     }
+    // One program at a time per data folder: two would overwrite each other's saves.
+    platform::FolderLock::Refusal refusal{};
+    std::string lockError;
+    std::optional<platform::FolderLock> folderLock =
+        platform::FolderLock::Acquire(dataPath, refusal, lockError);
+    if (!folderLock) {
+        if (refusal == platform::FolderLock::Refusal::Held)
+            platform::Log::Error("The data folder " + dataPath +
+                                 " is in use by another kesto; quit that one first, or give "
+                                 "this one another --data-dir");
+        else
+            platform::Log::Error("The data folder " + dataPath + " cannot be written (" +
+                                 lockError + "); give a writable --data-dir");
+        return 2;
+    }
+    platform::DurableFile::RemoveLeftoverTemps(dataPath);
 
     platform::WorldConfig cfg;
     cfg.dataPath = dataPath;
@@ -73,16 +113,12 @@ int Run(const CommandLine& options) {
     if (!options.headless)
         world.Service<platform::AudioSystem>().OpenDevice();
     auto& input = world.Service<platform::InputSystem>();
-    if (!options.tapsFile.empty() && !input.LoadTapScript(options.tapsFile)) {
-        platform::Log::Error("Cannot read the taps file " + options.tapsFile);
+    // The taps and the SDK script say themselves why they cannot be read.
+    if (!options.tapsFile.empty() && !input.LoadTapScript(options.tapsFile))
         return 2;
-    }
     // Before the start-up: the SDK stand-ins read it as they start.
     if (!options.sdkScript.empty() && !sdk::SdkScript::LoadFile(options.sdkScript))
         return 2;
-
-    std::signal(SIGINT, OnSignal);
-    std::signal(SIGTERM, OnSignal);
 
     world.Scenes().SetBuildList(BuildSceneList());
     world.App().absoluteURL = options.deepLink;  // the link the application was opened with

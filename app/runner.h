@@ -17,6 +17,10 @@ namespace app {
 // The scenes of the build, index 0 first.
 std::vector<platform::SceneDef> BuildSceneList();
 
+// SIGINT and SIGTERM from here on end the frame loop for a normal quit (exit 0); the
+// first thing the program does.
+void InstallSignalHandlers();
+
 // Returns the process exit code.
 int Run(const CommandLine& options);
 

@@ -1,9 +1,12 @@
 #include "sdk/sdk_script.h"
 
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <span>
 
+#include "platform/core/ascii.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
 #include "platform/core/world_service.h"
@@ -14,6 +17,46 @@ namespace {
 
 // A script is a small hand-written file.
 constexpr std::size_t kMaxScriptBytes = 256u * 1024u;
+
+// Every section and key a stand-in reads; anything else is a typo or a stale script,
+// which would otherwise pass for a healthy backend without a word.
+struct KnownSection {
+    std::string_view name;
+    std::span<const std::string_view> keys;
+};
+constexpr std::string_view kVantixKeys[] = {"initDelaySeconds"};
+constexpr KnownSection kKnownSections[] = {
+    {"vantix", kVantixKeys},
+};
+
+const KnownSection* FindKnown(std::string_view name) {
+    for (const KnownSection& k : kKnownSections)
+        if (k.name == name)
+            return &k;
+    return nullptr;
+}
+
+void WarnUnknownKeys(const nlohmann::json& script, std::string_view origin) {
+    for (auto it = script.begin(); it != script.end(); ++it) {
+        const std::string name = platform::AsciiPrintable(it.key());
+        const KnownSection* known = FindKnown(it.key());
+        if (!known) {
+            platform::Log::Warningf(
+                "The SDK script {} has an unknown section \"{}\"; it is ignored", origin, name);
+            continue;
+        }
+        if (!it->is_object()) {
+            platform::Log::Warningf(
+                "The SDK script {}: section \"{}\" is not an object; it is ignored", origin, name);
+            continue;
+        }
+        for (auto key = it->begin(); key != it->end(); ++key)
+            if (std::find(known->keys.begin(), known->keys.end(), key.key()) == known->keys.end())
+                platform::Log::Warningf(
+                    "The SDK script {} has an unknown key \"{}.{}\"; it is ignored", origin, name,
+                    platform::AsciiPrintable(key.key()));
+    }
+}
 
 struct ScriptState final : platform::WorldService {
     nlohmann::json script = nlohmann::json::object();
@@ -27,6 +70,11 @@ const nlohmann::json& EmptyObject() {
 }  // namespace
 
 bool SdkScript::LoadFile(const std::string& path) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        platform::Log::Errorf("The SDK script {} is a folder, not a file", path);
+        return false;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         platform::Log::Errorf("Cannot read the SDK script {}", path);
@@ -56,6 +104,7 @@ bool SdkScript::LoadText(std::string_view text, std::string_view origin) {
         platform::Log::Errorf("The SDK script {} must be one JSON object of sections", origin);
         return false;
     }
+    WarnUnknownKeys(parsed.value, origin);
     world->Service<ScriptState>().script = std::move(parsed.value);
     return true;
 }
@@ -81,7 +130,13 @@ double SdkScript::Seconds(std::string_view section, std::string_view key) {
                                 section, key);
         return 0;
     }
-    return it->get<double>();
+    const double seconds = it->get<double>();
+    if (seconds > kMaxSeconds) {
+        platform::Log::Warningf("The SDK script's {}.{} of {} s is longer than {} s; {} s is used",
+                                section, key, seconds, kMaxSeconds, kMaxSeconds);
+        return kMaxSeconds;
+    }
+    return seconds;
 }
 
 void SdkScript::Reset() {

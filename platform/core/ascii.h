@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace platform {
@@ -30,6 +31,31 @@ constexpr bool AsciiEqualsIgnoreCase(std::string_view a, std::string_view b) {
         if (AsciiLower(a[i]) != AsciiLower(b[i]))
             return false;
     return true;
+}
+
+// Outside text made safe for a log line: printable ASCII as it is, a backslash doubled,
+// every other byte as \xNN (so no terminal escape or line break gets through), cut after
+// maxBytes input bytes with "..." to say so.
+inline std::string AsciiPrintable(std::string_view text, std::size_t maxBytes = 80) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string out;
+    const std::size_t shown = text.size() < maxBytes ? text.size() : maxBytes;
+    out.reserve(shown + 3);
+    for (std::size_t i = 0; i < shown; ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c == '\\') {
+            out += "\\\\";
+        } else if (c >= 0x20 && c < 0x7f) {
+            out += static_cast<char>(c);
+        } else {
+            out += "\\x";
+            out += kHex[c >> 4];
+            out += kHex[c & 0xf];
+        }
+    }
+    if (shown < text.size())
+        out += "...";
+    return out;
 }
 
 }  // namespace platform

@@ -77,11 +77,13 @@ bool InputSystem::LoadTapScript(const std::string& path) {
 }
 
 void InputSystem::ScheduleTaps(const std::vector<ScriptedTap>& taps) {
-    for (const ScriptedTap& t : taps) {
-        auto at = std::upper_bound(pending_.begin(), pending_.end(), t.frame,
-                                   [](std::int64_t f, const PendingTap& p) { return f < p.frame; });
-        pending_.insert(at, PendingTap{t.frame, t.design});
-    }
+    // One sort for the whole script: taps of one frame keep their order, after those
+    // already pending for it.
+    pending_.reserve(pending_.size() + taps.size());
+    for (const ScriptedTap& t : taps)
+        pending_.push_back(PendingTap{t.frame, t.design});
+    std::stable_sort(pending_.begin(), pending_.end(),
+                     [](const PendingTap& a, const PendingTap& b) { return a.frame < b.frame; });
 }
 
 void InputSystem::Tap(Vector2 design) {

@@ -226,5 +226,57 @@ TEST(TapScriptTest, BadLinesAreLoggedByNumberAndSkipped) {
     Log::Reset();
 }
 
+TEST(TapScriptTest, BadLinesReachTheLogEscapedAndCut) {
+    struct {
+        const char* name;
+        std::string line;
+        const char* shown;  // what the log quotes of the line
+    } cases[] = {
+        {"terminal escape", "\x1b]0;pwned\x07\x1b[2J 1 2", "\\x1b]0;pwned\\x07\\x1b[2J 1 2"},
+        {"backslash", "1 \\x41 2", "1 \\\\x41 2"},
+        {"long line", "9 " + std::string(500, '7'), nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Log::StartCapture();
+        EXPECT_TRUE(TapScript::Parse(c.line + "\n", "t.txt").empty());
+        ASSERT_EQ(Log::Captured().size(), 1u);
+        const std::string& message = Log::Captured()[0].message;
+        for (char ch : message)
+            EXPECT_TRUE(ch >= 0x20 && ch < 0x7f) << "raw byte " << int(ch);
+        if (c.shown) {
+            EXPECT_NE(message.find(std::string("('") + c.shown + "')"), std::string::npos)
+                << message;
+        } else {
+            EXPECT_LT(message.size(), 200u);
+            EXPECT_NE(message.find("...')"), std::string::npos) << message;
+        }
+        Log::Reset();
+    }
+}
+
+TEST(TapScriptTest, ManyBadLinesAreLoggedOneByOneUpToABoundThenCounted) {
+    Log::StartCapture();
+    std::string text;
+    for (int i = 0; i < 1000; ++i)
+        text += "bad\n";
+    text += "3 1 1\n";
+    EXPECT_EQ(TapScript::Parse(text, "t.txt").size(), 1u);
+    EXPECT_EQ(Log::Captured().size(), TapScript::kLoggedBadLines + 1);
+    EXPECT_TRUE(Log::CapturedContains(
+        fmt::format("Taps t.txt: {} more bad lines skipped", 1000 - TapScript::kLoggedBadLines),
+        LogLevel::Error));
+    Log::Reset();
+}
+
+TEST(TapScriptTest, AFolderIsRefusedWithItsOwnMessage) {
+    testing::TempDir dir;
+    Log::StartCapture();
+    std::vector<ScriptedTap> none;
+    EXPECT_FALSE(TapScript::Load(dir.path(), none));
+    EXPECT_TRUE(Log::CapturedContains("a folder, not a file", LogLevel::Error));
+    Log::Reset();
+}
+
 }  // namespace
 }  // namespace platform

@@ -2,15 +2,18 @@
 
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
-#include <sstream>
 
+#include "platform/core/ascii.h"
 #include "platform/core/log.h"
 
 namespace platform {
 namespace {
 
 constexpr float kDesignWidth = 1080, kDesignHeight = 1920;
+// A bad line shows at most this much of itself in the log.
+constexpr std::size_t kShownLineBytes = 80;
 
 std::vector<std::string_view> Words(std::string_view line) {
     std::vector<std::string_view> out;
@@ -39,6 +42,7 @@ bool Number(std::string_view word, T& out) {
 std::vector<ScriptedTap> TapScript::Parse(std::string_view text, std::string_view source) {
     std::vector<ScriptedTap> taps;
     std::size_t lineNo = 0;
+    std::size_t badLines = 0;
     std::size_t start = 0;
     while (start <= text.size()) {
         std::size_t end = text.find('\n', start);
@@ -67,25 +71,47 @@ std::vector<ScriptedTap> TapScript::Parse(std::string_view text, std::string_vie
             why = "the point is outside the 1080 x 1920 design area";
         }
         if (why) {
-            Log::Errorf("Taps {} line {}: {} ('{}'); line skipped", source, lineNo, why, line);
+            if (++badLines <= kLoggedBadLines)
+                Log::Errorf("Taps {} line {}: {} ('{}'); line skipped", source, lineNo, why,
+                            AsciiPrintable(line, kShownLineBytes));
         } else {
             taps.push_back(tap);
         }
         if (end == text.size())
             break;
     }
+    if (badLines > kLoggedBadLines)
+        Log::Errorf("Taps {}: {} more bad lines skipped", source, badLines - kLoggedBadLines);
     return taps;
 }
 
 bool TapScript::Load(const std::string& path, std::vector<ScriptedTap>& out) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        Log::Errorf("Taps {}: a folder, not a file", path);
+        return false;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         Log::Errorf("Taps {}: the file cannot be read", path);
         return false;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    out = Parse(text.str(), path);
+    // Read in pieces, so a file growing under us or a pipe is bounded all the same.
+    std::string text;
+    char piece[64 * 1024];
+    while (in && text.size() <= kMaxFileBytes) {
+        in.read(piece, sizeof piece);
+        text.append(piece, static_cast<std::size_t>(in.gcount()));
+    }
+    if (in.bad()) {
+        Log::Errorf("Taps {}: the file cannot be read", path);
+        return false;
+    }
+    if (text.size() > kMaxFileBytes) {
+        Log::Errorf("Taps {}: larger than {} bytes; not read", path, kMaxFileBytes);
+        return false;
+    }
+    out = Parse(text, path);
     return true;
 }
 

@@ -1,6 +1,12 @@
 #include "platform/storage/durable_file.h"
 
+#include <signal.h>
+#include <unistd.h>
+
+#include <atomic>
 #include <cerrno>
+#include <charconv>
+#include <filesystem>
 
 #include <fmt/format.h>
 
@@ -30,7 +36,56 @@ DurableWriteResult Failure(FileStatus status, std::string what) {
     return r;
 }
 
+constexpr std::string_view kTempMark = ".tmp-";
+
+// The process id in a temporary name made by TempPath, or 0 for any other name.
+long TempOwner(std::string_view name) {
+    const std::size_t mark = name.rfind(kTempMark);
+    if (mark == std::string_view::npos)
+        return 0;
+    std::string_view rest = name.substr(mark + kTempMark.size());
+    const std::size_t dash = rest.find('-');
+    if (dash == std::string_view::npos || dash == 0 || dash + 1 == rest.size())
+        return 0;
+    long pid = 0;
+    auto [end, ec] = std::from_chars(rest.data(), rest.data() + dash, pid);
+    if (ec != std::errc() || end != rest.data() + dash || pid <= 0)
+        return 0;
+    for (char c : rest.substr(dash + 1))
+        if (c < '0' || c > '9')
+            return 0;
+    return pid;
+}
+
 }  // namespace
+
+std::string DurableFile::TempPath(const std::string& path) {
+    static std::atomic<unsigned long> count{0};
+    return fmt::format("{}{}{}-{}", path, kTempMark, static_cast<long>(::getpid()), ++count);
+}
+
+int DurableFile::RemoveLeftoverTemps(const std::string& folder) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    int removed = 0;
+    for (fs::recursive_directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        if (!it->is_regular_file(ec))
+            continue;
+        const long owner = TempOwner(it->path().filename().string());
+        // A running owner may be writing it; the lock of the data folder keeps other
+        // programs out, but the name says nothing of which folder its owner holds.
+        if (owner == 0 || owner == static_cast<long>(::getpid()) ||
+            ::kill(static_cast<pid_t>(owner), 0) == 0 || errno != ESRCH)
+            continue;
+        std::error_code removeError;
+        if (fs::remove(it->path(), removeError)) {
+            ++removed;
+            Log::Infof("Removed {}, left behind by a writer that did not finish",
+                       it->path().string());
+        }
+    }
+    return removed;
+}
 
 DurableFile::DurableFile(IFileSystem& fileSystem, DurableFileOptions options)
     : fs_(fileSystem), options_(options) {}
@@ -87,8 +142,7 @@ void DurableFile::UpdateBackup(const std::string& path) {
     if (!fs_.Exists(path))
         return;  // nothing to keep yet
     const std::string backup = BackupPath(path);
-    const std::string staging = backup + ".tmp";
-    (void)fs_.Remove(staging);  // left over from a write that died here
+    const std::string staging = TempPath(backup);
 
     // A second name for the old file is instant and atomic; copy where links are
     // unsupported. Either way the backup is replaced by one rename, so a crash leaves

@@ -1,4 +1,4 @@
-// Crash-safe whole-file storage. A write goes to a temporary file in the same folder,
+// Crash-safe whole-file storage. A write goes to a temporary file of its own in the same folder,
 // is synced, keeps the previous copy as NAME.bak and replaces the file by rename, so a
 // reader sees the old or the new bytes whatever moment the writer dies at. A read that
 // finds the file unreadable or invalid sets it aside as NAME.corrupt-<time> (never
@@ -67,7 +67,13 @@ class DurableFile {
     std::string SetAside(const std::string& path);
 
     static std::string BackupPath(const std::string& path) { return path + ".bak"; }
-    static std::string TempPath(const std::string& path) { return path + ".tmp"; }
+    // A temporary name beside the path that no other writer uses at the same time:
+    // NAME.tmp-<process id>-<count of this process's temporary names>.
+    static std::string TempPath(const std::string& path);
+    // Removes, under the folder and its subfolders, the temporary files that writers of
+    // processes no longer running left behind (killed before their rename). Returns how
+    // many went.
+    static int RemoveLeftoverTemps(const std::string& folder);
 
   private:
     void UpdateBackup(const std::string& path);

@@ -98,7 +98,8 @@ TEST_P(DurableWriteFailureTest, FailedWriteKeepsOldFileAndBackupAndReportsTheErr
     EXPECT_NE(r.error.find("save.dat"), std::string::npos) << r.error;
     EXPECT_EQ(ReadFileText(file), "{current}");
     EXPECT_EQ(ReadFileText(file + ".bak"), GetParam().backupAfter);
-    EXPECT_FALSE(fs::exists(file + ".tmp"));
+    for (const std::string& name : Entries(dir.path()))
+        EXPECT_EQ(name.find(".tmp"), std::string::npos) << name << " left behind";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -179,6 +180,36 @@ TEST_F(DurableFileTest, CrashAtAnyPointLeavesOldOrNewContents) {
         ASSERT_TRUE(clean.Write(file, "{after}"));
         EXPECT_EQ(clean.Read(file, StartsWithBrace).bytes, "{after}");
     }
+}
+
+TEST_F(DurableFileTest, AFolderThatCannotBeSyncedAfterTheRenameIsAFailedWrite) {
+    ASSERT_TRUE(clean.Write(file, "{current}"));
+    faulty.Fail(FileOp::SyncDirectory, EIO);
+    DurableWriteResult r = writer.Write(file, "{new}");
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.code, EIO);
+    EXPECT_NE(r.error.find("could not sync its folder"), std::string::npos) << r.error;
+    EXPECT_EQ(ReadFileText(file), "{new}") << "the bytes are in place all the same";
+}
+
+TEST_F(DurableFileTest, TemporaryNamesAreUniquePerWriteAndLeftoversOfDeadWritersGo) {
+    EXPECT_NE(DurableFile::TempPath(file), DurableFile::TempPath(file));
+    const std::string mine = DurableFile::TempPath(file);
+    // Process 1 lives for as long as the system; a pid above the kernel's largest is
+    // never running.
+    const std::string living = file + ".tmp-1-3";
+    const std::string dead = file + ".tmp-2147483647-1";
+    fs::create_directories(dir.File("analytics"));
+    const std::string nestedDead = dir.File("analytics/events.jsonl.tmp-2147483646-9");
+    const std::string notATemp = file + ".tmp-notes";
+    for (const std::string& p : {mine, living, dead, nestedDead, notATemp})
+        WriteFileText(p, "{half}");
+    EXPECT_EQ(DurableFile::RemoveLeftoverTemps(dir.path()), 2);
+    EXPECT_TRUE(fs::exists(mine));
+    EXPECT_TRUE(fs::exists(living));
+    EXPECT_TRUE(fs::exists(notATemp));
+    EXPECT_FALSE(fs::exists(dead));
+    EXPECT_FALSE(fs::exists(nestedDead));
 }
 
 TEST_F(DurableFileTest, FirstRunWithNoFileGivesDefaultsSilently) {

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "platform/storage/durable_file.h"
 #include "platform/storage/posix_file_system.h"
 
 namespace game {
@@ -164,7 +165,8 @@ void FileIO::EnsureFolderExists(const std::string& folder, std::string_view path
 void FileIO::WriteFile(const std::string& folder, std::string_view path, std::string_view body) {
     std::string full = Resolve(folder, path);
     auto& files = platform::PosixFileSystem::Shared();
-    std::string temp = full + ".tmp";
+    // A name of this write's own: two writers of one file never share a temporary file.
+    std::string temp = platform::DurableFile::TempPath(full);
     platform::FileHandle handle = -1;
     if (auto s = files.OpenForWrite(temp, handle); !s)
         Fail(s.error, "WriteFile", full);

@@ -36,7 +36,9 @@ TEST_F(FileIOTest, TextRoundTripsAndMissingFilesReadSoftly) {
     EXPECT_EQ(FileIO::ReadFile(root(), "notes/a.txt"), "héllo\nwörld");
     FileIO::WriteFile(root(), "notes/a.txt", "short");  // replaced, not appended
     EXPECT_EQ(FileIO::ReadFile(root(), "notes/a.txt"), "short");
-    EXPECT_FALSE(fs::exists(dir.File("notes/a.txt.tmp")));
+    for (const auto& e : fs::directory_iterator(dir.File("notes")))
+        EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos)
+            << e.path() << " left behind";
 
     FileIO::WriteAllLines(root(), "lines.txt", {"one", "", "three"});
     EXPECT_EQ(FileIO::ReadFile(root(), "lines.txt"), "one\n\nthree\n");
