@@ -5,6 +5,7 @@
 #include "game/foundation/scenes/main_scene_view.h"
 #include "game/foundation/scenes/meta_scene_view.h"
 #include "game/foundation/services/service_injection.h"
+#include "game/gameplay/game_state/game_state_view.h"
 #include "platform/di/project_context.h"
 
 namespace app {
@@ -17,6 +18,12 @@ void BuildMainScene() {
         game::ServiceInjection::Resolve(*platform::ProjectContext::Instance().GetContainer()));
 }
 
+// The game scene's view, then its run services (state, levels, difficulty).
+void BuildGameScene() {
+    game::GameSceneView::Build();
+    game::GameStateView::Build();
+}
+
 }  // namespace
 
 // The paths are the ones the settings asset "KestoSettings" refers to; its initial
@@ -26,7 +33,7 @@ std::vector<platform::SceneDef> BuildSceneList() {
         {"Loading", "Scenes/Loading", [] { framework::LoadingSceneView::Build("Main"); }},
         // The main scene stays loaded for the whole run; the game's services live in it.
         {"Main", "Scenes/Main", BuildMainScene},
-        {"Game", "Scenes/Game", game::GameSceneView::Build},
+        {"Game", "Scenes/Game", BuildGameScene},
         {"Meta", "Scenes/Meta", game::MetaSceneView::Build},
     };
 }

@@ -119,6 +119,11 @@ class VantixConfigWrapper : public VantixConfig,
     // The current record. Readers read it at each use, so a replacement shows at once.
     T data;
 
+  protected:
+    // Called after a section has replaced the record, with the record it replaced; a
+    // record that checks its values keeps what it needs of the one before.
+    virtual void OnDataLoaded(const T& previous) { (void)previous; }
+
   private:
     void Subscribe() {
         subscription_ = appConfiguration_->AddOnConfigSet([this] { OnAppConfigLoaded(); });
@@ -133,7 +138,9 @@ class VantixConfigWrapper : public VantixConfig,
     }
     void LoadConfigData(std::optional<T> record) {
         if (record) {
+            T previous = std::move(data);
             data = std::move(*record);
+            OnDataLoaded(previous);
             platform::Log::Info("GameParameterData from Vantix: " + JsonRecord::ToText(data));
         } else {
             platform::Log::Warning("Vantix data doesn't contain GameParameterData.");

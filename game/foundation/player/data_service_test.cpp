@@ -370,7 +370,8 @@ TEST_F(DataServiceTest, TheHapticsFlagDrivesTheSwitchAndStopsAPlayingPattern) {
 TEST_F(DataServiceTest, ClassicEndlessAndTheLevelListFollowTheConfigUnlessOverridden) {
     auto endless = std::make_shared<EndlessLevelConfigs>();
     endless->data.isClassicEndlessDefault = true;
-    endless->data.levelListSettings = R"([{"levelTarget": 30, "batches": []}, {"isHard": true}])";
+    endless->data.levelListSettings =
+        R"([{"levelTarget": 30, "batches": []}, {"isHard": true, "levelTarget": 1}])";
     Start(endless);
     EXPECT_TRUE(data->IsClassicEndlessEnabled());
     data->SetIsClassicEndlessEnabled(false);

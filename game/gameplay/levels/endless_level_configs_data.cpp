@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "game/foundation/config/json_text_field.h"
-#include "game/meta/skins/skin_basic_price_settings.h"
+#include "game/gameplay/levels/skin_basic_price_settings.h"
 #include "platform/core/log.h"
 
 namespace game {
@@ -13,30 +13,61 @@ int EndlessLevelConfigsData::ShieldActivateLevel() const {
                      metaButtonShieldActivateLevel});
 }
 
+EndlessLevelTexts EndlessLevelConfigsData::Texts() const {
+    return {levelListSettings, comboSettings, difficultySettings, skinBasicPriceSettings, wordList};
+}
+
+const EndlessLevelTables& EndlessLevelConfigsData::Tables() const {
+    EndlessLevelTexts texts = Texts();
+    if (!tables_ || tablesSource_ != texts) {
+        tables_ =
+            std::make_shared<const EndlessLevelTables>(EndlessLevelTables::Read(texts, nullptr));
+        tablesSource_ = std::move(texts);
+    }
+    return *tables_;
+}
+
+void EndlessLevelConfigsData::AdoptTables(const EndlessLevelConfigsData& previous) {
+    // The record before may never have been read: read it quietly, its warnings were
+    // (or would have been) given when it came.
+    const EndlessLevelTables* lastGood = nullptr;
+    std::shared_ptr<const EndlessLevelTables> quiet;
+    if (previous.tables_ && previous.tablesSource_ == previous.Texts()) {
+        lastGood = previous.tables_.get();
+    } else {
+        quiet = std::make_shared<const EndlessLevelTables>(
+            EndlessLevelTables::Read(previous.Texts(), nullptr, false));
+        lastGood = quiet.get();
+    }
+    auto tables =
+        std::make_shared<const EndlessLevelTables>(EndlessLevelTables::Read(Texts(), lastGood));
+    levelListSettings = tables->texts.levelList;
+    comboSettings = tables->texts.combo;
+    difficultySettings = tables->texts.difficulty;
+    skinBasicPriceSettings = tables->texts.prices;
+    wordList = tables->texts.words;
+    tablesSource_ = Texts();
+    tables_ = std::move(tables);
+}
+
 std::vector<LevelSettings> EndlessLevelConfigsData::LevelListSettings() const {
-    return JsonTextField::Parse<std::vector<LevelSettings>>(
-        levelListSettings, "EndlessLevelConfigsData.levelListSettings", {}, true);
+    return Tables().levels;
 }
 
 ComboSettings EndlessLevelConfigsData::ComboSettings() const {
-    return JsonTextField::Parse<::game::ComboSettings>(
-        comboSettings, "EndlessLevelConfigsData.comboSettings", {}, true);
+    return Tables().combo;
 }
 
 DifficultySettings EndlessLevelConfigsData::DifficultySettings() const {
-    return JsonTextField::Parse<::game::DifficultySettings>(
-        difficultySettings, "EndlessLevelConfigsData.difficultySettings", {}, true);
+    return Tables().difficulty;
 }
 
 std::vector<float> EndlessLevelConfigsData::SkinBasicPriceSettings() const {
-    return JsonTextField::Parse<::game::SkinBasicPriceSettings>(
-               skinBasicPriceSettings, "EndlessLevelConfigsData.skinBasicPriceSettings", {}, true)
-        .prices;
+    return Tables().prices;
 }
 
 std::vector<std::string> EndlessLevelConfigsData::WordList() const {
-    return JsonTextField::Parse<std::vector<std::string>>(
-        wordList, "EndlessLevelConfigsData.wordList", {}, true);
+    return Tables().words;
 }
 
 void EndlessLevelConfigsData::SetSkinBasicPriceSettings(const std::vector<float>& prices) {

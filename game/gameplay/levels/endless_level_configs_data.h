@@ -1,8 +1,9 @@
 // The gameplay tuning record: level list, combo and difficulty settings, second-chance
 // and shield rules, skin costs, rewards and feature unlock levels. JSON keys are the
-// field names; the five JSON-text fields are parsed at every read of their property.
+// field names; the five JSON-text fields are read and checked once per text and kept.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "framework/config/json_record.h"
 #include "game/gameplay/combo/combo_settings.h"
 #include "game/gameplay/difficulty/difficulty_settings.h"
+#include "game/gameplay/levels/endless_level_tables.h"
 #include "game/gameplay/levels/level_settings.h"
 
 namespace game {
@@ -116,8 +118,11 @@ struct EndlessLevelConfigsData : framework::IConfigurable {
     int TaskMultiplier() const { return taskMultiplier; }
     int DailyMultiplier() const { return dailyMultiplier; }
 
-    // The JSON-text tables, parsed anew at each read. Text that is missing or does not
-    // parse gives an empty table and a warning naming the field.
+    // The JSON-text tables, as read from the texts (see EndlessLevelTables). The texts
+    // are read on the first access after a change, never again while they stay the
+    // same; a text that is missing or does not parse gives the table kept from the
+    // configuration before (see AdoptTables), else an empty one, with a warning naming
+    // the field. Never throws.
     std::vector<LevelSettings> LevelListSettings() const;
     ::game::ComboSettings ComboSettings() const;
     ::game::DifficultySettings DifficultySettings() const;
@@ -127,7 +132,20 @@ struct EndlessLevelConfigsData : framework::IConfigurable {
     // Authoring helper: stores the prices as the JSON text of {"prices": [...]}.
     void SetSkinBasicPriceSettings(const std::vector<float>& prices);
 
+    // The tables of the current texts.
+    const EndlessLevelTables& Tables() const;
+    // Reads the texts of a record that replaces previous: a table whose text is absent or
+    // unreadable keeps previous's table, and its text field takes previous's text back,
+    // so the record always shows the text that is in use.
+    void AdoptTables(const EndlessLevelConfigsData& previous);
+
     static const framework::JsonFields<EndlessLevelConfigsData>& Fields();
+
+  private:
+    EndlessLevelTexts Texts() const;
+    // Shared by copies; rebuilt when the texts no longer match the ones it came from.
+    mutable std::shared_ptr<const EndlessLevelTables> tables_;
+    mutable EndlessLevelTexts tablesSource_;
 };
 
 }  // namespace game

@@ -1,4 +1,4 @@
-#include "game/meta/skins/skin_basic_price_settings.h"
+#include "game/gameplay/levels/skin_basic_price_settings.h"
 
 namespace game {
 

@@ -1,0 +1,10 @@
+// The framework's plain stage, played by DefaultMiniGameHandler.
+#pragma once
+
+#include "game/gameplay/levels/mini_game_base.h"
+
+namespace game {
+
+class DefaultMiniGame : public MiniGameBase {};
+
+}  // namespace game
