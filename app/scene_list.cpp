@@ -6,6 +6,7 @@
 #include "game/foundation/scenes/meta_scene_view.h"
 #include "game/foundation/services/service_injection.h"
 #include "game/gameplay/game_state/game_state_view.h"
+#include "game/meta/economy/meta_services_view.h"
 #include "platform/di/project_context.h"
 
 namespace app {
@@ -14,8 +15,10 @@ namespace {
 // The game services take the config records and the framework facade from the
 // application container, built before scene 0.
 void BuildMainScene() {
-    game::MainSceneView::Build(
-        game::ServiceInjection::Resolve(*platform::ProjectContext::Instance().GetContainer()));
+    const game::ServiceDependencies dependencies =
+        game::ServiceInjection::Resolve(*platform::ProjectContext::Instance().GetContainer());
+    game::MainSceneView::Build(dependencies);
+    game::MetaServicesView::Build(dependencies);
 }
 
 // The game scene's view, then its run services (state, levels, difficulty).

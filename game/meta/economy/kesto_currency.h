@@ -8,7 +8,7 @@
 #include <string>
 
 #include "game/meta/economy/currency_scriptable.h"
-#include "game/meta/economy/distorted_movement_settings.h"
+#include "game/meta/economy/flow/distorted_movement_settings.h"
 #include "platform/core/event.h"
 #include "platform/core/math.h"
 

@@ -1,0 +1,130 @@
+#include "game/meta/economy/currency_counter_view.h"
+
+#include "game/foundation/scenes/scene_view_parts.h"
+#include "game/meta/economy/currency_panel_handler.h"
+#include "game/meta/economy/flow/kesto_flow_handler.h"
+#include "game/meta/economy/key_panel_handler.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
+
+namespace game {
+namespace {
+
+using V = CurrencyCounterView;
+
+constexpr platform::Color32 kPill{18, 28, 58, 210};
+constexpr platform::Color32 kPillRim{255, 255, 255, 40};
+constexpr platform::Color32 kText{255, 255, 255, 255};
+
+// The counter's root: a rectangle whose left edge sits at the position.
+platform::RectTransform* Root(const char* name, platform::Transform* parent,
+                              platform::Vector2 position, platform::Vector2 anchor, float width) {
+    platform::RectTransform* rect = scene_view::Element(name, parent, position, {width, V::Height});
+    rect->SetAnchors(anchor, anchor);
+    rect->SetPivot({0, 0.5f});
+    rect->SetAnchoredPosition(position);
+    return rect;
+}
+
+// The rounded pill behind the counter, growing to the right of its left edge; its rim
+// is the rectangle fitted to the text.
+platform::RectTransform* Pill(platform::Transform* root, float width) {
+    platform::RectTransform* rim =
+        scene_view::Element("Rim", root, {0, 0}, {width + 6, V::Height + 6});
+    rim->SetAnchors({0, 0.5f}, {0, 0.5f});
+    rim->SetPivot({0, 0.5f});
+    rim->SetAnchoredPosition({-3, 0});
+    auto* rimImage = scene_view::Picture(rim, kPillRim, "rounded_box");
+    rimImage->SetType(platform::Image::Type::Sliced);
+
+    platform::RectTransform* pill = scene_view::Stretched("Background", rim->transform());
+    pill->SetOffsetMin({3, 3});
+    pill->SetOffsetMax({-3, -3});
+    auto* image = scene_view::Picture(pill, kPill, "rounded_box");
+    image->SetType(platform::Image::Type::Sliced);
+    return rim;
+}
+
+platform::Image* Icon(platform::Transform* root, const CurrencyScriptable& currency) {
+    platform::RectTransform* icon =
+        scene_view::Element("Icon", root, {V::IconSize / 2 + 6, 0}, {V::IconSize, V::IconSize});
+    icon->SetAnchors({0, 0.5f}, {0, 0.5f});
+    auto* image = scene_view::Picture(icon, {255, 255, 255, 255}, currency.icon.c_str());
+    image->SetPreserveAspect(true);
+    return image;
+}
+
+}  // namespace
+
+CurrencyPanelHandler* BuildCurrencyCounter(platform::Transform* parent,
+                                           std::shared_ptr<const CurrencyScriptable> currency,
+                                           platform::Vector2 anchoredPosition,
+                                           platform::Vector2 anchor) {
+    const float width = 280;
+    platform::RectTransform* root =
+        Root("CurrencyCounter", parent, anchoredPosition, anchor, width);
+    platform::GameObject* go = root->gameObject();
+    platform::RectTransform* background = Pill(root->transform(), width);
+    platform::Image* icon = Icon(root->transform(), *currency);
+
+    platform::RectTransform* textRect =
+        scene_view::Element("Count", root->transform(), {V::TextLeft, 0}, {width, V::Height});
+    textRect->SetAnchors({0, 0.5f}, {0, 0.5f});
+    textRect->SetPivot({0, 0.5f});
+    textRect->SetAnchoredPosition({V::TextLeft, 0});
+    auto* text = textRect->gameObject()->AddComponent<platform::Text>();
+    text->SetFontSize(V::FontSize);
+    text->SetFontStyle(platform::FontStyle::Bold);
+    text->SetColor(kText.ToColor());
+    text->SetAlignment(platform::HorizontalAlignment::Left, platform::VerticalAlignment::Middle);
+    text->SetWordWrapping(false);
+    text->SetRaycastTarget(false);
+    text->SetText("0");
+
+    go->AddComponent<KestoFlowHandler>();
+    auto* panel = BasePanel::AddTo<CurrencyPanelHandler>(go);
+    panel->currencyScriptable = std::move(currency);
+    panel->currencyText = platform::Ref<platform::Text>(text);
+    panel->currencyIcon = platform::Ref<platform::Image>(icon);
+    panel->backgroundRect = platform::Ref<platform::RectTransform>(background);
+    panel->backgroundWidthModifier = V::WidthModifier;
+    return panel;
+}
+
+KeyPanelHandler* BuildKeyRow(platform::Transform* parent,
+                             std::shared_ptr<const CurrencyScriptable> currency,
+                             platform::Vector2 anchoredPosition, platform::Vector2 anchor,
+                             int slots) {
+    const float slot = 64;
+    const float width = V::TextLeft + slot * static_cast<float>(slots) + 24;
+    platform::RectTransform* root = Root("KeyRow", parent, anchoredPosition, anchor, width);
+    platform::GameObject* go = root->gameObject();
+    Pill(root->transform(), width);
+    platform::Image* icon = Icon(root->transform(), *currency);
+
+    go->AddComponent<KestoFlowHandler>();
+    auto* panel = BasePanel::AddTo<KeyPanelHandler>(go);
+    panel->currencyScriptable = currency;
+    panel->currencyIcon = platform::Ref<platform::Image>(icon);
+    panel->keyOn = panel->keyOff = currency->icon;
+    for (int i = 0; i < slots; ++i) {
+        platform::RectTransform* key = scene_view::Element(
+            "Key", root->transform(), {V::TextLeft + slot * (static_cast<float>(i) + 0.5f), 0},
+            {slot - 8, slot - 8});
+        key->SetAnchors({0, 0.5f}, {0, 0.5f});
+        auto* image = scene_view::Picture(key, {255, 255, 255, 255}, currency->icon.c_str());
+        image->SetPreserveAspect(true);
+        panel->keys.emplace_back(image);
+    }
+    return panel;
+}
+
+platform::GameObject* BuildCurrencyCanvas(platform::Transform* parent) {
+    platform::GameObject* canvas =
+        scene_view::ScreenCanvas("CurrencyCanvas", V::CurrencyCanvasSortingOrder, parent);
+    canvas->SetTag(KestoFlowHandler::CurrencyCanvasTag);
+    return canvas;
+}
+
+}  // namespace game

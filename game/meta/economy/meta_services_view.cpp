@@ -1,0 +1,24 @@
+#include "game/meta/economy/meta_services_view.h"
+
+#include "game/meta/economy/currency_counter_view.h"
+#include "game/meta/economy/currency_service.h"
+#include "game/meta/rewarded/rewarded_service.h"
+#include "game/meta/timers/timer_service.h"
+#include "platform/core/game_object.h"
+#include "platform/core/world.h"
+
+namespace game {
+
+platform::GameObject* MetaServicesView::Build(const ServiceDependencies& dependencies) {
+    platform::World& world = platform::World::Current();
+    world.BeginConstruction();
+    platform::GameObject* go = platform::GameObject::Create(kServicesName);
+    go->AddComponent<CurrencyService>()->InjectDependencies(dependencies);
+    go->AddComponent<TimerService>()->InjectDependencies(dependencies);
+    go->AddComponent<RewardedService>()->InjectDependencies(dependencies);
+    BuildCurrencyCanvas();
+    world.EndConstruction();
+    return go;
+}
+
+}  // namespace game

@@ -1,0 +1,22 @@
+// The meta economy's part of the main scene: the wallets, the timers and the rewarded
+// gate on one services object, and the canvas the reward pieces fly in.
+#pragma once
+
+#include "game/foundation/services/service_dependencies.h"
+
+namespace platform {
+class GameObject;
+}
+
+namespace game {
+
+class MetaServicesView {
+  public:
+    static constexpr const char* kServicesName = "MetaServices";
+
+    // Builds both in the scene being built (else the active one); the services start
+    // once the object is complete.
+    static platform::GameObject* Build(const ServiceDependencies& dependencies = {});
+};
+
+}  // namespace game
