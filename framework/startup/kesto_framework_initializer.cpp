@@ -11,6 +11,7 @@
 #include "framework/util/exp_backoff.h"
 #include "platform/async/task_exceptions.h"
 #include "platform/async/tasks.h"
+#include "platform/core/saturating.h"
 #include "platform/di/container.h"
 
 namespace framework {
@@ -99,7 +100,8 @@ platform::Task<void> KestoFrameworkInitializer::Init() {
         debugAdapter_->LogError(TAG, "KestoFrameworkInitializer already initialized");
         return platform::Tasks::CompletedTask();
     }
-    KestoFrameworkData::SetSessionCount(KestoFrameworkData::SessionCount() + 1);
+    KestoFrameworkData::SetSessionCount(
+        platform::SaturatingAdd(KestoFrameworkData::SessionCount(), 1));
     if (productAnalytics_ && kestoFrameworkSettings_) {
         try {
             productAnalytics_->PrepareProductAnalytics(*kestoFrameworkSettings_);

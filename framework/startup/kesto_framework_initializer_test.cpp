@@ -346,6 +346,23 @@ TEST_F(InitializerTest, TheStartUpFactsLiveUnderTheirPreferenceKeys) {
     EXPECT_FALSE(KestoFrameworkData::IsNewUser());
 }
 
+TEST_F(InitializerTest, TheSessionCountStopsAtItsLargestValue) {
+    struct {
+        int stored;
+        int expected;
+    } cases[] = {{2147483646, 2147483647}, {2147483647, 2147483647}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        KestoFrameworkData::SetSessionCount(c.stored);
+        steps->steps.clear();
+        AddStep("only", "Only", Succeed);
+        Make();
+        Task<void> run = initializer->Init();
+        EXPECT_TRUE(run.IsCompletedSuccessfully());
+        EXPECT_EQ(KestoFrameworkData::SessionCount(), c.expected);
+    }
+}
+
 // --- background retries ---
 
 struct AttemptLog {

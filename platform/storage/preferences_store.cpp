@@ -112,7 +112,9 @@ void PreferencesStore::Load() {
     if (read.UsedDefaults())
         return;
 
-    auto skip = [&path](const std::string& key, const char* section) {
+    bool damaged = false;
+    auto skip = [&path, &damaged](const std::string& key, const char* section) {
+        damaged = true;
         Log::Warningf("{}: skipped preference \"{}\": not a valid {} value", path, key, section);
     };
     if (auto* ints = JsonField::FindObject(document, "ints")) {
@@ -141,6 +143,15 @@ void PreferencesStore::Load() {
             else
                 skip(key, "string");
         }
+    }
+    if (damaged) {
+        // The copy read is kept whole: the next write would otherwise replace it without
+        // the values that did not read, and the write after that its backup too.
+        damagedCopy_ = read.FromFile() ? path : DurableFile::BackupPath(path);
+        Log::Warningf(
+            "{} holds values that do not read; it is set aside before it is next "
+            "written",
+            damagedCopy_);
     }
 }
 
@@ -251,7 +262,22 @@ bool PreferencesStore::Save() {
         failedSinceChange_ = true;
         return false;
     }
-    DurableWriteResult written = DurableFile(*fileSystem_).Write(path, Serialize());
+    DurableFile file(*fileSystem_);
+    if (!damagedCopy_.empty()) {
+        std::string aside = file.SetAside(damagedCopy_);
+        if (aside.empty() && fileSystem_->Exists(damagedCopy_)) {
+            failedSinceChange_ = true;
+            Log::Errorf(
+                "preferences were not saved: the damaged {} could not be set aside; they "
+                "are kept in memory",
+                damagedCopy_);
+            return false;
+        }
+        if (!aside.empty())
+            Log::Warningf("the damaged {} is set aside as {}", damagedCopy_, aside);
+        damagedCopy_.clear();
+    }
+    DurableWriteResult written = file.Write(path, Serialize());
     if (!written) {
         failedSinceChange_ = true;
         Log::Errorf("preferences were not saved ({}); they are kept in memory", written.error);

@@ -23,7 +23,9 @@ class PreferencesStore final : public WorldService {
     explicit PreferencesStore(World& world);
     ~PreferencesStore() override;
 
-    // A key stored with another type reads as the default.
+    // A key stored with another type reads as the default. A value in the file that does
+    // not read is skipped, and the file is renamed aside (never deleted) before the next
+    // write replaces it.
     int GetInt(std::string_view key, int defaultValue = 0);
     float GetFloat(std::string_view key, float defaultValue = 0.0f);
     std::string GetString(std::string_view key, std::string_view defaultValue = {});
@@ -66,6 +68,8 @@ class PreferencesStore final : public WorldService {
     bool dirty_ = false;
     bool failedSinceChange_ = false;  // holds back per-frame retries until the next change
     bool warnedNoFolder_ = false;
+    // A copy read with values that did not read, set aside before the next write.
+    std::string damagedCopy_;
 };
 
 }  // namespace platform

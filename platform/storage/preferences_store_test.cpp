@@ -211,7 +211,26 @@ TEST_F(PreferencesTest, WrongTypedEntriesAreSkippedAndTheRestKept) {
     EXPECT_FALSE(Preferences::HasKey("b"));
     EXPECT_FALSE(Preferences::HasKey("n"));
     EXPECT_TRUE(tw.LogContains("skipped preference \"big\"", LogLevel::Warning));
-    EXPECT_TRUE(CorruptCopies(tw.dataPath()).empty());
+    EXPECT_TRUE(CorruptCopies(tw.dataPath()).empty()) << "nothing moves before a write";
+}
+
+// A session count stored as text: the rest is kept, and the original outlives any number
+// of later writes, renamed aside, never deleted.
+TEST_F(PreferencesTest, AWrongTypedValueKeepsTheOriginalSetAsideThroughLaterWrites) {
+    const std::string original = R"({"ints":{"Session":"41","Level":7},"floats":{},"strings":{}})";
+    WriteFileText(PrefsPath(), original);
+    EXPECT_EQ(Preferences::GetInt("Level"), 7);
+    EXPECT_FALSE(Preferences::HasKey("Session"));
+    for (int run = 1; run <= 3; ++run) {
+        Preferences::SetInt("Session", run);
+        ASSERT_TRUE(Store().Save());
+        tw.Restart();
+        EXPECT_EQ(Preferences::GetInt("Session"), run);
+    }
+    const std::vector<std::string> copies = CorruptCopies(tw.dataPath());
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(ReadFileText(tw.dataPath() + "/" + copies[0]), original);
+    EXPECT_EQ(Preferences::GetInt("Level"), 7);
 }
 
 struct WriteFailureCase {

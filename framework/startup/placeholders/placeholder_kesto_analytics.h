@@ -1,6 +1,7 @@
 // PLACEHOLDER for the analytics facade until the analytics layer provides it: starts at
 // once and appends every event, as one JSON line, to analytics/events.jsonl in the data
-// folder, so a person can see what would have been sent.
+// folder, so a person can see what would have been sent. Every line of the file parses:
+// a failed append is warned about once, and a line it left torn is cut before the next.
 #pragma once
 
 #include <string>
@@ -42,6 +43,7 @@ class PlaceholderKestoAnalytics final : public IKestoAnalyticsProvider,
 
     bool isReady_ = false;
     bool writeFailed_ = false;
+    bool checkTail_ = true;  // before the next append, cut a torn last line
 };
 
 }  // namespace framework

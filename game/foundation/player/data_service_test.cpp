@@ -46,11 +46,13 @@ TEST_F(DataServiceTest, AFirstStartHasTheDefaultRecordAndNoFile) {
         << "stored only at the first save";
 }
 
+// Each case changes its counter twice, so the second change starts from a non-zero value
+// and assigning (the same value again) and adding (twice the value) are told apart.
 struct CounterCase {
     const char* name;
     std::function<void(DataService&)> change;
     std::function<int(const DataService&)> read;
-    int expected;
+    int expected;  // after the two changes
 };
 
 void PrintTo(const CounterCase& c, std::ostream* os) {
@@ -62,6 +64,7 @@ class CounterTest : public DataServiceTest, public ::testing::WithParamInterface
 TEST_P(CounterTest, EachChangeWritesOnceRaisesOnceAndPersists) {
     const CounterCase& c = GetParam();
     Start();
+    c.change(*data);
     tw.ClearLog();
     updates = 0;
     c.change(*data);
@@ -81,16 +84,16 @@ TEST_P(CounterTest, EachChangeWritesOnceRaisesOnceAndPersists) {
 INSTANTIATE_TEST_SUITE_P(
     Counters, CounterTest,
     ::testing::Values(
-        CounterCase{KESTO_STEP(SetIAPDataWatchAdsCount), KESTO_READ(GetIAPDataWatchAdsCount), 1},
+        CounterCase{KESTO_STEP(SetIAPDataWatchAdsCount), KESTO_READ(GetIAPDataWatchAdsCount), 2},
         CounterCase{KESTO_STEP(SetIAPDataSpendSkipItTicketCount),
-                    KESTO_READ(GetIAPDataSpendSkipItTicketCount), 1},
+                    KESTO_READ(GetIAPDataSpendSkipItTicketCount), 2},
         CounterCase{KESTO_STEP(SetMetaDataSpinWheelCount), KESTO_READ(GetMetaDataSpinWheelCount),
-                    1},
+                    2},
         CounterCase{KESTO_STEP(SetMetaDataOpenChestCount), KESTO_READ(GetMetaDataOpenChestCount),
-                    1},
-        CounterCase{KESTO_STEP(SetMetaDataSpinSlotCount), KESTO_READ(GetMetaDataSpinSlotCount), 1},
+                    2},
+        CounterCase{KESTO_STEP(SetMetaDataSpinSlotCount), KESTO_READ(GetMetaDataSpinSlotCount), 2},
         CounterCase{KESTO_STEP(SetMetaDataGetShieldCount), KESTO_READ(GetMetaDataGetShieldCount),
-                    1},
+                    2},
         CounterCase{"SetSkinDataXSkinCount(Gems, 4)",
                     [](DataService& d) { d.SetSkinDataXSkinCount(UnlockType::Gems, 4); },
                     [](const DataService& d) { return d.GetSkinDataXSkinCount(UnlockType::Gems); },
@@ -105,38 +108,40 @@ INSTANTIATE_TEST_SUITE_P(
                     0},
         CounterCase{KESTO_SET(SetSagaDataLevelCount, 7), KESTO_READ(GetSagaDataLevelCount), 7},
         CounterCase{KESTO_SET(SetSagaDataCollectKestoCount, 25),
-                    KESTO_READ(GetSagaDataCollectKestoCount), 25},
+                    KESTO_READ(GetSagaDataCollectKestoCount), 50},
         CounterCase{KESTO_SET(SetSagaDataCollectKeyCount, 2),
-                    KESTO_READ(GetSagaDataCollectKeyCount), 2},
+                    KESTO_READ(GetSagaDataCollectKeyCount), 4},
+        CounterCase{KESTO_SET(SetSagaDataCollectKeyCount, 2000000000),
+                    KESTO_READ(GetSagaDataCollectKeyCount), 2147483647},  // stops at the top
         CounterCase{KESTO_SET(SetSagaDataCompletedHardLevelCount, 1),
-                    KESTO_READ(GetSagaDataCompletedHardLevelCount), 1},
+                    KESTO_READ(GetSagaDataCompletedHardLevelCount), 2},
         CounterCase{KESTO_SET(SetEndlessDataTotalScoreCount, 930),
                     KESTO_READ(GetEndlessDataTotalScoreCount), 930},
         CounterCase{KESTO_STEP(SetEndlessDataDailyBestCount),
-                    KESTO_READ(GetEndlessDataDailyBestCount), 1},
+                    KESTO_READ(GetEndlessDataDailyBestCount), 2},
         CounterCase{KESTO_STEP(SetEndlessDataAllTimeBestCount),
-                    KESTO_READ(GetEndlessDataAllTimeBestCount), 1},
+                    KESTO_READ(GetEndlessDataAllTimeBestCount), 2},
         CounterCase{KESTO_STEP(SetEndlessDataEnterFeverModeCount),
-                    KESTO_READ(GetEndlessDataEnterFeverModeCount), 1},
+                    KESTO_READ(GetEndlessDataEnterFeverModeCount), 2},
         CounterCase{KESTO_STEP(SetEndlessDataPlayEndlessCount),
-                    KESTO_READ(GetEndlessDataPlayEndlessCount), 1},
+                    KESTO_READ(GetEndlessDataPlayEndlessCount), 2},
         CounterCase{KESTO_SET(SetEndlessDataPlayEndlessCount, 9999999),
                     KESTO_READ(GetEndlessDataPlayEndlessCount), 9999999},
-        CounterCase{KESTO_STEP(SetTileDataIceBreakCount), KESTO_READ(GetTileDataIceBreakCount), 1},
+        CounterCase{KESTO_STEP(SetTileDataIceBreakCount), KESTO_READ(GetTileDataIceBreakCount), 2},
         CounterCase{KESTO_STEP(SetTileDataWoodBreakCount), KESTO_READ(GetTileDataWoodBreakCount),
-                    1},
+                    2},
         CounterCase{KESTO_STEP(SetTileDataMetalBreakCount), KESTO_READ(GetTileDataMetalBreakCount),
-                    1},
+                    2},
         CounterCase{KESTO_STEP(SetTileDataDefaultBreakCount),
-                    KESTO_READ(GetTileDataDefaultBreakCount), 1},
+                    KESTO_READ(GetTileDataDefaultBreakCount), 2},
         CounterCase{KESTO_STEP(SetTileDataIronBreakCount), KESTO_READ(GetTileDataIronBreakCount),
-                    1},
+                    2},
         CounterCase{KESTO_STEP(SetTileDataMoveableBreakCount),
-                    KESTO_READ(GetTileDataMoveableBreakCount), 1},
+                    KESTO_READ(GetTileDataMoveableBreakCount), 2},
         CounterCase{KESTO_STEP(SetTileDataCollectLetterCount),
-                    KESTO_READ(GetTileDataCollectLetterCount), 1},
+                    KESTO_READ(GetTileDataCollectLetterCount), 2},
         CounterCase{KESTO_STEP(SetTileDataCollectWordCount),
-                    KESTO_READ(GetTileDataCollectWordCount), 1}),
+                    KESTO_READ(GetTileDataCollectWordCount), 2}),
     [](const ::testing::TestParamInfo<CounterCase>& info) {
         return "Case" + std::to_string(info.index);
     });

@@ -1,5 +1,7 @@
 #include "game/foundation/player/player_data.h"
 
+#include "platform/core/saturating.h"
+
 namespace game {
 namespace {
 
@@ -70,22 +72,22 @@ TileData& PlayerData::Tile() {
 }
 
 void PlayerData::SetIAPDataWatchAdsCount() {
-    ++Iap().watchAdsCount;
+    Iap().watchAdsCount = platform::SaturatingAdd(Iap().watchAdsCount, 1);
 }
 void PlayerData::SetIAPDataSpendSkipItTicketCount() {
-    ++Iap().spendSkipItTicketCount;
+    Iap().spendSkipItTicketCount = platform::SaturatingAdd(Iap().spendSkipItTicketCount, 1);
 }
 void PlayerData::SetMetaDataSpinWheelCount() {
-    ++Meta().spinWheelCount;
+    Meta().spinWheelCount = platform::SaturatingAdd(Meta().spinWheelCount, 1);
 }
 void PlayerData::SetMetaDataOpenChestCount() {
-    ++Meta().openChestCount;
+    Meta().openChestCount = platform::SaturatingAdd(Meta().openChestCount, 1);
 }
 void PlayerData::SetMetaDataSpinSlotCount() {
-    ++Meta().spinSlotCount;
+    Meta().spinSlotCount = platform::SaturatingAdd(Meta().spinSlotCount, 1);
 }
 void PlayerData::SetMetaDataGetShieldCount() {
-    ++Meta().getShieldCount;
+    Meta().getShieldCount = platform::SaturatingAdd(Meta().getShieldCount, 1);
 }
 
 void PlayerData::SetSkinDataXSkinCount(UnlockType unlockType, int count) {
@@ -115,55 +117,55 @@ void PlayerData::SetSagaDataLevelCount(int count) {
     Saga().levelCount = count;
 }
 void PlayerData::SetSagaDataCollectKestoCount(int count) {
-    Saga().collectKestoCount += count;
+    Saga().collectKestoCount = platform::SaturatingAdd(Saga().collectKestoCount, count);
 }
 void PlayerData::SetSagaDataCollectKeyCount(int count) {
-    Saga().collectKeyCount += count;
+    Saga().collectKeyCount = platform::SaturatingAdd(Saga().collectKeyCount, count);
 }
 void PlayerData::SetSagaDataCompletedHardLevelCount(int count) {
-    Saga().hardLevelPlayedCount += count;
+    Saga().hardLevelPlayedCount = platform::SaturatingAdd(Saga().hardLevelPlayedCount, count);
 }
 void PlayerData::SetEndlessDataTotalScoreCount(int count) {
     Endless().totalScoreCount = count;
 }
 void PlayerData::SetEndlessDataDailyBestCount() {
-    ++Endless().dailyBestCount;
+    Endless().dailyBestCount = platform::SaturatingAdd(Endless().dailyBestCount, 1);
 }
 void PlayerData::SetEndlessDataAllTimeBestCount() {
-    ++Endless().allTimeBestCount;
+    Endless().allTimeBestCount = platform::SaturatingAdd(Endless().allTimeBestCount, 1);
 }
 void PlayerData::SetEndlessDataEnterFeverModeCount() {
-    ++Endless().feverModeEnterCount;
+    Endless().feverModeEnterCount = platform::SaturatingAdd(Endless().feverModeEnterCount, 1);
 }
 void PlayerData::SetEndlessDataPlayEndlessCount() {
-    ++Endless().playEndlessCount;
+    Endless().playEndlessCount = platform::SaturatingAdd(Endless().playEndlessCount, 1);
 }
 void PlayerData::SetEndlessDataPlayEndlessCount(int newValue) {
     Endless().playEndlessCount = newValue;
 }
 void PlayerData::SetTileDataIceBreakCount() {
-    ++Tile().iceTileBreakCount;
+    Tile().iceTileBreakCount = platform::SaturatingAdd(Tile().iceTileBreakCount, 1);
 }
 void PlayerData::SetTileDataWoodBreakCount() {
-    ++Tile().woodTileBreakCount;
+    Tile().woodTileBreakCount = platform::SaturatingAdd(Tile().woodTileBreakCount, 1);
 }
 void PlayerData::SetTileDataMetalBreakCount() {
-    ++Tile().metalTileBreakCount;
+    Tile().metalTileBreakCount = platform::SaturatingAdd(Tile().metalTileBreakCount, 1);
 }
 void PlayerData::SetTileDataDefaultBreakCount() {
-    ++Tile().defaultTileBreakCount;
+    Tile().defaultTileBreakCount = platform::SaturatingAdd(Tile().defaultTileBreakCount, 1);
 }
 void PlayerData::SetTileDataIronBreakCount() {
-    ++Tile().ironTileBreakCount;
+    Tile().ironTileBreakCount = platform::SaturatingAdd(Tile().ironTileBreakCount, 1);
 }
 void PlayerData::SetTileDataMoveableBreakCount() {
-    ++Tile().moveableTileBreakCount;
+    Tile().moveableTileBreakCount = platform::SaturatingAdd(Tile().moveableTileBreakCount, 1);
 }
 void PlayerData::SetTileDataCollectLetterCount() {
-    ++Tile().collectLetterCount;
+    Tile().collectLetterCount = platform::SaturatingAdd(Tile().collectLetterCount, 1);
 }
 void PlayerData::SetTileDataCollectWordCount() {
-    ++Tile().collectWordCount;
+    Tile().collectWordCount = platform::SaturatingAdd(Tile().collectWordCount, 1);
 }
 
 int PlayerData::GetIAPDataWatchAdsCount() const {
