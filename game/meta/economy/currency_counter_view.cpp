@@ -1,6 +1,7 @@
 #include "game/meta/economy/currency_counter_view.h"
 
 #include "game/foundation/scenes/scene_view_parts.h"
+#include "game/meta/economy/currency_palette.h"
 #include "game/meta/economy/currency_panel_handler.h"
 #include "game/meta/economy/flow/kesto_flow_handler.h"
 #include "game/meta/economy/key_panel_handler.h"
@@ -50,7 +51,8 @@ platform::Image* Icon(platform::Transform* root, const CurrencyScriptable& curre
     platform::RectTransform* icon =
         scene_view::Element("Icon", root, {V::IconSize / 2 + 6, 0}, {V::IconSize, V::IconSize});
     icon->SetAnchors({0, 0.5f}, {0, 0.5f});
-    auto* image = scene_view::Picture(icon, {255, 255, 255, 255}, currency.icon.c_str());
+    auto* image =
+        scene_view::Picture(icon, CurrencyPalette::ForIcon(currency.icon), currency.icon.c_str());
     image->SetPreserveAspect(true);
     return image;
 }
@@ -96,27 +98,32 @@ KeyPanelHandler* BuildKeyRow(platform::Transform* parent,
                              std::shared_ptr<const CurrencyScriptable> currency,
                              platform::Vector2 anchoredPosition, platform::Vector2 anchor,
                              int slots) {
-    const float slot = 64;
-    const float width = V::TextLeft + slot * static_cast<float>(slots) + 24;
+    const float slot = 84;
+    const float padding = 20;
+    const float width = slot * static_cast<float>(slots) + 2 * padding;
     platform::RectTransform* root = Root("KeyRow", parent, anchoredPosition, anchor, width);
     platform::GameObject* go = root->gameObject();
     Pill(root->transform(), width);
-    platform::Image* icon = Icon(root->transform(), *currency);
 
     go->AddComponent<KestoFlowHandler>();
     auto* panel = BasePanel::AddTo<KeyPanelHandler>(go);
     panel->currencyScriptable = currency;
-    panel->currencyIcon = platform::Ref<platform::Image>(icon);
     panel->keyOn = panel->keyOff = currency->icon;
+    panel->keyOnColor = CurrencyPalette::ForIcon(currency->icon).ToColor();
+    panel->keyOffColor = platform::Color{1, 1, 1, 0.18f};
     for (int i = 0; i < slots; ++i) {
         platform::RectTransform* key = scene_view::Element(
-            "Key", root->transform(), {V::TextLeft + slot * (static_cast<float>(i) + 0.5f), 0},
-            {slot - 8, slot - 8});
+            "Key", root->transform(), {padding + slot * (static_cast<float>(i) + 0.5f), 0},
+            {slot - 6, slot - 6});
         key->SetAnchors({0, 0.5f}, {0, 0.5f});
-        auto* image = scene_view::Picture(key, {255, 255, 255, 255}, currency->icon.c_str());
+        auto* image = scene_view::Picture(key, CurrencyPalette::ForIcon(currency->icon),
+                                          currency->icon.c_str());
         image->SetPreserveAspect(true);
         panel->keys.emplace_back(image);
     }
+    // Key pieces fly to the middle slot.
+    if (!panel->keys.empty())
+        panel->currencyIcon = panel->keys[panel->keys.size() / 2];
     return panel;
 }
 

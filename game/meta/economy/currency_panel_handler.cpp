@@ -76,8 +76,10 @@ void CurrencyPanelHandler::PreAppear() {
     visibleToken = wallet->OnVisibleCurrencyUpdate.Add(
         [this](double delta, bool isInstant) { OnVisibleCurrencyUpdate(delta, isInstant); });
     if (currencyIcon && !wallet->Scriptable()->icon.empty()) {
+        // Fitted to the rectangle the layout gave it rather than at the atlas's size,
+        // which is larger than a counter.
         currencyIcon->SetSprite(wallet->Scriptable()->icon);
-        currencyIcon->SetNativeSize();
+        currencyIcon->SetPreserveAspect(true);
     }
     if (currencyScriptable->willTrackKestoFlow)
         flowToken = wallet->SetKestoFlowHandler(

@@ -74,8 +74,10 @@ void KeyPanelHandler::PreAppear() {
     customToken = wallet->OnCustomCurrencyUpdate.Add(
         [this](double value) { SetImages(static_cast<int>(std::trunc(value))); });
     if (currencyIcon && !wallet->Scriptable()->icon.empty()) {
+        // Fitted to the rectangle the layout gave it rather than at the atlas's size,
+        // which is larger than a counter.
         currencyIcon->SetSprite(wallet->Scriptable()->icon);
-        currencyIcon->SetNativeSize();
+        currencyIcon->SetPreserveAspect(true);
     }
     if (currencyScriptable->willTrackKestoFlow)
         flowToken = wallet->SetKestoFlowHandler(

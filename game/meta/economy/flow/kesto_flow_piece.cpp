@@ -1,5 +1,7 @@
 #include "game/meta/economy/flow/kesto_flow_piece.h"
 
+#include "game/meta/economy/currency_palette.h"
+
 #include <algorithm>
 
 #include "platform/async/routines.h"
@@ -35,6 +37,7 @@ platform::Template KestoFlowPiece::TemplateFor(const CurrencyScriptable& currenc
                 rect->SetSizeDelta({kPieceSize, kPieceSize});
                 auto* image = go->AddComponent<platform::Image>();
                 image->SetSprite(icon);
+                image->SetColor(CurrencyPalette::ForIcon(icon).ToColor());
                 image->SetPreserveAspect(true);
                 image->SetRaycastTarget(false);
                 go->AddComponent<KestoFlowPiece>();
