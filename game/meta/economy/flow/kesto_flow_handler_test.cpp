@@ -149,5 +149,32 @@ TEST_F(KestoFlowHandlerTest, ASharedOverrideFadesItsPushForEveryPiece) {
     EXPECT_EQ(events.size(), 5u);
 }
 
+TEST_F(KestoFlowHandlerTest, ATwoStepPieceSpreadsThenMovesToItsTargetAndCredits) {
+    auto* piece = platform::ObjectPool::Current().Spawn<KestoFlowPiece>(handler->KestoPiece(),
+                                                                        canvas->transform());
+    ASSERT_NE(piece, nullptr);
+    auto settings = std::make_shared<TwoStepMovementSettings>();
+    settings->SpreadDirection = {0, 1};
+    settings->SpreadMinSpeed = settings->SpreadMaxSpeed = 80;
+    settings->SpreadTime = 0.5f;
+    settings->MoveTime = 0.5f;
+    piece->SetPosition({100, 0});
+    piece->Init({400, -300}, 7, settings);
+    std::vector<double> credits;
+    piece->OnKestoReach = [&](double v) { credits.push_back(v); };
+    piece->TwoStepMovement();
+    tw.StepSeconds(0.45);
+    EXPECT_NEAR(piece->Position().x, 100, 0.5f);
+    EXPECT_GT(piece->Position().y, 50) << "spreading along its direction";
+    EXPECT_LE(piece->Position().y, 80);
+    EXPECT_TRUE(credits.empty());
+    tw.StepSeconds(0.7);
+    EXPECT_EQ(credits, std::vector<double>{7});
+    EXPECT_EQ(piece->Position(), (platform::Vector2{400, -300}));
+    tw.StepSeconds(0.5);
+    EXPECT_EQ(platform::ObjectPool::Current().SpawnedCount("GemFlowPiece"), 0u)
+        << "back in the pool";
+}
+
 }  // namespace
 }  // namespace game
