@@ -6,6 +6,8 @@
 #include "game/foundation/scenes/meta_scene_view.h"
 #include "game/foundation/services/service_injection.h"
 #include "game/gameplay/game_state/game_state_view.h"
+#include "game/gameplay/run/run_view.h"
+#include "game/gameplay/targets/targets_view.h"
 #include "game/meta/economy/meta_services_view.h"
 #include "platform/di/project_context.h"
 
@@ -19,11 +21,14 @@ void BuildMainScene() {
         game::ServiceInjection::Resolve(*platform::ProjectContext::Instance().GetContainer());
     game::MainSceneView::Build(dependencies);
     game::MetaServicesView::Build(dependencies);
+    // The target pool outlives every game scene.
+    game::TargetsView::BuildPool(dependencies);
 }
 
-// The game scene's view, then its run services (state, levels, difficulty).
+// The game scene's view with the run's stage and controller, then its run services
+// (state, levels, difficulty).
 void BuildGameScene() {
-    game::GameSceneView::Build();
+    game::GameSceneView::Build(game::RunView::BuildScene);
     game::GameStateView::Build();
 }
 

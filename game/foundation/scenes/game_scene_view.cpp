@@ -24,4 +24,13 @@ void GameSceneView::Build() {
     platform::GameObject::Create("SceneActivation")->AddComponent<SceneActivationHandler>();
 }
 
+void GameSceneView::Build(const std::function<void()>& content) {
+    if (!content) {
+        Build();
+        return;
+    }
+    content();
+    platform::GameObject::Create("SceneActivation")->AddComponent<SceneActivationHandler>();
+}
+
 }  // namespace game

@@ -2,6 +2,8 @@
 // placeholder screen, so that every load of the scene can be seen and told apart.
 #pragma once
 
+#include <functional>
+
 #include "platform/render/color32.h"
 
 namespace game {
@@ -13,6 +15,9 @@ struct GameSceneView {
 
     // Builds the scene's objects; the activation handler lifts the loading panel.
     static void Build();
+    // The same with the game's own content in place of the placeholder (the program
+    // hands in the run's builders, which sit above the foundation).
+    static void Build(const std::function<void()>& content);
 };
 
 }  // namespace game

@@ -1,7 +1,6 @@
 #include "game/foundation/scenes/main_scene_view.h"
 
 #include "game/foundation/scenes/scene_view_parts.h"
-#include "game/foundation/scenes/target_pool_service.h"
 #include "game/foundation/services/core_services.h"
 #include "game/ui/panels/base_panel.h"
 #include "game/ui/panels/loading_panel.h"
@@ -43,9 +42,6 @@ void MainSceneView::Build(const ServiceDependencies& dependencies) {
     platform::World& world = platform::World::Current();
     world.BeginConstruction();
     BuildCoreServices(dependencies);
-
-    platform::GameObject* pool = platform::GameObject::Create(kTargetPoolName);
-    pool->AddComponent<TargetPoolService>()->InjectDependencies(dependencies);
 
     platform::GameObject* canvas = ScreenCanvas(kPanelCanvasName, kPanelSortingOrder);
     canvas->AddComponent<PanelService>()->InjectDependencies(dependencies);

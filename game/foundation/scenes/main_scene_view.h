@@ -10,7 +10,6 @@ namespace game {
 
 struct MainSceneView {
     static constexpr const char* kPanelCanvasName = "PanelCanvas";
-    static constexpr const char* kTargetPoolName = "TargetPool";
     // Panels draw above every scene stacked over this one.
     static constexpr int kPanelSortingOrder = 100;
     static constexpr platform::Color32 kLoadingBackground{22, 24, 38};

@@ -6,7 +6,7 @@
 
 #include "framework/config/kesto_standard_setup_configs.h"
 #include "framework/contracts/i_kesto_framework_gateway.h"
-#include "game/foundation/scenes/target_pool_service.h"
+#include "game/foundation/scenes/i_target_pool.h"
 #include "game/ui/panels/loading_panel.h"
 #include "game/ui/panels/panel_service.h"
 #include "platform/async/routines.h"
@@ -217,8 +217,7 @@ platform::Task<void> SceneService::ReloadGameScene(platform::Ref<SceneService> s
 }
 
 void SceneService::CleanupPooledTargets() {
-    platform::Ref<TargetPoolService> pool = Kesto::GetService<TargetPoolService>();
-    if (pool)
+    if (ITargetPool* pool = platform::FindObjectOfType<ITargetPool>(true))
         pool->CleanupAllTargets();
 }
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "framework/config/kesto_standard_setup_configs.h"
+#include "game/foundation/scenes/i_target_pool.h"
 #include "game/foundation/scenes/scene_activation_handler.h"
-#include "game/foundation/scenes/target_pool_service.h"
 #include "game/foundation/services/kesto.h"
 #include "game/testing/fake_framework_gateway.h"
 #include "game/ui/panels/fade_panel_extension.h"
@@ -39,6 +39,20 @@ platform::SceneDef SceneOf(const char* name, const char* path, bool handler) {
                     go->AddComponent<SceneActivationHandler>();
             }};
 }
+
+// A pool that takes its targets back as the gameplay pool does: off, and under itself.
+class FakeTargetPool final : public platform::Component, public ITargetPool {
+  public:
+    std::vector<platform::Ref<platform::GameObject>> targets;
+    void CleanupAllTargets() override {
+        for (const platform::Ref<platform::GameObject>& target : targets) {
+            if (!target)
+                continue;
+            target->SetActive(false);
+            target->transform()->SetParent(transform(), false);
+        }
+    }
+};
 
 class SceneServiceTest : public platform::testing::WorldTest {
   protected:
@@ -75,7 +89,7 @@ class SceneServiceTest : public platform::testing::WorldTest {
         platform::GameObject* services = platform::GameObject::Create("Services");
         service = services->AddComponent<SceneService>();
         service->InjectDependencies({configs, nullptr, nullptr, gateway});
-        targetPool = services->AddComponent<TargetPoolService>();
+        targetPool = services->AddComponent<FakeTargetPool>();
         world().EndConstruction();
     }
 
@@ -96,7 +110,7 @@ class SceneServiceTest : public platform::testing::WorldTest {
     std::shared_ptr<framework::KestoStandardSetupConfigs> configs;
     std::shared_ptr<FakeFrameworkGateway> gateway = std::make_shared<FakeFrameworkGateway>();
     SceneService* service = nullptr;
-    TargetPoolService* targetPool = nullptr;
+    FakeTargetPool* targetPool = nullptr;
     platform::Ref<LoadingPanel> loadingPanel;
 };
 

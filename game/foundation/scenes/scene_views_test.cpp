@@ -10,7 +10,6 @@
 #include "game/foundation/scenes/main_scene_view.h"
 #include "game/foundation/scenes/meta_scene_view.h"
 #include "game/foundation/scenes/scene_service.h"
-#include "game/foundation/scenes/target_pool_service.h"
 #include "game/foundation/services/kesto.h"
 #include "game/ui/panels/loading_panel.h"
 #include "game/ui/panels/panel_service.h"
@@ -46,7 +45,6 @@ class SceneViewsTest : public platform::testing::WorldTest {
 
 TEST_F(SceneViewsTest, TheMainSceneStacksTheGameSceneAsTheInitialSceneBehindItsLoadingPanel) {
     ASSERT_TRUE(service);
-    EXPECT_TRUE(Kesto::HasService<TargetPoolService>());
     platform::Ref<PanelService> panels = Kesto::GetService<PanelService>();
     ASSERT_TRUE(panels);
     platform::Ref<LoadingPanel> loading = panels->Get<LoadingPanel>();

@@ -1,0 +1,122 @@
+// The player: a sprite at the end of an arm that turns about the ring's centre at a
+// tweened speed. A tap clicks whatever touches the player; a tap that touches nothing
+// is damage, absorbed by god mode, a shield or fever, else the run fails.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "platform/core/component.h"
+#include "platform/core/event.h"
+#include "platform/core/math.h"
+#include "platform/tween/tween.h"
+
+namespace platform {
+class Collider2D;
+class Finger;
+class ParticleSystem;
+class Sprite;
+class SpriteRenderer;
+class Transform;
+}  // namespace platform
+
+namespace game {
+
+class EndlessLevelHandler;
+class IClickable;
+
+class PlayerController final : public platform::Component {
+  public:
+    static constexpr int kContactSlots = 10;
+    static constexpr float kFeverBonus = 150;
+
+    // A shield is on: shared by everything that grants or tests shields, and kept
+    // across runs while the application runs.
+    static bool HasShield();
+    static void SetHasShield(bool value);
+
+    // The speed tween; an absolute change replaces every running one. The speed never
+    // goes below 0 nor above max(maxSpeed, 100).
+    platform::Tween ChangeSpeed(float targetSpeed, float time, bool isRelative);
+    // Input off, the per-frame turning off, then a turn to the absolute angle at the
+    // current speed.
+    platform::Tween GoToPos(platform::Vector3 pos);
+    void ToggleTouchInput(bool bind);
+    void SetStartSpeed(float speed);
+    void SetMaxSpeed(float value) { maxSpeed = value; }
+    void Move();
+    void KillTweens();
+    bool FirstTouch();
+    void Click();
+    void TakeDamage();
+    void Fail();
+    void SecondChanceContinue();
+    void EquipShield();
+    void DropShield();
+    void SetFeverStatus(bool isFever);
+    void OnFinishAppeared();
+    void ChangeSkin(const platform::Sprite* sprite);
+
+    platform::Event<> OnFirstTouch;
+
+    float Speed() const { return speed; }
+    float MaxSpeed() const { return maxSpeed; }
+    float StartSpeed() const { return startSpeed_; }
+    bool IsAlive() const { return isAlive; }
+    bool CanMove() const { return canMove; }
+    bool IsFeverMode() const { return isFeverMode; }
+    bool IsTouchInputBound() const { return fingerDownToken_ != 0; }
+    bool IsParticlesEnabled() const { return isParticlesEnabled; }
+    float Angle() const;
+    platform::Transform* Visual() const { return visual; }
+    platform::Collider2D* PlayerCollider() const { return playerCollider; }
+    const std::vector<IClickable*>& TouchingClickables() const { return touchingClickables; }
+
+    // Wiring by the scene's builder.
+    void SetLevelHandler(EndlessLevelHandler* handler);
+    void SetParts(platform::Transform* pivotTransform, platform::Transform* visualTransform,
+                  platform::SpriteRenderer* skin, platform::Transform* shield,
+                  platform::Collider2D* collider, platform::ParticleSystem* click,
+                  platform::ParticleSystem* fail);
+
+  protected:
+    void Start() override;
+    void Update() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+    void OnApplicationQuit() override;
+
+  private:
+    void OnFingerDown(const platform::Finger& finger);
+    int CalculateTouchingObjects();
+    void Squeeze();
+    void PlayClickParticle();
+    void CancelFeverBonus();
+    EndlessLevelHandler* Handler() const;
+
+    platform::Ref<EndlessLevelHandler> levelHandler;
+    platform::Transform* pivot = nullptr;
+    platform::Transform* visual = nullptr;
+    platform::SpriteRenderer* skinSprite = nullptr;
+    platform::Transform* shieldSprite = nullptr;
+    platform::ParticleSystem* clickParticle = nullptr;
+    platform::ParticleSystem* failParticle = nullptr;
+    float maxSpeed = 0;
+    float speed = 0;
+    bool canMove = true;
+    bool isAlive = false;
+    float lastSpeed = 0;
+    bool isParticlesEnabled = false;
+    std::array<platform::Collider2D*, kContactSlots> colliders{};
+    std::vector<IClickable*> touchingClickables;
+    int touchingClickableCount = 0;
+    platform::Collider2D* playerCollider = nullptr;
+    bool hasMadeFirstTouch = false;
+    bool isGodMode = false;
+    bool isFeverMode = false;
+    float startSpeed_ = 0;
+    bool feverBonusApplied_ = false;
+    std::uint64_t fingerDownToken_ = 0;
+};
+
+}  // namespace game

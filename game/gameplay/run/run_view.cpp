@@ -1,0 +1,180 @@
+#include "game/gameplay/run/run_view.h"
+
+#include <vector>
+
+#include "game/foundation/scenes/scene_view_parts.h"
+#include "game/gameplay/arm/player_controller.h"
+#include "game/gameplay/arm/player_view.h"
+#include "game/gameplay/combo/combo_view.h"
+#include "game/gameplay/combo/fever_bar_controller.h"
+#include "game/gameplay/combo/progress_bar_controller.h"
+#include "game/gameplay/combo/score_board.h"
+#include "game/gameplay/run/endless_level_handler.h"
+#include "game/gameplay/run/game_play_installer.h"
+#include "game/gameplay/run/i_game_play_menu_view.h"
+#include "game/gameplay/run/run_auto_start.h"
+#include "game/gameplay/run/run_palette.h"
+#include "game/gameplay/targets/kesto_spawner.h"
+#include "game/gameplay/targets/sprite_kesto.h"
+#include "game/gameplay/targets/target_manager.h"
+#include "game/gameplay/targets/targets_view.h"
+#include "platform/core/game_object.h"
+#include "platform/core/objects.h"
+#include "platform/core/transform.h"
+#include "platform/di/game_object_context.h"
+#include "platform/physics2d/circle_collider2d.h"
+#include "platform/render/camera.h"
+#include "platform/render/font.h"
+#include "platform/render/particle_system.h"
+#include "platform/render/sprite_atlas.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/render/world_text.h"
+
+namespace game {
+namespace {
+
+using platform::Color;
+using platform::GameObject;
+
+platform::SpriteRenderer* Sprite(GameObject* parent, const char* name, const char* sprite,
+                                 Color color, int order, platform::Vector3 position = {},
+                                 float scale = 1) {
+    GameObject* go = GameObject::Create(name, parent ? parent->transform() : nullptr);
+    go->transform()->SetLocalPosition(position);
+    go->transform()->SetLocalScale({scale, scale, 1});
+    auto* r = go->AddComponent<platform::SpriteRenderer>();
+    r->SetSprite(platform::SpriteAtlas::Get(sprite));
+    r->SetColor(color);
+    r->SetSortingOrder(order);
+    return r;
+}
+
+platform::ParticleSystem* Confetti(GameObject* parent, const char* name, float x, float spread) {
+    GameObject* go = GameObject::Create(name, parent->transform());
+    go->transform()->SetLocalPosition({x, -3.9f, 0});
+    go->transform()->SetLocalRotation(spread);
+    auto* particles = go->AddComponent<platform::ParticleSystem>();
+    particles->SetSprite(platform::SpriteAtlas::Get("square"));
+    particles->SetSortingOrder(50);
+    auto& s = particles->settings();
+    s.duration = 1.2f;
+    s.startLifetime = 1.6f;
+    s.startSpeed = 7.5f;
+    s.startSize = 0.14f;
+    s.startSizeRandom = 0.5f;
+    s.gravityModifier = 0.55f;
+    s.spreadAngle = 40;
+    s.bursts = {{0, 60}, {0.15f, 40}};
+    s.startColor = {1, 0.85f, 0.35f, 1};
+    return particles;
+}
+
+// The in-run bars until the in-run menu hosts them.
+class RunHud final : public platform::Component, public IGamePlayMenuView {
+  public:
+    ProgressBarController* progress = nullptr;
+    FeverBarController* fever = nullptr;
+    ProgressBarController* ProgressBar() override { return progress; }
+    FeverBarController* FeverBar() override { return fever; }
+
+  protected:
+    void Awake() override { IGamePlayMenuView::Register(this); }
+    void OnDestroy() override { IGamePlayMenuView::Unregister(this); }
+};
+
+platform::Template GemTemplate() {
+    return {"Kesto", [] {
+                GameObject* gem = GameObject::Create("Kesto");
+                Sprite(gem, "Glow", "glow", RunPalette::kGem.WithAlpha(0.6f),
+                       TargetsView::kPickupOrder, {}, 0.55f);
+                Sprite(gem, "Gem", "gem", RunPalette::kGem, TargetsView::kPickupOrder + 1, {},
+                       0.5f);
+                auto* collider = gem->AddComponent<platform::CircleCollider2D>();
+                collider->SetIsTrigger(true);
+                collider->SetRadius(0.3f);
+                gem->AddComponent<SpriteKesto>();
+                return gem;
+            }};
+}
+
+}  // namespace
+
+void RunView::BuildStage() {
+    GameObject* cameraObject = GameObject::Create("Main Camera");
+    cameraObject->SetTag("MainCamera");
+    cameraObject->transform()->SetPosition({0, kCameraY, -10});
+    auto* camera = cameraObject->AddComponent<platform::Camera>();
+    camera->SetBackgroundColor(RunPalette::kBackgroundBottom);
+
+    GameObject* stage = GameObject::Create("Stage");
+    // A tall wash of the top colour fading into the bottom one, and a soft light
+    // behind the ring.
+    Sprite(stage, "Wash", "glow", RunPalette::kBackgroundTop, 0, {0, 2.5f, 0}, 8);
+    Sprite(stage, "RingGlow", "glow", RunPalette::kRingGlow.WithAlpha(0.4f), 2, {0, 0, 0}, 5.2f);
+    Sprite(stage, "Ring", "ring", RunPalette::kRing, 3);
+    // A faint inner track: the arm's sweep reads as a dial.
+    Sprite(stage, "InnerTrack", "ring", RunPalette::kRing.WithAlpha(0.22f), 3, {}, 0.78f);
+    Sprite(stage, "Centre", "circle", RunPalette::kBackgroundBottom.WithAlpha(0.6f), 3, {}, 2.2f);
+}
+
+platform::Template RunView::HandlerTemplate() {
+    return {kHandlerName, [] {
+                GameObject* root = GameObject::Create(kHandlerName);
+                auto* context = root->AddComponent<platform::GameObjectContext>();
+                auto* installer = root->AddComponent<GamePlayInstaller>();
+                context->AddInstaller(installer);
+
+                PlayerController* player = PlayerView::Build(root->transform());
+
+                GameObject* icon = GameObject::Create("PlayIcon", root->transform());
+                auto* playIcon = icon->AddComponent<platform::SpriteRenderer>();
+                playIcon->SetSprite(platform::SpriteAtlas::Get("circle"));
+                playIcon->SetColor(RunPalette::kPlayer);
+                playIcon->SetSortingOrder(35);
+                icon->transform()->SetLocalScale({0.75f, 0.75f, 1});
+                GameObject* glyph = GameObject::Create("Glyph", icon->transform());
+                glyph->transform()->SetLocalPosition({0.06f, 0, 0});
+                auto* triangle = glyph->AddComponent<platform::WorldText>();
+                triangle->SetText("\xE2\x96\xB6");
+                triangle->SetFontSize(0.8f);
+                triangle->SetColor(RunPalette::kBackgroundTop);
+                triangle->SetHorizontalAlignment(platform::HorizontalAlignment::Center);
+                triangle->SetVerticalAlignment(platform::VerticalAlignment::Middle);
+                triangle->SetSortingOrder(36);
+
+                ScoreBoard* board = ComboView::BuildScoreBoard(root->transform(), kScoreBoardY);
+
+                GameObject* targets = GameObject::Create("TargetManager", root->transform());
+                auto* manager = targets->AddComponent<TargetManager>();
+
+                GameObject* spawnerObject = GameObject::Create("KestoSpawner", root->transform());
+                auto* spawner = spawnerObject->AddComponent<KestoSpawner>();
+                spawner->kestoTemplate = GemTemplate();
+
+                std::vector<platform::ParticleSystem*> confetti{
+                    Confetti(root, "ConfettiLeft", -2.6f, -25),
+                    Confetti(root, "ConfettiRight", 2.6f, 25)};
+
+                auto* handler = root->AddComponent<EndlessLevelHandler>();
+                handler->SetSceneParts(player, playIcon, spawner, std::move(confetti), board,
+                                       manager);
+                return root;
+            }};
+}
+
+void RunView::BuildHud() {
+    using namespace scene_view;
+    GameObject* canvas = ScreenCanvas(kHudName, 10);
+    auto* hud = canvas->AddComponent<RunHud>();
+    hud->progress = ComboView::BuildProgressBar(canvas->transform(), kProgressBarY);
+    hud->fever = ComboView::BuildFeverBar(canvas->transform(), kFeverBarY);
+}
+
+void RunView::BuildScene() {
+    BuildStage();
+    BuildHud();
+    GameObject* handler = platform::Instantiate(HandlerTemplate());
+    handler->AddComponent<RunAutoStart>();
+}
+
+}  // namespace game

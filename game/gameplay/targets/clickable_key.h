@@ -1,0 +1,32 @@
+// STAND-IN until letters and keys land: the key a target may carry. A tap that touches
+// it collects it through the run's key collector.
+#pragma once
+
+#include "game/gameplay/targets/i_clickable.h"
+#include "platform/core/component.h"
+#include "platform/core/object.h"
+
+namespace game {
+
+class IKeyCollector {
+  public:
+    virtual ~IKeyCollector() = default;
+    virtual void PlayerCollectKey() = 0;
+};
+
+class ClickableKey final : public platform::Component, public IClickable {
+  public:
+    platform::GameObject* ClickableObject() const override { return gameObject(); }
+    void OnClickDown() override;
+    void OnClickUp() override {}
+
+    void Show(IKeyCollector* collector);
+    void Hide();
+    bool IsShown() const;
+
+  private:
+    IKeyCollector* collector_ = nullptr;
+    platform::Ref<platform::Object> collectorLife_;
+};
+
+}  // namespace game

@@ -1,0 +1,75 @@
+#include "game/gameplay/targets/target_base.h"
+
+#include "game/gameplay/targets/clickable_key.h"
+#include "game/gameplay/targets/clickable_letter.h"
+#include "game/gameplay/targets/target_area.h"
+#include "platform/core/game_object.h"
+#include "platform/core/transform.h"
+#include "platform/tween/ease.h"
+#include "platform/tween/loop_type.h"
+#include "platform/tween/transform_tweens.h"
+#include "platform/tween/tweens.h"
+
+namespace game {
+
+void TargetBase::SetParts(platform::SpriteRenderer* view, TargetArea* area, ClickableKey* keyObject,
+                          ClickableLetter* letterObject) {
+    spriteView = view;
+    targetArea = area;
+    key = keyObject;
+    letter = letterObject;
+}
+
+void TargetBase::Start() {
+    if (staticHealthTaken_)
+        return;
+    staticHealthTaken_ = true;
+    staticHealth_ = health;
+}
+
+void TargetBase::ShowKey(IKeyCollector* collector) {
+    if (!key || hasLetter)
+        return;
+    key->Show(collector);
+    hasKey = true;
+}
+
+void TargetBase::ShowLetter(char value) {
+    if (!letter)
+        return;
+    letter->Show(value);
+    hasLetter = true;
+}
+
+void TargetBase::HideLetter() {
+    if (letter && !hasLetter)
+        letter->HideImmediate();
+}
+
+void TargetBase::Cleanup() {
+    platform::Tweens::Kill(platform::TweenId(transform()));
+    OnTargetClear.Clear();
+    if (hasKey && key)
+        key->Hide();
+    hasKey = false;
+    if (hasLetter && letter)
+        letter->HideAnimated();
+    hasLetter = false;
+}
+
+void TargetBase::ChangeVisual(const TargetAreaData& data) {
+    if (targetArea)
+        targetArea->ChangeVisual(data);
+}
+
+void TargetBase::SetSpeed(float speed) {
+    speed_ = speed;
+    if (speed == 0)
+        return;
+    platform::TweenLocalRotation(transform(), speed, 1.0f)
+        .SetRelative()
+        .SetEase(platform::Ease::Linear)
+        .SetLoops(-1, platform::LoopType::Incremental);
+}
+
+}  // namespace game

@@ -1,0 +1,77 @@
+// Base of the arcs on the ring: placed by turning the target's pivot, shown and hit
+// through its TargetArea, turning on its own when it has a speed, carrying a key or a
+// letter, and recycled through the target pool.
+#pragma once
+
+#include "game/gameplay/levels/level_settings.h"
+#include "game/gameplay/targets/i_clickable.h"
+#include "game/gameplay/targets/target_area_data.h"
+#include "game/gameplay/targets/target_type.h"
+#include "platform/core/component.h"
+#include "platform/core/event.h"
+#include "platform/core/math.h"
+
+namespace platform {
+class SpriteRenderer;
+}
+
+namespace game {
+
+class ClickableKey;
+class ClickableLetter;
+class IKeyCollector;
+class TargetArea;
+
+class TargetBase : public platform::Component, public IClickable {
+  public:
+    platform::GameObject* ClickableObject() const override { return gameObject(); }
+    void OnClickDown() override {}
+    void OnClickUp() override = 0;
+    virtual void AssignData(const TargetData& data, const TargetAreaData& areaData) = 0;
+    virtual void SetColor(platform::Color /*color*/) {}
+    virtual void ShowKey(IKeyCollector* collector);
+    virtual void ShowLetter(char letter);
+    virtual void OnHold() {}
+    virtual void Cleanup();
+
+    void HideLetter();
+    void ChangeVisual(const TargetAreaData& data);
+    void SetSpeed(float speed);
+
+    // Raised when the target is cleared; the manager listens while the target plays.
+    platform::Event<TargetBase*> OnTargetClear;
+
+    TargetType Type() const { return type; }
+    int Health() const { return health; }
+    int StaticHealth() const { return staticHealth_; }
+    float Speed() const { return speed_; }
+    bool HasKey() const { return hasKey; }
+    bool HasLetter() const { return hasLetter; }
+    TargetArea* Area() const { return targetArea; }
+    ClickableKey* Key() const { return key; }
+    ClickableLetter* LetterObject() const { return letter; }
+
+    // Wiring by the template that builds the target.
+    void SetParts(platform::SpriteRenderer* view, TargetArea* area, ClickableKey* keyObject,
+                  ClickableLetter* letterObject);
+    void SetHealth(int value) { health = value; }
+
+  protected:
+    void Start() override;
+
+    platform::SpriteRenderer* spriteView = nullptr;
+    TargetType type = TargetType::Standard;
+    TargetArea* targetArea = nullptr;
+    ClickableKey* key = nullptr;
+    ClickableLetter* letter = nullptr;
+    bool hasKey = false;
+    bool hasLetter = false;
+    int health = 0;
+
+  private:
+    int staticHealth_ = 0;
+    bool staticHealthTaken_ = false;
+    float speed_ = 0;
+};
+
+}  // namespace game
