@@ -1,5 +1,6 @@
 // Runs the kesto program from the loading scene through the main scene to the initial
-// scene stacked on it, and looks at what is left on screen.
+// scene stacked on it (the run, waiting for its first tap), and looks at what is left on
+// screen.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -7,8 +8,9 @@
 #include <vector>
 
 #include "app/program_testing.h"
-#include "framework/startup/loading_scene_view.h"
-#include "game/foundation/scenes/game_scene_view.h"
+#include "game/gameplay/run/run_palette.h"
+#include "game/gameplay/run/run_view.h"
+#include "game/gameplay/targets/targets_view.h"
 #include "platform/render/color32.h"
 #include "platform/render/pixel_image.h"
 #include "platform/testing/test_world.h"
@@ -17,6 +19,9 @@ namespace app {
 namespace {
 
 using namespace app::run;
+
+// The world camera shows 10 units over the 1920 design height.
+constexpr float kPixelsPerUnitOnScreen = 192;
 
 using platform::Color32;
 
@@ -44,12 +49,15 @@ TEST(SceneStackProgramTest, TheInitialSceneIsUpOverTheMainSceneOnceTheLoadingSce
         Color32 expected;
     } points[] = {
         // The loading scene's screen and the loading panel are gone; the game scene,
-        // stacked as the initial scene, is what shows.
-        {"placeholder background in a corner", -500, -900,
-         game::GameSceneView::kPlaceholderBackground},
-        {"placeholder background where the loading bar was", 0, framework::LoadingSceneView::kBarY,
-         game::GameSceneView::kPlaceholderBackground},
-        {"placeholder mark", 0, 120, game::GameSceneView::kPlaceholderMark},
+        // stacked as the initial scene, shows the run waiting for its first tap.
+        {"stage background in a corner", -500, -900,
+         Color32::FromColor(game::RunPalette::kBackgroundBottom)},
+        {"the ring below its centre, where the loading bar was", 0,
+         (-game::TargetsView::kRingMiddle - game::RunView::kCameraY) * kPixelsPerUnitOnScreen,
+         Color32::FromColor(game::RunPalette::kRing)},
+        {"the play icon at the ring's centre", -70,
+         -game::RunView::kCameraY * kPixelsPerUnitOnScreen,
+         Color32::FromColor(game::RunPalette::kPlayer)},
     };
     for (const Point& p : points) {
         Color32 got = AtDesign(*image, p.x, p.y);

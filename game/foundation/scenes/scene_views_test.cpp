@@ -29,7 +29,7 @@ class SceneViewsTest : public platform::testing::WorldTest {
         settings->gameScene = SceneReference("Scenes/Game");
         settings->metaScene = SceneReference("Scenes/Meta");
         world().Scenes().SetBuildList({{"Main", "Scenes/Main", [] { MainSceneView::Build({}); }},
-                                       {"Game", "Scenes/Game", GameSceneView::Build},
+                                       {"Game", "Scenes/Game", [] { GameSceneView::Build(); }},
                                        {"Meta", "Scenes/Meta", MetaSceneView::Build}});
         world().Scenes().LoadSceneAsync("Scenes/Main", platform::LoadSceneMode::Additive);
         tw.StepSeconds(2);

@@ -8,7 +8,7 @@ namespace game {
 
 struct RunPalette {
     static constexpr platform::Color kBackgroundTop{0.13f, 0.11f, 0.29f, 1};
-    static constexpr platform::Color kBackgroundBottom{0.05f, 0.06f, 0.16f, 1};
+    static constexpr platform::Color kBackgroundBottom{0.08f, 0.05f, 0.22f, 1};
     static constexpr platform::Color kFeverBackground{0.30f, 0.08f, 0.26f, 1};
     static constexpr platform::Color kRing{0.27f, 0.29f, 0.62f, 1};
     static constexpr platform::Color kRingGlow{0.45f, 0.55f, 1.0f, 0.55f};
