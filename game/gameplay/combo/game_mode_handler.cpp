@@ -4,7 +4,7 @@
 
 #include "game/foundation/player/data_service.h"
 #include "game/foundation/services/kesto.h"
-#include "game/gameplay/run/endless_mode.h"
+#include "game/gameplay/mode_switch/endless_toggle_handler.h"
 #include "platform/core/time.h"
 #include "platform/tween/tweens.h"
 
@@ -89,7 +89,7 @@ void GameModeHandler::OnScoreChanged(const ScoreChangedSignal& signal) {
     fill.WhenDone([this, life, quitAtStart](bool completed) {
         if (life.expired() || !completed || quitAtStart != quitCount_)
             return;
-        if (comboValue >= 100 && EndlessMode::IsEndless()) {
+        if (comboValue >= 100 && EndlessToggleHandler::IsEndless()) {
             ToggleFeverMode(true);
             platform::Tweens::Value(0, 1, 0.25f, nullptr)
                 .SetId(platform::TweenId(this))

@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "game/gameplay/mode_switch/endless_toggle_handler.h"
 #include "game/gameplay/run/endless_level_handler.h"
-#include "game/gameplay/run/endless_mode.h"
 #include "platform/async/tasks.h"
 #include "platform/core/game_object.h"
 #include "platform/core/objects.h"
@@ -17,7 +17,7 @@
 namespace game {
 
 void ProgressBarController::Init(std::shared_ptr<platform::SignalBus> bus) {
-    if (EndlessMode::IsEndless()) {
+    if (EndlessToggleHandler::IsEndless()) {
         HideBar();
         return;
     }

@@ -4,7 +4,7 @@
 
 #include "game/foundation/player/data_service.h"
 #include "game/foundation/services/kesto.h"
-#include "game/gameplay/run/endless_mode.h"
+#include "game/gameplay/mode_switch/endless_toggle_handler.h"
 #include "platform/core/transform.h"
 #include "platform/di/container.h"
 #include "platform/render/world_text.h"
@@ -72,7 +72,7 @@ void ScoreBoard::OnScoreChanged(const ScoreChangedSignal& signal) {
     platform::Tweens::Kill(platform::TweenId(this));
     if (scoreText)
         scoreText->SetText(std::to_string(signal.CurrentScore));
-    if (signal.IsNewHighScore && !bestAppeared && EndlessMode::IsEndless() &&
+    if (signal.IsNewHighScore && !bestAppeared && EndlessToggleHandler::IsEndless() &&
         signal.CurrentScore >= 2) {
         AnnounceBest();
         bestAppeared = true;

@@ -5,7 +5,6 @@
 #include "game/gameplay/game_state/game_service.h"
 #include "game/gameplay/levels/level_service.h"
 #include "game/gameplay/levels/level_setup_view.h"
-#include "game/gameplay/levels/scene_level_handler.h"
 #include "game/gameplay/mode_switch/event_buffer.h"
 #include "platform/core/world.h"
 #include "platform/di/scene_context.h"
@@ -24,9 +23,7 @@ platform::GameObject* GameStateView::Build(std::shared_ptr<LevelSetup> setup) {
                                                           : LevelSetupView::Build());
     go->AddComponent<DifficultyService>();
     go->AddComponent<EventBuffer>();
-    platform::GameObject* handler = platform::GameObject::Create(kLevelHandlerName);
-    handler->transform()->SetParent(go->transform());
-    handler->AddComponent<SceneLevelHandler>();
+    // The current level brings its handler (the run controller) under the level service.
     world.EndConstruction();
     return go;
 }

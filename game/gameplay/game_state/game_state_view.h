@@ -1,5 +1,5 @@
 // The game scene's run services: the scene context with the scene's signals, the game
-// state, level and difficulty services, and the handler of the current level.
+// state, level and difficulty services; the current level brings its own handler.
 #pragma once
 
 #include <memory>
@@ -13,7 +13,6 @@ class LevelSetup;
 class GameStateView {
   public:
     static constexpr const char* kServicesName = "GameplayServices";
-    static constexpr const char* kLevelHandlerName = "LevelHandler";
 
     // Builds in the scene being built (else the active one); the services come alive
     // once the construction ends, after the context has injected them.

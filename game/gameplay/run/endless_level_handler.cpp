@@ -14,10 +14,11 @@
 #include "game/gameplay/combo/game_mode_handler.h"
 #include "game/gameplay/combo/progress_bar_controller.h"
 #include "game/gameplay/combo/score_board.h"
-#include "game/gameplay/run/endless_mode.h"
+#include "game/gameplay/difficulty/difficulty_service.h"
+#include "game/gameplay/levels/level_service.h"
+#include "game/gameplay/mode_switch/endless_toggle_handler.h"
 #include "game/gameplay/run/i_camera_handler.h"
 #include "game/gameplay/run/i_game_play_menu_view.h"
-#include "game/gameplay/run/i_run_difficulty.h"
 #include "game/gameplay/run/i_run_wallet.h"
 #include "game/gameplay/run/run_feedback.h"
 #include "game/gameplay/targets/kesto_spawner.h"
@@ -42,25 +43,12 @@ namespace {
 constexpr const char* kTag = "EndlessLevelHandler";
 constexpr const char* kPlayIconTween = "pIcon";
 
-// STAND-IN until the difficulty service lands: the configured base speed, a fixed rise
-// per point, and no streak.
-class SettingsDifficulty final : public IRunDifficulty {
-  public:
-    explicit SettingsDifficulty(DifficultySettings settings) : settings_(settings) {}
-    float StartSpeed() const override {
-        return settings_.speedBase > 0 ? settings_.speedBase : 120;
-    }
-    float MaxSpeed() const override { return settings_.maxSpeed > 0 ? settings_.maxSpeed : 400; }
-    float SpeedIncrease() const override { return 2; }
-    void OnSuccess() override {}
-    void OnFail() override {}
-
-  private:
-    DifficultySettings settings_;
-};
+// Speeds of a run played without a difficulty service (tools and tests).
+constexpr float kFallbackStartSpeed = 120;
+constexpr float kFallbackMaxSpeed = 400;
 
 // Points of a hit from the time since the previous one: 5 within 256 ms down to 1 from
-// 894 ms, the rounding of halves to even as the original reckoning does it.
+// 894 ms, halves rounded to even.
 int PointsFor(std::int64_t milliseconds) {
     float t = (static_cast<float>(milliseconds) - 1000.0f) / -850.0f;
     t = std::clamp(t, 0.0f, 1.0f);
@@ -124,18 +112,34 @@ void EndlessLevelHandler::SetSceneParts(PlayerController* player, platform::Spri
         playerController->SetLevelHandler(this);
 }
 
-IRunDifficulty& EndlessLevelHandler::Difficulty() {
-    if (IRunDifficulty* registered = IRunDifficulty::Current())
-        return *registered;
-    if (!difficultyStandIn_)
-        difficultyStandIn_ = std::make_unique<SettingsDifficulty>(
-            endlessLevelConfigs ? endlessLevelConfigs->Data().DifficultySettings()
-                                : DifficultySettings{});
-    return *difficultyStandIn_;
+float EndlessLevelHandler::StartSpeed() const {
+    platform::Ref<DifficultyService> difficulty = Kesto::GetService<DifficultyService>();
+    return difficulty ? difficulty->StartSpeed() : kFallbackStartSpeed;
+}
+
+float EndlessLevelHandler::MaxSpeed() const {
+    platform::Ref<DifficultyService> difficulty = Kesto::GetService<DifficultyService>();
+    return difficulty ? difficulty->MaxSpeed() : kFallbackMaxSpeed;
+}
+
+float EndlessLevelHandler::SpeedIncrease() const {
+    platform::Ref<DifficultyService> difficulty = Kesto::GetService<DifficultyService>();
+    return difficulty ? difficulty->SpeedIncrease() : 0;
+}
+
+void EndlessLevelHandler::DifficultySuccess() {
+    if (platform::Ref<DifficultyService> difficulty = Kesto::GetService<DifficultyService>())
+        difficulty->OnSuccess();
+}
+
+void EndlessLevelHandler::DifficultyFail() {
+    if (platform::Ref<DifficultyService> difficulty = Kesto::GetService<DifficultyService>())
+        difficulty->OnFail();
 }
 
 int EndlessLevelHandler::CurrentLevelNumber() const {
-    return levelNumber_;
+    platform::Ref<LevelService> levels = Kesto::GetService<LevelService>();
+    return levels ? levels->CurrentLevelNumber() : 0;
 }
 
 void EndlessLevelHandler::OnDestroy() {
@@ -194,7 +198,7 @@ void EndlessLevelHandler::SetLevelTarget() {
     }
     levelTarget = currentLevelData.levelTarget;
     if (playerController)
-        playerController->SetMaxSpeed(Difficulty().MaxSpeed());
+        playerController->SetMaxSpeed(MaxSpeed());
 }
 
 void EndlessLevelHandler::LevelStarted() {
@@ -213,7 +217,7 @@ void EndlessLevelHandler::LevelStarted() {
 void EndlessLevelHandler::InitializeScoreBoard() {
     if (!scoreBoard)
         return;
-    bool endless = EndlessMode::IsEndless();
+    bool endless = EndlessToggleHandler::IsEndless();
     platform::Ref<DataService> data = Kesto::GetService<DataService>();
     int value = endless ? (data ? data->BestScore() : 0) : levelTarget;
     scoreBoard->LevelStarted(endless, value);
@@ -246,7 +250,7 @@ platform::Task<void> EndlessLevelHandler::StartLevelAsync(platform::Ref<EndlessL
         PlayerController* player = self->playerController;
         if (player) {
             player->ToggleTouchInput(true);
-            float start = self->Difficulty().StartSpeed();
+            float start = self->StartSpeed();
             player->SetStartSpeed(self->currentLevelData.isHard ? start + 100 : start);
             platform::Tween toStart = player->ChangeSpeed(start, 0.5f, false);
             platform::Task<bool> wait = toStart.WaitForCompletion();
@@ -279,8 +283,7 @@ void EndlessLevelHandler::IncreaseScore(bool start) {
         points *= 2;
     SetCurrentScore(currentScore + points);
     if (playerController)
-        playerController->ChangeSpeed(Difficulty().SpeedIncrease() * static_cast<float>(points),
-                                      0.2f, true);
+        playerController->ChangeSpeed(SpeedIncrease() * static_cast<float>(points), 0.2f, true);
     if (!isEndless)
         CheckForCompletion();
 }
@@ -384,7 +387,7 @@ platform::Task<void> EndlessLevelHandler::LevelUpAsync(platform::Ref<EndlessLeve
             co_return;
         RunFeedback::Haptic(sdk::HapticPreset::Success);
         self->CompleteLevel(false);
-        self->Difficulty().OnSuccess();
+        self->DifficultySuccess();
     } catch (...) {
         failure = std::current_exception();
     }
@@ -460,9 +463,9 @@ platform::Task<void> EndlessLevelHandler::FailWithDelay(platform::Ref<EndlessLev
                                ? self->endlessLevelConfigs->Data().EndlessSuccessScore()
                                : 100;
         if (self->currentScore > successScore)
-            self->Difficulty().OnSuccess();
+            self->DifficultySuccess();
         else
-            self->Difficulty().OnFail();
+            self->DifficultyFail();
         platform::WaitAwaiter pause = platform::Tasks::DelayMilliseconds(1000);
         co_await pause;
         if (self)
@@ -510,14 +513,6 @@ void EndlessLevelHandler::OnPlayerTookDamageInFever() {
 }
 
 // --- completion ---
-
-void EndlessLevelHandler::CompleteLevel(bool isFail) {
-    if (isComplete_)
-        return;
-    isComplete_ = true;
-    LevelCompleted(isFail);
-    OnLevelComplete.Invoke(isFail);
-}
 
 void EndlessLevelHandler::LevelCompleted(bool isFail) {
     platform::Ref<DataService> data = Kesto::GetService<DataService>();

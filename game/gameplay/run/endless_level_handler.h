@@ -8,9 +8,10 @@
 #include <vector>
 
 #include "game/gameplay/levels/endless_level_configs.h"
+#include "game/gameplay/levels/level_handler_base.h"
 #include "game/gameplay/levels/level_settings.h"
+#include "game/gameplay/run/endless_level.h"
 #include "game/gameplay/run/gameplay_signals.h"
-#include "game/gameplay/run/i_run_difficulty.h"
 #include "game/gameplay/run/i_second_chance_offer.h"
 #include "game/gameplay/targets/clickable_key.h"
 #include "platform/async/task.h"
@@ -38,7 +39,7 @@ class PlayerController;
 class ScoreBoard;
 class TargetManager;
 
-class EndlessLevelHandler final : public platform::Component,
+class EndlessLevelHandler final : public LevelHandlerBase<EndlessLevel>,
                                   public platform::IInjectable,
                                   public IKeyCollector {
   public:
@@ -58,13 +59,9 @@ class EndlessLevelHandler final : public platform::Component,
                        ScoreBoard* board, TargetManager* targets);
 
     // --- the level framework's hooks ---
-    void Init();
-    void LevelStarted();
-    void LevelCompleted(bool isFail);
-    // Closes the run once; later calls do nothing.
-    void CompleteLevel(bool isFail);
-    bool IsComplete() const { return isComplete_; }
-    platform::Event<bool> OnLevelComplete;
+    void Init() override;
+    void LevelStarted() override;
+    void LevelCompleted(bool isFail) override;
 
     int CurrentScore() const { return currentScore; }
     void SetCurrentScore(int value);
@@ -75,9 +72,8 @@ class EndlessLevelHandler final : public platform::Component,
     bool HasFiredTargetHit() const { return hasFiredTargetHit; }
     bool IsNewHighScore() const { return isNewHighScore; }
     bool IsNewDailyHighScore() const { return isNewDailyHighScore; }
-    // The level number of the run (0-based).
+    // The level number of the run (0-based), from the level service.
     int CurrentLevelNumber() const;
-    void SetCurrentLevelNumber(int value) { levelNumber_ = value; }
 
     void IncreaseScore(bool isStart);
     void PlayerHitArea();
@@ -107,7 +103,11 @@ class EndlessLevelHandler final : public platform::Component,
     void InitializeScoreBoard();
     void PlayConfettis();
     void MakeOffer(HeaderMessageType kind, bool& flag);
-    IRunDifficulty& Difficulty();
+    float StartSpeed() const;
+    float MaxSpeed() const;
+    float SpeedIncrease() const;
+    void DifficultySuccess();
+    void DifficultyFail();
     static platform::Task<void> StartLevelAsync(platform::Ref<EndlessLevelHandler> self);
     static platform::Task<void> LevelUpAsync(platform::Ref<EndlessLevelHandler> self);
 
@@ -137,9 +137,6 @@ class EndlessLevelHandler final : public platform::Component,
     bool hasFiredTargetHit = false;
     bool isStart = false;
 
-    bool isComplete_ = false;
-    int levelNumber_ = 0;
-    std::unique_ptr<IRunDifficulty> difficultyStandIn_;
     platform::SignalSubscription themeSubscription_ = 0;
     platform::SignalSubscription feverStartSubscription_ = 0;
     platform::SignalSubscription feverEndSubscription_ = 0;

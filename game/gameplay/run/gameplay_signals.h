@@ -2,6 +2,8 @@
 // requests and fever. Plain values, declared by the gameplay installer.
 #pragma once
 
+#include "game/gameplay/mode_switch/theme_set_requested.h"
+
 namespace game {
 
 struct ScoreChangedSignal {
@@ -14,10 +16,6 @@ struct ScoreChangedSignal {
 
 struct LevelUpStartedSignal {};
 struct LevelUpEndedSignal {};
-
-struct ThemeSetRequested {
-    bool isEndless = false;
-};
 
 struct ThemeChangeRequested {};
 struct FeverModeStarted {};

@@ -1,8 +1,7 @@
 #include "game/gameplay/run/run_auto_start.h"
 
-#include "game/gameplay/run/endless_level_handler.h"
-#include "game/gameplay/run/endless_mode.h"
-#include "platform/core/game_object.h"
+#include "game/foundation/services/kesto.h"
+#include "game/gameplay/game_state/game_service.h"
 #include "platform/core/world.h"
 #include "platform/input/finger.h"
 #include "platform/input/input_system.h"
@@ -10,8 +9,6 @@
 namespace game {
 
 void RunAutoStart::Start() {
-    if (auto* handler = GetComponent<EndlessLevelHandler>())
-        handler->Init();
     token_ = platform::InputSystem::Current().FingerDown.Add(
         [this](const platform::Finger& f) { OnFingerDown(f); });
 }
@@ -28,13 +25,11 @@ void RunAutoStart::OnDestroy() {
 void RunAutoStart::OnFingerDown(const platform::Finger& finger) {
     if (started_ || finger.StartedOverGui())
         return;
-    started_ = true;
-    auto* handler = GetComponent<EndlessLevelHandler>();
-    if (!handler)
+    platform::Ref<GameService> game = Kesto::GetService<GameService>();
+    if (!game)
         return;
-    // The mode switch tells the run its mode before play starts.
-    handler->OnEndlessToggle(ThemeSetRequested{EndlessMode::IsEndless()});
-    handler->LevelStarted();
+    started_ = true;
+    game->StartGame();
 }
 
 }  // namespace game

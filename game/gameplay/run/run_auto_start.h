@@ -1,5 +1,5 @@
-// STAND-IN until the game state and the home menu land: sets the run up when the scene
-// starts and starts play at the first tap, as the home screen's play button will.
+// STAND-IN until the home menu lands: the first tap on the screen starts the game, as the
+// home screen's play button will.
 #pragma once
 
 #include <cstdint>
@@ -11,8 +11,6 @@ class Finger;
 }
 
 namespace game {
-
-class EndlessLevelHandler;
 
 class RunAutoStart final : public platform::Component {
   public:

@@ -173,8 +173,7 @@ void RunView::BuildHud() {
 void RunView::BuildScene() {
     BuildStage();
     BuildHud();
-    GameObject* handler = platform::Instantiate(HandlerTemplate());
-    handler->AddComponent<RunAutoStart>();
+    GameObject::Create("RunAutoStart")->AddComponent<RunAutoStart>();
 }
 
 }  // namespace game

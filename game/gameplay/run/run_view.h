@@ -30,7 +30,7 @@ struct RunView {
     // STAND-IN until the in-run menu hosts them: a canvas with the two bars, known to
     // the run as the in-run menu's view.
     static void BuildHud();
-    // Everything above in one go, with the level played at once (see RunAutoStart).
+    // The stage and the bars; the level service brings the controller.
     static void BuildScene();
 };
 
