@@ -1,6 +1,10 @@
-// Firing one signal to many subscribers.
+// Raising one signal to many subscribers: the scene's signal bus and a plain signal.
 #include <benchmark/benchmark.h>
 
+#include <vector>
+
+#include "platform/core/event.h"
+#include "platform/core/signal.h"
 #include "platform/di/signal_bus.h"
 
 namespace {
@@ -22,5 +26,32 @@ void BM_FireSignal(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FireSignal)->Arg(100)->Unit(benchmark::kMicrosecond);
+
+void BM_InvokeEvent(benchmark::State& state) {
+    platform::Event<int> event;
+    long sum = 0;
+    for (int i = 0; i < state.range(0); ++i)
+        event.Add([&sum](int v) { sum += v; });
+    int score = 0;
+    for (auto _ : state) {
+        event.Invoke(++score);
+        benchmark::DoNotOptimize(sum);
+    }
+}
+BENCHMARK(BM_InvokeEvent)->Arg(100)->Unit(benchmark::kMicrosecond);
+
+void BM_EmitSignal(benchmark::State& state) {
+    platform::Signal<int> signal;
+    std::vector<platform::Connection> connections;
+    long sum = 0;
+    for (int i = 0; i < state.range(0); ++i)
+        connections.push_back(signal.GetSink().Connect([&sum](int v) { sum += v; }));
+    int score = 0;
+    for (auto _ : state) {
+        signal.Emit(++score);
+        benchmark::DoNotOptimize(sum);
+    }
+}
+BENCHMARK(BM_EmitSignal)->Arg(100)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -6,6 +6,9 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <vector>
+
+#include "platform/core/connection.h"
 
 namespace platform {
 
@@ -35,9 +38,14 @@ class Object {
 
   private:
     friend class World;
+    friend class Connection;
+    // Marks the object dead and ends the connections bound to it.
+    void EndLife();
+
     InstanceId id_;
     std::shared_ptr<LifeState> life_ = std::make_shared<LifeState>();
     bool destroyRequested_ = false;
+    mutable std::vector<Connection> bound_;
 };
 
 // Non-owning handle to a scene thing. Reads empty (Get() == nullptr) once the target

@@ -18,7 +18,24 @@ InstanceId gNextId = 0;
 
 Object::Object() : id_(++gNextId) {}
 Object::~Object() {
+    EndLife();
+}
+
+void Object::EndLife() {
     life_->alive = false;
+    // Moved out first: a disconnect may run code that looks at this object.
+    std::vector<Connection> bound = std::move(bound_);
+    bound_.clear();
+}
+
+void Connection::BindTo(const Object& owner) {
+    if (id_ == 0)
+        return;
+    if (!owner.IsAlive()) {
+        Disconnect();
+        return;
+    }
+    owner.bound_.push_back(std::move(*this));
 }
 
 // --- World ---
@@ -444,7 +461,7 @@ void World::DestroyComponentNow(Component* c) {
     auto& list = go->components_;
     for (auto it = list.begin(); it != list.end(); ++it) {
         if (it->get() == c) {
-            c->life_->alive = false;
+            c->EndLife();
             std::erase(pendingAdd_, c);
             if (!inUpdatePass_)
                 std::erase(updateList_, c);
@@ -494,9 +511,9 @@ void World::DestroyNow(GameObject* go) {
         GameObject* g = r.Get();
         if (!g)
             continue;
-        g->life_->alive = false;
+        g->EndLife();
         for (auto& c : g->components_) {
-            c->life_->alive = false;
+            c->EndLife();
             std::erase(pendingAdd_, c.get());
         }
     }
