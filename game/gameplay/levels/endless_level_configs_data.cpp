@@ -19,35 +19,27 @@ EndlessLevelTexts EndlessLevelConfigsData::Texts() const {
 
 const EndlessLevelTables& EndlessLevelConfigsData::Tables() const {
     EndlessLevelTexts texts = Texts();
-    if (!tables_ || tablesSource_ != texts) {
-        tables_ =
-            std::make_shared<const EndlessLevelTables>(EndlessLevelTables::Read(texts, nullptr));
-        tablesSource_ = std::move(texts);
-    }
+    if (!tables_ || tables_->source != texts)
+        tables_ = std::make_shared<const EndlessLevelTables>(
+            EndlessLevelTables::Read(texts, tables_.get()));
     return *tables_;
 }
 
 void EndlessLevelConfigsData::AdoptTables(const EndlessLevelConfigsData& previous) {
     // The record before may never have been read: read it quietly, its warnings were
     // (or would have been) given when it came.
-    const EndlessLevelTables* lastGood = nullptr;
-    std::shared_ptr<const EndlessLevelTables> quiet;
-    if (previous.tables_ && previous.tablesSource_ == previous.Texts()) {
-        lastGood = previous.tables_.get();
-    } else {
-        quiet = std::make_shared<const EndlessLevelTables>(
-            EndlessLevelTables::Read(previous.Texts(), nullptr, false));
-        lastGood = quiet.get();
-    }
-    auto tables =
-        std::make_shared<const EndlessLevelTables>(EndlessLevelTables::Read(Texts(), lastGood));
-    levelListSettings = tables->texts.levelList;
-    comboSettings = tables->texts.combo;
-    difficultySettings = tables->texts.difficulty;
-    skinBasicPriceSettings = tables->texts.prices;
-    wordList = tables->texts.words;
-    tablesSource_ = Texts();
-    tables_ = std::move(tables);
+    std::shared_ptr<const EndlessLevelTables> lastGood = previous.tables_;
+    if (!lastGood || lastGood->source != previous.Texts())
+        lastGood = std::make_shared<const EndlessLevelTables>(
+            EndlessLevelTables::Read(previous.Texts(), lastGood.get(), false));
+    EndlessLevelTables tables = EndlessLevelTables::Read(Texts(), lastGood.get());
+    levelListSettings = tables.texts.levelList;
+    comboSettings = tables.texts.combo;
+    difficultySettings = tables.texts.difficulty;
+    skinBasicPriceSettings = tables.texts.prices;
+    wordList = tables.texts.words;
+    tables.source = Texts();
+    tables_ = std::make_shared<const EndlessLevelTables>(std::move(tables));
 }
 
 std::vector<LevelSettings> EndlessLevelConfigsData::LevelListSettings() const {

@@ -143,9 +143,8 @@ struct EndlessLevelConfigsData : framework::IConfigurable {
 
   private:
     EndlessLevelTexts Texts() const;
-    // Shared by copies; rebuilt when the texts no longer match the ones it came from.
+    // Shared by copies; read again when the texts no longer match its source.
     mutable std::shared_ptr<const EndlessLevelTables> tables_;
-    mutable EndlessLevelTexts tablesSource_;
 };
 
 }  // namespace game

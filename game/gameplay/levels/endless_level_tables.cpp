@@ -120,7 +120,13 @@ std::optional<T> ReadRecord(const nlohmann::json& value, std::string_view field,
 template <class T, class Reader>
 void ReadTable(const std::optional<std::string>& text, std::string_view field, bool warn,
                Reader read, T& out, std::optional<std::string>& outText, const T* lastGood,
-               const std::optional<std::string>* lastGoodText) {
+               const std::optional<std::string>* lastGoodText,
+               const std::optional<std::string>* lastSource) {
+    if (lastGood && *lastSource == text) {
+        out = *lastGood;
+        outText = *lastGoodText;
+        return;
+    }
     std::string why;
     std::optional<T> value;
     if (std::optional<nlohmann::json> json = ParseText(text, why))
@@ -202,6 +208,7 @@ std::vector<LevelSettings> EndlessLevelTables::Validated(std::vector<LevelSettin
 EndlessLevelTables EndlessLevelTables::Read(const EndlessLevelTexts& texts,
                                             const EndlessLevelTables* lastGood, bool warn) {
     EndlessLevelTables tables;
+    tables.source = texts;
     const EndlessLevelTables* g = lastGood;
     ReadTable(
         texts.levelList, kLevels, warn,
@@ -212,20 +219,21 @@ EndlessLevelTables EndlessLevelTables::Read(const EndlessLevelTexts& texts,
             return levels;
         },
         tables.levels, tables.texts.levelList, g ? &g->levels : nullptr,
-        g ? &g->texts.levelList : nullptr);
+        g ? &g->texts.levelList : nullptr, g ? &g->source.levelList : nullptr);
     ReadTable(
         texts.combo, kCombo, warn,
         [](const nlohmann::json& json, std::string& why) {
             return ReadRecord<ComboSettings>(json, kCombo, why);
         },
-        tables.combo, tables.texts.combo, g ? &g->combo : nullptr, g ? &g->texts.combo : nullptr);
+        tables.combo, tables.texts.combo, g ? &g->combo : nullptr, g ? &g->texts.combo : nullptr,
+        g ? &g->source.combo : nullptr);
     ReadTable(
         texts.difficulty, kDifficulty, warn,
         [](const nlohmann::json& json, std::string& why) {
             return ReadRecord<DifficultySettings>(json, kDifficulty, why);
         },
         tables.difficulty, tables.texts.difficulty, g ? &g->difficulty : nullptr,
-        g ? &g->texts.difficulty : nullptr);
+        g ? &g->texts.difficulty : nullptr, g ? &g->source.difficulty : nullptr);
     ReadTable(
         texts.prices, kPrices, warn,
         [](const nlohmann::json& json, std::string& why) -> std::optional<std::vector<float>> {
@@ -236,13 +244,14 @@ EndlessLevelTables EndlessLevelTables::Read(const EndlessLevelTexts& texts,
             return std::move(prices->prices);
         },
         tables.prices, tables.texts.prices, g ? &g->prices : nullptr,
-        g ? &g->texts.prices : nullptr);
+        g ? &g->texts.prices : nullptr, g ? &g->source.prices : nullptr);
     ReadTable(
         texts.words, kWords, warn,
         [](const nlohmann::json& json, std::string& why) {
             return ReadRecord<std::vector<std::string>>(json, kWords, why);
         },
-        tables.words, tables.texts.words, g ? &g->words : nullptr, g ? &g->texts.words : nullptr);
+        tables.words, tables.texts.words, g ? &g->words : nullptr, g ? &g->texts.words : nullptr,
+        g ? &g->source.words : nullptr);
     return tables;
 }
 

@@ -28,14 +28,18 @@ struct EndlessLevelTables {
     // The texts the tables were read from; a table kept from an earlier configuration
     // carries that configuration's text.
     EndlessLevelTexts texts;
+    // The texts the tables were asked to read; a text equal to its entry here is not
+    // read again.
+    EndlessLevelTexts source;
     std::vector<LevelSettings> levels;
     ::game::ComboSettings combo;
     ::game::DifficultySettings difficulty;
     std::vector<float> prices;
     std::vector<std::string> words;
 
-    // Reads every text. A text that is absent or unreadable takes the table (and text)
-    // of lastGood, or the empty table when there is none; warn false reads quietly.
+    // Reads every text that differs from lastGood's source (the others keep lastGood's
+    // tables). A text that is absent or unreadable takes the table (and text) of
+    // lastGood, or the empty table when there is none; warn false reads quietly.
     static EndlessLevelTables Read(const EndlessLevelTexts& texts,
                                    const EndlessLevelTables* lastGood, bool warn = true);
 
