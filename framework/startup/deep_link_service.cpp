@@ -137,14 +137,17 @@ void DeepLinkService::SetDeepLinkAction(Listener listener) {
 }
 
 void DeepLinkService::OnDeepLinkActivated(const std::string& url) {
+    // A user name and password in the link go no further than here: not to the log, not
+    // to the report, not into the stored link.
+    const std::string shown = WithoutUserInfo(url);
     if (url.size() > kMaxLinkBytes) {
         debugAdapter_->Log(
-            TAG, fmt::format("Fail: {} (longer than {} bytes)", ForLog(url), kMaxLinkBytes));
+            TAG, fmt::format("Fail: {} (longer than {} bytes)", ForLog(shown), kMaxLinkBytes));
         return;
     }
     auto data = std::make_shared<DeepLinkData>();
     if (!TryParseUrl(url, *data)) {
-        debugAdapter_->Log(TAG, "Fail: " + ForLog(url));
+        debugAdapter_->Log(TAG, "Fail: " + ForLog(shown));
         return;
     }
     activeDeepLinkData_ = data;
@@ -159,15 +162,15 @@ void DeepLinkService::OnDeepLinkActivated(const std::string& url) {
                          ForLog(platform::DescribeFailure(std::current_exception())));
         }
     }
-    kestoAnalyticsProvider_->TrackEvent("deep_link_activate", {{"dl_url", url}});
-    debugAdapter_->Log(TAG, "Success: " + ForLog(url));
+    kestoAnalyticsProvider_->TrackEvent("deep_link_activate", {{"dl_url", shown}});
+    debugAdapter_->Log(TAG, "Success: " + ForLog(shown));
 }
 
 bool DeepLinkService::TryParseUrl(std::string_view url, DeepLinkData& data) const {
     data = DeepLinkData();
     std::string normalised = NormaliseAbsoluteUrl(url);
     if (normalised.empty()) {
-        debugAdapter_->Log(TAG, "Failed to parse url: " + ForLog(url));
+        debugAdapter_->Log(TAG, "Failed to parse url: " + ForLog(WithoutUserInfo(url)));
         return false;
     }
     std::string_view query;
@@ -265,17 +268,43 @@ std::string DeepLinkService::NormaliseAbsoluteUrl(std::string_view url) {
         std::string_view host = hostPort.substr(0, portColon);
         std::string_view port =
             portColon == std::string_view::npos ? std::string_view() : hostPort.substr(portColon);
-        for (std::size_t i = 1; i < port.size(); ++i)
+        // A port is a number of 0 to 65535; anything else is no address at all.
+        unsigned long portNumber = 0;
+        for (std::size_t i = 1; i < port.size(); ++i) {
             if (!IsDigit(port[i]))
                 return {};
+            portNumber = portNumber * 10 + static_cast<unsigned long>(port[i] - '0');
+            if (portNumber > 65535)
+                return {};
+        }
+        (void)userInfo;  // credentials are not kept
         out += "//";
-        AppendEscaped(out, userInfo);
         AppendEscaped(out, ToLower(host));
         out += port;
         AppendEscaped(out, tail);
     } else {
         AppendEscaped(out, rest);
     }
+    return out;
+}
+
+std::string DeepLinkService::WithoutUserInfo(std::string_view url) {
+    std::size_t slashes = url.find("://");
+    if (slashes == std::string_view::npos || slashes == 0)
+        return std::string(url);
+    for (std::size_t i = 0; i < slashes; ++i)
+        if (!(IsAlpha(url[i]) ||
+              (i > 0 && (IsDigit(url[i]) || url[i] == '+' || url[i] == '-' || url[i] == '.'))))
+            return std::string(url);  // not a scheme: no authority to look in
+    const std::size_t start = slashes + 3;
+    const std::size_t end = url.find_first_of("/?#", start);
+    std::string_view authority =
+        url.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+    const std::size_t at = authority.rfind('@');
+    if (at == std::string_view::npos)
+        return std::string(url);
+    std::string out(url.substr(0, start));
+    out += url.substr(start + at + 1);
     return out;
 }
 

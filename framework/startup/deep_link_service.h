@@ -2,7 +2,8 @@
 // handed to it later, parses the query, keeps the last good link, tells the listener and
 // reports "deep_link_activate". Links come from outside: a link longer than
 // kMaxLinkBytes, with control characters, or not an absolute URL is refused and changes
-// nothing; log lines carry a shortened, escaped form of it.
+// nothing; log lines carry a shortened, escaped form of it, and nothing logged, reported
+// or kept carries the user name and password a link may hold.
 #pragma once
 
 #include <memory>
@@ -63,12 +64,15 @@ class DeepLinkService final : public IDeepLinkInitializer, public IDeepLinkProvi
     // Decodes %XX escapes; a malformed escape stays as it is, and a result that is not
     // UTF-8 text gives the input back unchanged.
     static std::string UnescapeDataString(std::string_view text);
-    // The URL with its scheme and host in lower case and the characters a URL cannot
-    // carry escaped; empty when it is not an absolute URL.
+    // The URL with its scheme and host in lower case, without the user name and password
+    // of its authority, and the characters a URL cannot carry escaped; empty when it is
+    // not an absolute URL (a port above 65535 included).
     static std::string NormaliseAbsoluteUrl(std::string_view url);
     // At most kMaxLoggedBytes of the text, control characters and bytes outside
     // printable ASCII escaped, with the full length noted when shortened.
     static std::string ForLog(std::string_view text);
+    // The link as received, less the "user:password@" of its authority, if any.
+    static std::string WithoutUserInfo(std::string_view url);
 
   private:
     std::shared_ptr<IDebugAdapter> debugAdapter_;

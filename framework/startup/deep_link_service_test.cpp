@@ -117,6 +117,10 @@ INSTANTIATE_TEST_SUITE_P(
                   true,
                   "kesto://x/a%20b?q=c%20d",
                   {{"q", "c d"}}},
+        ParseCase{
+            "PortAtTheTopIsAccepted", "kesto://host:65535/x", true, "kesto://host:65535/x", {}},
+        ParseCase{"PortAboveTheTopIsRefused", "kesto://host:65536/x", false, "", {}},
+        ParseCase{"HugePortIsRefused", "kesto://host:99999999999999999999/x", false, "", {}},
         ParseCase{"RelativeLinkIsRefused", "/shop?item=gems", false, "", {}},
         ParseCase{"NoSchemeIsRefused", "shop", false, "", {}},
         ParseCase{"EmptyAuthorityIsRefused", "kesto://", false, "", {}},
@@ -133,6 +137,41 @@ INSTANTIATE_TEST_SUITE_P(
                   "",
                   {}}),
     [](const ::testing::TestParamInfo<ParseCase>& info) { return std::string(info.param.name); });
+
+// --- credentials in a link ---
+
+TEST_F(DeepLinkServiceTest, CredentialsInALinkAreNeitherLoggedReportedNorKept) {
+    struct {
+        const char* url;
+        const char* reported;  // dl_url, or empty when the link is refused
+    } cases[] = {
+        {"https://user:s3cret@Example.com/p?q=1", "https://Example.com/p?q=1"},
+        {"kesto://s3cret@host", "kesto://host"},
+        {"kesto://a:s3cret@b@host:80/x", "kesto://host:80/x"},
+        {"kesto://user:s3cret@host:70000/x", ""},
+    };
+    Listen();
+    (void)service->InitAsync();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.url);
+        analytics->events.clear();
+        heard.clear();
+        platform::Log::ClearCaptured();
+        platform::Application::ActivateDeepLink(c.url);
+        if (*c.reported) {
+            ASSERT_EQ(analytics->events.size(), 1u);
+            EXPECT_EQ(analytics->events[0].second.at("dl_url"), c.reported);
+            ASSERT_EQ(heard.size(), 1u);
+            EXPECT_EQ(heard[0].find("s3cret"), std::string::npos) << heard[0];
+            EXPECT_EQ(service->ActiveDeepLinkURL().find("s3cret"), std::string::npos);
+        } else {
+            EXPECT_TRUE(analytics->events.empty());
+        }
+        ASSERT_FALSE(platform::Log::Captured().empty());
+        for (const auto& e : platform::Log::Captured())
+            EXPECT_EQ(e.message.find("s3cret"), std::string::npos) << e.message;
+    }
+}
 
 // --- the launch link and later links ---
 

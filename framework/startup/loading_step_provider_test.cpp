@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -83,19 +84,33 @@ class LoadingStepProviderTest : public ::testing::Test {
     std::vector<std::shared_ptr<IKestoExternalInitializable>> externals;
     std::shared_ptr<RecordingAnalytics> analytics = std::make_shared<RecordingAnalytics>();
 
+    std::shared_ptr<ScriptedService<IDeepLinkInitializer>> deepLink =
+        std::make_shared<ScriptedService<IDeepLinkInitializer>>();
+    std::shared_ptr<ScriptedService<ISessionInitializer>> session =
+        std::make_shared<ScriptedService<ISessionInitializer>>();
+    std::shared_ptr<ScriptedService<IVantixHandlerInitializer>> vantixHandler =
+        std::make_shared<ScriptedService<IVantixHandlerInitializer>>();
+    std::shared_ptr<ScriptedService<IPrivacyServiceInitializer>> privacy =
+        std::make_shared<ScriptedService<IPrivacyServiceInitializer>>();
+    std::shared_ptr<ScriptedService<IKestoAnalyticsInitializer>> kestoAnalytics =
+        std::make_shared<ScriptedService<IKestoAnalyticsInitializer>>();
+    std::shared_ptr<ScriptedService<IAppConfigurationInitializer>> appConfiguration =
+        std::make_shared<ScriptedService<IAppConfigurationInitializer>>();
+    std::shared_ptr<ScriptedService<IVantixAnalyticsInitializer>> vantixAnalytics =
+        std::make_shared<ScriptedService<IVantixAnalyticsInitializer>>();
+    std::shared_ptr<ScriptedService<IStorageServiceInitializer>> storage =
+        std::make_shared<ScriptedService<IStorageServiceInitializer>>();
+    std::shared_ptr<ScriptedService<IAssetsServiceInitializer>> assets =
+        std::make_shared<ScriptedService<IAssetsServiceInitializer>>();
+    std::shared_ptr<ScriptedService<IAppCoreWrapperInitializer>> appCore =
+        std::make_shared<ScriptedService<IAppCoreWrapperInitializer>>();
+    std::shared_ptr<ScriptedService<IForceUpdateInitializer>> forceUpdate =
+        std::make_shared<ScriptedService<IForceUpdateInitializer>>();
+
     std::shared_ptr<LoadingStepProvider> MakeProvider() {
         return std::make_shared<LoadingStepProvider>(
-            std::make_shared<ScriptedService<IDeepLinkInitializer>>(),
-            std::make_shared<ScriptedService<ISessionInitializer>>(),
-            std::make_shared<ScriptedService<IVantixHandlerInitializer>>(),
-            std::make_shared<ScriptedService<IPrivacyServiceInitializer>>(),
-            std::make_shared<ScriptedService<IKestoAnalyticsInitializer>>(),
-            std::make_shared<ScriptedService<IAppConfigurationInitializer>>(),
-            std::make_shared<ScriptedService<IVantixAnalyticsInitializer>>(),
-            std::make_shared<ScriptedService<IStorageServiceInitializer>>(),
-            std::make_shared<ScriptedService<IAssetsServiceInitializer>>(),
-            std::make_shared<ScriptedService<IAppCoreWrapperInitializer>>(),
-            std::make_shared<ScriptedService<IForceUpdateInitializer>>(), addons, externals);
+            deepLink, session, vantixHandler, privacy, kestoAnalytics, appConfiguration,
+            vantixAnalytics, storage, assets, appCore, forceUpdate, addons, externals);
     }
     std::shared_ptr<KestoFrameworkInitializer> MakeInitializer() {
         auto settings = std::make_shared<KestoFrameworkSettings>();
@@ -131,11 +146,35 @@ TEST_F(LoadingStepProviderTest, ThirteenStepsWithTheirIdsAndLabelsInOrder) {
     for (std::size_t i = 0; i < steps.size(); ++i) {
         EXPECT_EQ(steps[i].Name, expected[i].first) << i;
         EXPECT_EQ(steps[i].LoadingScreenName, expected[i].second) << i;
-        EXPECT_TRUE(steps[i].Action) << i;
     }
     // With nothing bound, the group steps complete at once.
     EXPECT_TRUE(steps[11].Action().IsCompletedSuccessfully());
     EXPECT_TRUE(steps[12].Action().IsCompletedSuccessfully());
+}
+
+TEST_F(LoadingStepProviderTest, EachStepStartsItsOwnServiceAndNoOther) {
+    std::shared_ptr<Addon> addon = AddAddon({Start::Succeeds});
+    auto external = std::make_shared<External>();
+    externals.push_back(external);
+    // In step order: what each step must start.
+    const std::vector<std::function<int()>> startsOf = {
+        [&] { return deepLink->starts; },        [&] { return vantixHandler->starts; },
+        [&] { return session->starts; },         [&] { return kestoAnalytics->starts; },
+        [&] { return vantixAnalytics->starts; }, [&] { return appConfiguration->starts; },
+        [&] { return forceUpdate->starts; },     [&] { return privacy->starts; },
+        [&] { return storage->starts; },         [&] { return assets->starts; },
+        [&] { return appCore->starts; },         [&] { return addon->starts; },
+        [&] { return external->starts; },
+    };
+    std::vector<LoadingStep> steps = MakeProvider()->Get();
+    ASSERT_EQ(steps.size(), startsOf.size());
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        SCOPED_TRACE(steps[i].Name);
+        ASSERT_TRUE(steps[i].Action);
+        EXPECT_TRUE(steps[i].Action().IsCompletedSuccessfully());
+        for (std::size_t j = 0; j < startsOf.size(); ++j)
+            EXPECT_EQ(startsOf[j](), j <= i ? 1 : 0) << "service of step " << j;
+    }
 }
 
 TEST_F(LoadingStepProviderTest, TheAddonStepStartsEveryAddonAndFailsWhenOneFails) {

@@ -11,8 +11,11 @@
 #include "framework/util/culture_info_adapter.h"
 #include "framework/util/dictionary_extensions.h"
 #include "platform/core/application.h"
+#include "platform/core/game_object.h"
 #include "platform/render/texture.h"
 #include "platform/testing/test_world.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/rect_transform.h"
 
 namespace framework {
 namespace {
@@ -69,6 +72,28 @@ TEST(ExtensionsTest, CombineTexturesRefusesATooSmallTarget) {
     EXPECT_FALSE(Extensions::CombineTextures(combined, first, second));
     EXPECT_EQ(combined.GetPixel(0, 0).a, 0);  // nothing written
     EXPECT_TRUE(tw.LogContains("CombineTextures", platform::LogLevel::Error));
+}
+
+TEST(ExtensionsTest, HeightForCanvasScalesScreenPixelsToTheCanvasOrKeepsThemWithoutAScreen) {
+    struct {
+        const char* name;
+        int screenHeight;
+        float expected;  // for 100 screen pixels on a 1920-unit-high canvas
+    } cases[] = {
+        {"half-height screen: twice the units", 960, 200},
+        {"no screen height: the height as given", 0, 100},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::testing::TestWorld tw;
+        tw.world().BeginConstruction();
+        platform::GameObject* go = platform::GameObject::Create("Canvas");
+        platform::RectTransform::Of(go)->SetSizeDelta({1080, 1920});
+        platform::Canvas* canvas = go->AddComponent<platform::Canvas>();
+        tw.world().EndConstruction();
+        platform::Application::State().screenHeight = c.screenHeight;
+        EXPECT_FLOAT_EQ(Extensions::HeightForCanvas(*canvas, 100), c.expected);
+    }
 }
 
 TEST(ApplicationAdaptersTest, CultureIsTakenAtConstruction) {

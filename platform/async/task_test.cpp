@@ -145,6 +145,15 @@ TEST_F(TaskTest, DelaysFollowTheirClock) {
     }
 }
 
+TEST_F(TaskTest, ADelayOfTenSmallFramesEndsOnTheTenthFrame) {
+    bool done = false;
+    auto t = WaitSeconds(0.1, DelayType::Scaled, &done);
+    tw.StepWithDelta(0.01f, 9);
+    EXPECT_FALSE(done);
+    tw.StepWithDelta(0.01f, 1);
+    EXPECT_TRUE(done) << "ten frames of 0.01 s make the 0.1 s";
+}
+
 TEST_F(TaskTest, MillisecondDelay) {
     bool done = false;
     auto t = [](bool* done) -> Task<void> {
@@ -179,6 +188,23 @@ TEST_F(TaskTest, WaitUntilChecksOnceAFrameAndTimesOut) {
     tw.StepSeconds(0.5);
     ASSERT_TRUE(late.IsFaulted());
     EXPECT_THROW(late.Result(), TimeoutException);
+}
+
+Task<void> UntilFlagUnscaled(const bool* flag, double timeout) {
+    WaitAwaiter wait = Tasks::WaitUntil([flag] { return *flag; }, timeout, {}, DelayType::Unscaled);
+    co_await wait;
+}
+
+// The time-out reads its own clock: an unscaled one runs on while the game is paused.
+TEST_F(TaskTest, AnUnscaledTimeOutEndsAWaitWhileTheGameIsPaused) {
+    Time::SetTimeScale(0);
+    bool never = false;
+    auto waiting = UntilFlagUnscaled(&never, 1.0);
+    Step(55);
+    EXPECT_FALSE(waiting.IsCompleted());
+    Step(10);
+    ASSERT_TRUE(waiting.IsFaulted());
+    EXPECT_THROW(waiting.Result(), TimeoutException);
 }
 
 TEST_F(TaskTest, WaitWhileEndsWhenThePredicateStopsHolding) {

@@ -111,6 +111,36 @@ TEST_F(ContainerTest, BindingKindsGiveTheirContracts) {
     EXPECT_FALSE(other->HasBinding<IFarewell>());
 }
 
+class CountedGreeter : public IGreeter {
+  public:
+    using Interfaces = TypeList<IGreeter>;
+    static inline int made = 0;
+    CountedGreeter() { ++made; }
+    std::string Greet() const override { return "hey"; }
+};
+
+TEST_F(ContainerTest, ASingleBoundOnceIsOneInstanceWhateverItIsResolvedThroughFirst) {
+    for (bool classFirst : {true, false}) {
+        SCOPED_TRACE(classFirst ? "class first" : "interface first");
+        CountedGreeter::made = 0;
+        auto container = Container::Create();
+        container->BindInterfacesAndSelfTo<CountedGreeter>().AsSingle();
+        std::shared_ptr<CountedGreeter> self;
+        std::shared_ptr<IGreeter> viaInterface;
+        if (classFirst) {
+            self = container->Resolve<CountedGreeter>();
+            viaInterface = container->Resolve<IGreeter>();
+        } else {
+            viaInterface = container->Resolve<IGreeter>();
+            self = container->Resolve<CountedGreeter>();
+        }
+        ASSERT_TRUE(self);
+        EXPECT_EQ(static_cast<IGreeter*>(self.get()), viaInterface.get());
+        EXPECT_EQ(container->Resolve<CountedGreeter>(), self);
+        EXPECT_EQ(CountedGreeter::made, 1);
+    }
+}
+
 TEST_F(ContainerTest, ResolveAllKeepsBindingOrderAndIsEmptyWhenNothingIsBound) {
     EXPECT_TRUE(c->ResolveAll<IGreeter>().empty());
     c->Bind<IGreeter>().To<OtherGreeter>().AsSingle();

@@ -121,6 +121,22 @@ TEST_F(SaveTest, WriteRoundTripsEveryValueWithItsType) {
         tw.LogContains("holds a System.Int32, not a System.String", platform::LogLevel::Warning));
 }
 
+TEST_F(SaveTest, ATimerDictionaryWithAnEmptySlotReadsBackWithItsOtherTimers) {
+    auto timers = std::make_shared<TimerObjectDictionary>();
+    (*timers)["Meta.0.Chest"] = nullptr;
+    (*timers)["Meta.0.DailyReward"] = std::make_shared<TimerObject>("Meta.0.DailyReward", 7, 60);
+    (*timers)["Meta.0.Wheel"] = nullptr;
+    SaveService::Set("TimerServiceQor", timers);
+    ASSERT_TRUE(SaveService::Write());
+    tw.Restart();
+
+    auto read = SaveService::Get<std::shared_ptr<TimerObjectDictionary>>("TimerServiceQor");
+    ASSERT_TRUE(read) << "the file must read back whole";
+    ASSERT_EQ(read->size(), 1u);
+    EXPECT_EQ(read->at("Meta.0.DailyReward")->Duration(), 60);
+    EXPECT_FALSE(tw.LogContains("", platform::LogLevel::Warning));
+}
+
 TEST_F(SaveTest, RecordsAreHeldByReferenceSoAnyLaterWriteCarriesTheirChanges) {
     auto player = PlayerData::Default();
     SaveService::Set("Kesto.DataService.PlayerData", player);

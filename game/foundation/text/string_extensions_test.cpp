@@ -145,6 +145,9 @@ TEST(JsonFormatting, CompactObjectBecomesIndentedLines) {
     // A string ending in an escaped backslash closes normally.
     EXPECT_EQ(StringExtensions::FormatJson(R"({"p":"C:\\","n":2})"),
               "{\n  \"p\": \"C:\\\\\",\n  \"n\": 2\n}");
+    // An escaped backslash before an escaped quote: the string runs on to the real end.
+    EXPECT_EQ(StringExtensions::FormatJson(R"({"p":"a\\\"{b","n":1})"),
+              "{\n  \"p\": \"a\\\\\\\"{b\",\n  \"n\": 1\n}");
     // Malformed input never fails: a surplus bracket makes the depth negative.
     EXPECT_EQ(StringExtensions::FormatJson("]]1"), "\n]\n]1");
     EXPECT_EQ(StringExtensions::FormatJson(""), "");
