@@ -1,6 +1,7 @@
 #include "app/command_line.h"
 
 #include <charconv>
+#include <limits>
 
 namespace app {
 namespace {
@@ -24,7 +25,8 @@ const char* UsageText() {
            "  --log-file FILE      also write every log line there\n"
            "  --taps FILE          scripted input: one tap a line, 'frame x y'\n"
            "  --sdk-script FILE    JSON that scripts the SDK stand-ins\n"
-           "  --deep-link URL      the link the application was launched with\n";
+           "  --deep-link URL      the link the application was launched with\n"
+           "  --seed N             seed of the shared random generator\n";
 }
 
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args,
@@ -74,6 +76,11 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
             ok = value(cl.sdkScript);
         } else if (a == "--deep-link") {
             ok = value(cl.deepLink);
+        } else if (a == "--seed") {
+            int seed = 0;
+            ok = number(seed, std::numeric_limits<int>::min());
+            if (ok)
+                cl.seed = seed;
         } else if (a == "--help" || a == "-h") {
             cl.help = true;
         } else {

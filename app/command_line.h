@@ -17,6 +17,9 @@ struct CommandLine {
     std::string tapsFile;
     std::string sdkScript;
     std::string deepLink;
+    // The shared random generator's seed; unset: fixed in a fixed-step run, else from the
+    // clock.
+    std::optional<int> seed;
     bool help = false;
 };
 

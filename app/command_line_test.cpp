@@ -51,5 +51,25 @@ TEST(CommandLineTest, KeepsPaths) {
     EXPECT_EQ(cl->sdkScript, "s.json");
 }
 
+TEST(CommandLineTest, TakesASeedOfAnySign) {
+    struct SeedCase {
+        std::vector<std::string> args;
+        bool ok;
+        std::optional<int> seed;
+    };
+    const SeedCase cases[] = {
+        {{}, true, std::nullopt},          {{"--seed", "42"}, true, 42},
+        {{"--seed", "-7"}, true, -7},      {{"--seed", "0"}, true, 0},
+        {{"--seed"}, false, std::nullopt}, {{"--seed", "seven"}, false, std::nullopt},
+    };
+    for (const SeedCase& c : cases) {
+        std::string error;
+        auto cl = ParseCommandLine(c.args, error);
+        ASSERT_EQ(cl.has_value(), c.ok) << error;
+        if (cl)
+            EXPECT_EQ(cl->seed, c.seed);
+    }
+}
+
 }  // namespace
 }  // namespace app

@@ -32,6 +32,9 @@ namespace {
 
 std::atomic<bool> gSignalled{false};
 
+// The shared generator's start in a fixed-step run without --seed.
+constexpr std::int32_t kFixedStepSeed = 1;
+
 void OnSignal(int) {
     gSignalled = true;
 }
@@ -85,9 +88,19 @@ int Run(const CommandLine& options) {
     }
     platform::DurableFile::RemoveLeftoverTemps(dataPath);
 
+    const bool fixed = options.fixedFps > 0;
+    const float fixedDelta = fixed ? 1.0f / static_cast<float>(options.fixedFps) : 0.0f;
     platform::WorldConfig cfg;
     cfg.dataPath = dataPath;
-    cfg.seedFromClock = true;
+    // A fixed-step run is reproducible: its monotonic clock (every stopwatch and real-time
+    // wait) moves by the step, and the shared generator starts from a known seed.
+    std::shared_ptr<platform::ManualClock> steppedClock;
+    if (fixed) {
+        steppedClock = std::make_shared<platform::ManualClock>();
+        cfg.monotonic = steppedClock;
+    }
+    cfg.seedFromClock = !fixed && !options.seed;
+    cfg.randomSeed = options.seed.value_or(kFixedStepSeed);
     platform::World world(cfg);
 
     // The window when there is a display; headless runs draw off-screen only when a
@@ -133,8 +146,6 @@ int Run(const CommandLine& options) {
     framework::BootApplicationContainer(world, std::move(container));
     world.Scenes().LoadScene(0);
 
-    const bool fixed = options.fixedFps > 0;
-    const float fixedDelta = fixed ? 1.0f / static_cast<float>(options.fixedFps) : 0.0f;
     platform::SystemMonotonicClock clock;
     std::int64_t last = clock.NowNanoseconds();
     long frame = 0;
@@ -149,6 +160,8 @@ int Run(const CommandLine& options) {
         if (!fixed)
             delta = static_cast<float>(now - last) / 1e9f;
         last = now;
+        if (steppedClock)
+            steppedClock->AdvanceSeconds(fixedDelta);
         world.Step(delta);
         ++frame;
         if (world.App().quitRequested)

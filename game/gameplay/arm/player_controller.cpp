@@ -87,6 +87,11 @@ float PlayerController::Angle() const {
     return pivot ? pivot->localRotation() : 0;
 }
 
+void PlayerController::TurnTo(float degrees) {
+    if (pivot)
+        pivot->SetLocalRotation(degrees);
+}
+
 void PlayerController::OnDisable() {
     ToggleTouchInput(false);
     CancelFeverBonus();

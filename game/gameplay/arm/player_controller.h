@@ -68,6 +68,8 @@ class PlayerController final : public platform::Component {
     bool IsTouchInputBound() const { return fingerDownToken_ != 0; }
     bool IsParticlesEnabled() const { return isParticlesEnabled; }
     float Angle() const;
+    // Places the arm at the angle at once (the level-up sweep and tools).
+    void TurnTo(float degrees);
     platform::Transform* Visual() const { return visual; }
     platform::Collider2D* PlayerCollider() const { return playerCollider; }
     const std::vector<IClickable*>& TouchingClickables() const { return touchingClickables; }

@@ -77,7 +77,9 @@ void GameModeHandler::QuitFeverMode() {
 }
 
 void GameModeHandler::OnScoreChanged(const ScoreChangedSignal& signal) {
-    if (signal.IsStart)
+    // The start point, and a change that scored nothing (the reset to 0 when the level is
+    // made, a hit at the level target), fill nothing.
+    if (signal.IsStart || signal.ScoreDif <= 0)
         return;
     canReduce = false;
     std::weak_ptr<int> life = life_;

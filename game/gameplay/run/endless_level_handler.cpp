@@ -412,7 +412,7 @@ void EndlessLevelHandler::CollectedKey() {
         wallet.SetBalance(IRunWallet::kKeys, kMaxKeys);
     RunFeedback::Haptic(sdk::HapticPreset::MediumImpact);
     if (platform::Ref<DataService> data = Kesto::GetService<DataService>())
-        data->SetSagaDataCollectKeyCount(data->GetSagaDataCollectKeyCount() + 1);
+        data->SetSagaDataCollectKeyCount(1);
 }
 
 // --- fail ---
@@ -534,8 +534,7 @@ void EndlessLevelHandler::LevelCompleted(bool isFail) {
         int count = static_cast<int>(levelDataList.size());
         int index = ((CurrentLevelNumber() % count) + count) % count;
         if (levelDataList[static_cast<std::size_t>(index)].isHard)
-            data->SetSagaDataCompletedHardLevelCount(data->GetSagaDataCompletedHardLevelCount() +
-                                                     1);
+            data->SetSagaDataCompletedHardLevelCount(1);
     }
     if (isFail) {
         RunFeedback::Haptic(sdk::HapticPreset::Failure);
