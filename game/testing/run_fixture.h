@@ -122,11 +122,26 @@ class RunFixture : public platform::testing::WorldTest {
 
     void AimAt(const TargetBase* target) { player->TurnTo(target->transform()->rotation()); }
     void AimAt(float degrees) { player->TurnTo(degrees); }
+    // Opposite the first target: nothing there while the batch holds one arc.
+    void AimAway() { player->TurnTo(FirstTarget()->transform()->rotation() + 180); }
 
     // A tap outside the UI, handled at the next frame's input poll.
     void Tap() {
         platform::InputSystem::Current().Tap({540, 960});
         Step();
+    }
+
+    // Four scoring hits, a fill each: a full meter, and fever in endless mode, which
+    // began less than a frame or two ago.
+    void FillComboToFever() {
+        for (int i = 1; i <= 4; ++i) {
+            bus->Fire(ScoreChangedSignal{false, i, 1, 0, false});
+            tw.StepSeconds(0.11);
+        }
+    }
+    void FillCombo() {
+        FillComboToFever();
+        tw.StepSeconds(0.3);
     }
 
     TargetBase* FirstTarget() const {

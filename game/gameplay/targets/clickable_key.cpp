@@ -11,8 +11,6 @@ void ClickableKey::Show(IKeyCollector* collector) {
 }
 
 void ClickableKey::Hide() {
-    collector_ = nullptr;
-    collectorLife_.Reset();
     gameObject()->SetActive(false);
 }
 
@@ -21,9 +19,11 @@ bool ClickableKey::IsShown() const {
 }
 
 void ClickableKey::OnClickDown() {
-    if (!IsShown())
-        return;
+    // The tap's clicks run in contact order: the target that carries the key may have
+    // cleared (and hidden it) earlier in the same tap, and the key still counts.
     IKeyCollector* collector = collectorLife_ ? collector_ : nullptr;
+    collector_ = nullptr;
+    collectorLife_.Reset();
     Hide();
     if (collector)
         collector->PlayerCollectKey();
