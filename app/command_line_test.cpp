@@ -66,8 +66,9 @@ TEST(CommandLineTest, TakesASeedOfAnySign) {
         std::string error;
         auto cl = ParseCommandLine(c.args, error);
         ASSERT_EQ(cl.has_value(), c.ok) << error;
-        if (cl)
+        if (cl) {
             EXPECT_EQ(cl->seed, c.seed);
+        }
     }
 }
 
