@@ -74,6 +74,7 @@ platform::Task<void> GameService::InitGame(platform::Ref<GameService> self) {
 void GameService::ShowMenu(MenuKind kind) {
     IGameMenus* menus = Menus();
     const char* name = MenuName(static_cast<int>(kind));
+    platform::Log::Infof("GameService: showing {}", name);
     if (!menus) {
         platform::Log::Warningf("GameService: no menus are known; {} is not shown", name);
         return;

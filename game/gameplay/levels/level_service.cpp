@@ -66,7 +66,7 @@ bool LevelService::IsLevelHandlerNull(const ILevelHandler<LevelBase>* handler) {
 void LevelService::Initialize() {
     BaseService<LevelService>::Initialize();
     levelSetupInstance = levelSetup ? std::make_shared<LevelSetup>(*levelSetup) : nullptr;
-    GetCurrentLevelSet();
+    currentLevelSet = GetCurrentLevelSet();
     SetCurrentLevel();
     platform::Ref<SceneService> scenes = Kesto::GetService<SceneService>();
     platform::Ref<DataService> data = Kesto::GetService<DataService>();

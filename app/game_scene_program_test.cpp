@@ -1,0 +1,36 @@
+// The game scene of a fresh install: its run services start on the shipped configuration.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/program_testing.h"
+#include "platform/testing/test_world.h"
+
+namespace app {
+namespace {
+
+using namespace app::run;
+
+std::size_t Count(const std::string& text, const std::string& what) {
+    std::size_t n = 0;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+        ++n;
+    return n;
+}
+
+TEST(GameSceneProgramTest, AFreshInstallReachesTheHomeMenuOnTheShippedConfiguration) {
+    platform::testing::TempDir dir;
+    std::string log = dir.File("run.log");
+    ASSERT_EQ(
+        RunProgram({"--headless", "--frames", "300", "--data-dir", dir.path(), "--log-file", log}),
+        0);
+    std::string text = ReadFile(log);
+    EXPECT_EQ(text.find("doesn't contain"), std::string::npos) << text;
+    EXPECT_EQ(text.find("[warning] EndlessLevelConfigsData"), std::string::npos) << text;
+    EXPECT_NE(text.find("Current level set id: pool"), std::string::npos) << text;
+    EXPECT_EQ(Count(text, "GameService: showing HomeMenu"), 1u) << text;
+    EXPECT_EQ(text.find("[error]"), std::string::npos) << text;
+}
+
+}  // namespace
+}  // namespace app
