@@ -8,6 +8,7 @@
 #include "game/gameplay/game_state/game_state_view.h"
 #include "game/gameplay/run/run_view.h"
 #include "game/gameplay/targets/targets_view.h"
+#include "game/menus/game_menus_view.h"
 #include "game/meta/economy/meta_services_view.h"
 #include "platform/di/project_context.h"
 
@@ -23,13 +24,15 @@ void BuildMainScene() {
     game::MetaServicesView::Build(dependencies);
     // The target pool outlives every game scene.
     game::TargetsView::BuildPool(dependencies);
+    game::GameMenusView::BuildMainSceneServices(dependencies);
 }
 
 // The game scene's view with the run's stage and controller, then its run services
-// (state, levels, difficulty).
+// (state, levels, difficulty) and its menus.
 void BuildGameScene() {
     game::GameSceneView::Build(game::RunView::BuildScene);
     game::GameStateView::Build();
+    game::GameMenusView::BuildMenus();
 }
 
 }  // namespace

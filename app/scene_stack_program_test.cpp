@@ -8,9 +8,8 @@
 #include <vector>
 
 #include "app/program_testing.h"
-#include "game/gameplay/run/run_palette.h"
-#include "game/gameplay/run/run_view.h"
-#include "game/gameplay/targets/targets_view.h"
+#include "framework/startup/loading_scene_view.h"
+#include "game/ui/hud/ui_palette.h"
 #include "platform/render/color32.h"
 #include "platform/render/pixel_image.h"
 #include "platform/testing/test_world.h"
@@ -19,9 +18,6 @@ namespace app {
 namespace {
 
 using namespace app::run;
-
-// The world camera shows 10 units over the 1920 design height.
-constexpr float kPixelsPerUnitOnScreen = 192;
 
 using platform::Color32;
 
@@ -49,15 +45,11 @@ TEST(SceneStackProgramTest, TheInitialSceneIsUpOverTheMainSceneOnceTheLoadingSce
         Color32 expected;
     } points[] = {
         // The loading scene's screen and the loading panel are gone; the game scene,
-        // stacked as the initial scene, shows the run waiting for its first tap.
-        {"stage background in a corner", -500, -900,
-         Color32::FromColor(game::RunPalette::kBackgroundBottom)},
-        {"the ring below its centre, where the loading bar was", 0,
-         (-game::TargetsView::kRingMiddle - game::RunView::kCameraY) * kPixelsPerUnitOnScreen,
-         Color32::FromColor(game::RunPalette::kRing)},
-        {"the play icon at the ring's centre", -70,
-         -game::RunView::kCameraY * kPixelsPerUnitOnScreen,
-         Color32::FromColor(game::RunPalette::kPlayer)},
+        // stacked as the initial scene, shows its home menu.
+        {"home background in a corner", -500, -900, game::ui_palette::kScreen},
+        {"home background where the loading bar was", -450, framework::LoadingSceneView::kBarY,
+         game::ui_palette::kScreen},
+        {"play button", 0, -200, game::ui_palette::kPlay},
     };
     for (const Point& p : points) {
         Color32 got = AtDesign(*image, p.x, p.y);

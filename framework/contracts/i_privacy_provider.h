@@ -7,6 +7,11 @@ namespace framework {
 class IPrivacyProvider {
   public:
     virtual ~IPrivacyProvider() = default;
+
+    // Whether the player must be offered the consent options dialog (a TCF region).
+    virtual bool IsOptionsDialogRequired() const = 0;
+    // The player asked for the consent options: the privacy layer opens its dialog.
+    virtual void OnShowOptionsDialogButtonClicked() = 0;
 };
 
 }  // namespace framework

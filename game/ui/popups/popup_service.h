@@ -57,7 +57,7 @@ class PopupService final : public BaseService<PopupService> {
     template <class T>
     const platform::Template* GetPrefab() const {
         for (const PanelTemplate& t : popupPrefabs)
-            if (t.panelType == typeid(T) && t.objectTemplate)
+            if (t.IsA<T>() && t.objectTemplate)
                 return &t.objectTemplate;
         return nullptr;
     }

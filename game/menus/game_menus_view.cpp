@@ -1,0 +1,45 @@
+#include "game/menus/game_menus_view.h"
+
+#include "game/foundation/scenes/scene_view_parts.h"
+#include "game/menus/gameplay/game_play_menu_view.h"
+#include "game/menus/home/home_menu_view.h"
+#include "game/menus/level_end/game_fail_menu_view.h"
+#include "game/menus/menu_service/menu_service.h"
+#include "game/menus/pause/pause_menu_view.h"
+#include "game/menus/settings/settings_popup_view.h"
+#include "game/menus/won/game_won_menu_view.h"
+#include "game/ui/popups/popup_service.h"
+#include "game/ui/popups/simple_popups_view.h"
+#include "platform/core/world.h"
+
+namespace game {
+
+platform::GameObject* GameMenusView::BuildMenus() {
+    platform::World& world = platform::World::Current();
+    world.BeginConstruction();
+    platform::GameObject* canvas = scene_view::ScreenCanvas(kMenuCanvasName, kMenuSortingOrder);
+    platform::Transform* root = canvas->transform();
+    HomeMenuView::Build(root);
+    GamePlayMenuView::Build(root);
+    PauseMenuView::Build(root);
+    GameWonMenuView::Build(root);
+    GameFailMenuView::Build(root);
+    world.EndConstruction();
+    return canvas;
+}
+
+void GameMenusView::BuildMainSceneServices(const ServiceDependencies& dependencies) {
+    platform::World& world = platform::World::Current();
+    world.BeginConstruction();
+    platform::GameObject* popups = scene_view::ScreenCanvas(kPopupCanvasName, kPopupSortingOrder);
+    auto* popupService = popups->AddComponent<PopupService>();
+    popupService->InjectDependencies(dependencies);
+    popupService->popupPrefabs = SimplePopupsView::All();
+    popupService->popupPrefabs.push_back(SettingsPopupView::Template());
+
+    platform::GameObject* menus = platform::GameObject::Create("MenuService");
+    menus->AddComponent<MenuService>()->InjectDependencies(dependencies);
+    world.EndConstruction();
+}
+
+}  // namespace game

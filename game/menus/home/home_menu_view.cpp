@@ -1,0 +1,87 @@
+#include "game/menus/home/home_menu_view.h"
+
+#include "game/foundation/scenes/scene_view_parts.h"
+#include "game/menus/common/level_indicator_handler.h"
+#include "game/menus/common/menu_frame.h"
+#include "game/menus/common/settings_button_handler.h"
+#include "game/menus/home/home_menu.h"
+#include "game/ui/buttons/default_button.h"
+#include "game/ui/hud/ui_kit.h"
+#include "game/ui/hud/ui_palette.h"
+
+namespace game {
+
+namespace palette = ui_palette;
+using scene_view::Element;
+using scene_view::Picture;
+using scene_view::Stretched;
+
+HomeMenu* HomeMenuView::Build(platform::Transform* canvas) {
+    MenuFrame frame;
+    platform::RectTransform* background = nullptr;
+    {
+        // The background first, so everything else draws over it.
+        frame.root = Stretched("HomeMenu", canvas)->gameObject();
+        background = Stretched("Background", frame.root->transform());
+    }
+    platform::Transform* root = frame.root->transform();
+    Picture(background, palette::kScreen)->SetRaycastTarget(true);
+    ui_kit::Icon(root, "GlowTop", "glow", {0, 520}, {1300, 1000}, palette::kScreenGlow);
+
+    // The game's motif behind the title: the ring with the player riding on it.
+    ui_kit::Icon(root, "Ring", "ring", {0, 520}, {520, 520}, {70, 76, 140});
+    ui_kit::Icon(root, "PlayerGlow", "glow", {184, 704}, {150, 150}, palette::kGold);
+    ui_kit::Icon(root, "Player", "circle", {184, 704}, {64, 64}, palette::kGold);
+    ui_kit::Icon(root, "Target", "circle", {-236, 420}, {40, 40}, palette::kAction);
+    ui_kit::Label(root, "Title", {0, 525}, {900, 200}, "KESTO", 150, palette::kText);
+    ui_kit::Label(root, "Tagline", {0, 390}, {900, 70}, "tap when the arc is under you", 40,
+                  palette::kTextDim, false);
+
+    // The level label and, in endless mode, the best score.
+    platform::Image* levelChip =
+        ui_kit::RoundedBox(root, "LevelChip", {0, 170}, {420, 110}, palette::kBar);
+    ui_kit::Label(levelChip->transform(), "LevelText", {0, 0}, {400, 100}, "Level 1", 58,
+                  palette::kGold);
+    platform::Text* best =
+        ui_kit::Label(root, "BestScore", {0, 80}, {600, 60}, "", 40, palette::kTextDim, false);
+    best->gameObject()->AddComponent<LevelIndicatorHandler>()->text = best;
+
+    platform::Text* playText = nullptr;
+    auto* play = ui_kit::LabelButton<DefaultButton>(root, "PlayButton", {0, -200}, {700, 240},
+                                                    palette::kPlay, palette::kPlayShade, "PLAY", 92,
+                                                    &playText);
+    auto* playWithShield = ui_kit::LabelButton<DefaultButton>(
+        root, "PlayWithShieldButton", {0, -480}, {700, 150}, palette::kWarm, palette::kWarmShade,
+        "     Play with Shield", 50);
+    ui_kit::Icon(playWithShield->transform(), "Shield", "shield", {-250, ui_kit::kRaise}, {90, 90},
+                 {255, 255, 255});
+
+    // The home shield offer: a round badge beside the level label.
+    auto* shield = ui_kit::IconButton<DefaultButton>(
+        root, "ShieldButton", {-380, 170}, 170, palette::kAction, palette::kActionShade, "shield");
+    ui_kit::RoundedBox(shield->transform(), "Tag", {0, -100}, {170, 56}, palette::kWarm);
+    ui_kit::Label(shield->transform(), "TagText", {0, -100}, {160, 50}, "FREE", 34,
+                  {255, 255, 255});
+
+    auto* settings =
+        ui_kit::LabelButton<DefaultButton>(root, "SettingsButton", {410, 700}, {140, 140},
+                                           palette::kAction, palette::kActionShade, "\u2699", 80);
+    settings->gameObject()->AddComponent<SettingsButtonHandler>();
+
+    frame.topBar = Element("TopBar", root, {-80, 860}, {880, 120});
+    ui_kit::Label(root, "Hint", {0, -720}, {900, 60}, "Tap anywhere to play", 40, palette::kTextDim,
+                  false);
+
+    HomeMenu* menu = BasePanel::AddTo<HomeMenu>(frame.root);
+    menu_frame_detail::Finish(frame, menu);
+    menu->backgroundButton = BaseButton::AddTo<DefaultButton>(background->gameObject());
+    menu->playButton = play;
+    menu->playButtonText = playText;
+    menu->playWithShieldButton = playWithShield;
+    menu->shieldButton = shield;
+    menu->levelTextObject = levelChip->gameObject();
+    menu->topBar = frame.topBar;
+    return menu;
+}
+
+}  // namespace game

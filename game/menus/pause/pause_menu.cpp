@@ -1,0 +1,22 @@
+#include "game/menus/pause/pause_menu.h"
+
+#include "game/foundation/services/kesto.h"
+#include "game/gameplay/game_state/game_service.h"
+
+namespace game {
+
+void PauseMenu::Start() {
+    BaseMenu::Start();
+    if (BaseButton* button = resumeButton.Get())
+        button->OnPointerClickEvent().Add([] {
+            if (platform::Ref<GameService> game = Kesto::GetService<GameService>())
+                game->ResumeGame();
+        });
+    if (BaseButton* button = homeButton.Get())
+        button->OnPointerClickEvent().Add([] {
+            if (platform::Ref<GameService> game = Kesto::GetService<GameService>())
+                game->OnHomeButtonPressed();
+        });
+}
+
+}  // namespace game
