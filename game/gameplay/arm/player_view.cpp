@@ -78,7 +78,11 @@ PlayerController* PlayerView::Build(platform::Transform* parent) {
     Sprite(shieldRing, "ring", {0.45f, 0.95f, 1.0f, 0.95f}, kArmOrder + 3);
     shield->SetActive(false);
 
-    auto* collider = visual->AddComponent<platform::CircleCollider2D>();
+    // The hit area stays the disc's size: the squeeze of a tap is a look, not a smaller
+    // target.
+    GameObject* hitbox = GameObject::Create("Hitbox", pivot->transform());
+    hitbox->transform()->SetLocalPosition({0, TargetsView::kRingMiddle, 0});
+    auto* collider = hitbox->AddComponent<platform::CircleCollider2D>();
     collider->SetIsTrigger(true);
     collider->SetRadius(kPlayerRadius);
 
