@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,15 +19,20 @@ class FakeAnalyticsProvider final : public framework::IKestoAnalyticsProvider {
         std::shared_ptr<framework::GameEvent> event;
     };
     std::vector<Sent> sent;
+    bool throws = false;  // every progression call fails after recording
 
     void TrackLogProgress(std::string_view, int) override {}
     void TrackEvent(std::string_view, const framework::EventParameters&) override {}
     void OnApplicationPaused(bool) override {}
     void OnGameStarted(const std::shared_ptr<framework::GameEvent>& gameEvent) override {
         sent.push_back({"OnGameStarted", gameEvent});
+        if (throws)
+            throw std::runtime_error("analytics channel closed");
     }
     void OnGamePlayed(const std::shared_ptr<framework::GameEvent>& gameEvent) override {
         sent.push_back({"OnGamePlayed", gameEvent});
+        if (throws)
+            throw std::runtime_error("analytics channel closed");
     }
 };
 

@@ -156,14 +156,25 @@ std::shared_ptr<framework::GameEvent> GameService::BuildEvent(
     return gameEvent;
 }
 
+// An analytics failure is logged and never stops the run's own steps.
 void GameService::SendStarted(const std::shared_ptr<framework::GameEvent>& gameEvent) const {
-    if (gateway && gateway->Services().KestoAnalytics())
+    if (!gateway || !gateway->Services().KestoAnalytics())
+        return;
+    try {
         gateway->Services().KestoAnalytics()->OnGameStarted(gameEvent);
+    } catch (const std::exception& e) {
+        platform::Log::Errorf("GameService: the start event was not sent: {}", e.what());
+    }
 }
 
 void GameService::SendPlayed(const std::shared_ptr<framework::GameEvent>& gameEvent) const {
-    if (gateway && gateway->Services().KestoAnalytics())
+    if (!gateway || !gateway->Services().KestoAnalytics())
+        return;
+    try {
         gateway->Services().KestoAnalytics()->OnGamePlayed(gameEvent);
+    } catch (const std::exception& e) {
+        platform::Log::Errorf("GameService: the end event was not sent: {}", e.what());
+    }
 }
 
 void GameService::StartGame() {

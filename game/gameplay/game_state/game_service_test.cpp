@@ -229,6 +229,20 @@ TEST_F(RunServicesTest, AMenuThatFailsToShowIsLoggedAndTheStateStillMoves) {
     EXPECT_EQ(menus->shown.back(), "GameFailMenu") << "the player can still leave the run";
 }
 
+TEST_F(RunServicesTest, AnAnalyticsFailureIsLoggedAndTheRunStillStartsAndEnds) {
+    Build();
+    analytics->throws = true;
+    game->StartGame();
+    EXPECT_TRUE(game->IsGamePlaying());
+    game->WinGame();
+    EXPECT_TRUE(game->IsGameWon());
+    EXPECT_EQ(levels->CurrentLevelNumber(), 1);
+    EXPECT_EQ(menus->shown.back(), "GameFailMenu");
+    EXPECT_TRUE(tw.LogContains("the start event was not sent: analytics channel closed",
+                               platform::LogLevel::Error));
+    EXPECT_TRUE(tw.LogContains("the end event was not sent", platform::LogLevel::Error));
+}
+
 TEST_F(RunServicesTest, WithoutMenusTheSwitchIsWarnedAndTheRunGoesOn) {
     Build();
     GameService::SetMenus(nullptr);
