@@ -10,6 +10,8 @@
 #include "game/menus/won/game_won_menu_view.h"
 #include "game/ui/popups/popup_service.h"
 #include "game/ui/popups/simple_popups_view.h"
+#include "game/ui/tutorial/tutorial_service.h"
+#include "game/ui/tutorial/tutorial_view.h"
 #include "platform/core/world.h"
 
 namespace game {
@@ -36,6 +38,12 @@ void GameMenusView::BuildMainSceneServices(const ServiceDependencies& dependenci
     popupService->InjectDependencies(dependencies);
     popupService->popupPrefabs = SimplePopupsView::All();
     popupService->popupPrefabs.push_back(SettingsPopupView::Template());
+
+    platform::GameObject* hints =
+        scene_view::ScreenCanvas(kTutorialCanvasName, kTutorialSortingOrder);
+    auto* tutorials = hints->AddComponent<TutorialService>();
+    tutorials->InjectDependencies(dependencies);
+    tutorials->handTutorialPrefabs = TutorialView::All();
 
     platform::GameObject* menus = platform::GameObject::Create("MenuService");
     menus->AddComponent<MenuService>()->InjectDependencies(dependencies);

@@ -14,6 +14,9 @@ struct GameMenusView {
     static constexpr int kMenuSortingOrder = 10;
     // Popups draw over the menus and under the loading panel.
     static constexpr int kPopupSortingOrder = 50;
+    // Hints draw over the menus and under the popups.
+    static constexpr const char* kTutorialCanvasName = "TutorialCanvas";
+    static constexpr int kTutorialSortingOrder = 40;
 
     // In the scene being built (else the active one).
     static platform::GameObject* BuildMenus();
