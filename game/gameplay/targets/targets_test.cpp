@@ -311,7 +311,7 @@ TEST_F(TargetsTest, ElevenGemsStandEveryThirtyDegreesLeavingTheTopFree) {
     player->SetMaxSpeed(500);
     Step();
     player->TurnTo(0);
-    platform::Tween sweep = player->GoToPos({0, 0, -360});
+    player->GoToPos({0, 0, -360});
     tw.StepSeconds(1.0);
     EXPECT_EQ(RunWallet::Current().Balance(IRunWallet::kGems), 11);
     EXPECT_TRUE(spawner->transform()->children().empty());
