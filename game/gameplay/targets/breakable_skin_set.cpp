@@ -33,8 +33,7 @@ BreakableSkinSet BreakableSkinSet::ForKind(BreakableType kind) {
             // Stage `health` is the whole material; each crack fades it towards white.
             float wear =
                 health > 0 ? 1.0f - static_cast<float>(h) / static_cast<float>(health) : 0.0f;
-            platform::Color c = platform::Color::Lerp(full, platform::Color::White(), wear * 0.45f);
-            c.a = 1.0f - wear * 0.35f;
+            platform::Color c = platform::Color::Lerp(full, platform::Color::White(), wear * 0.5f);
             lengthSet.stages.push_back({arc.visual, c});
         }
         set.lengthSets.push_back(std::move(lengthSet));
