@@ -68,6 +68,11 @@ class MenusTest : public platform::testing::UiTest {
         platform::GameObject* canvas = GameMenusView::BuildMenus();
         for (BaseMenu* menu : canvas->GetComponentsInChildren<BaseMenu>(true))
             menu->InjectDependencies(dependencies);
+        // The tests' one scene is main and game scene at once: the game scene's context
+        // injected the main scene's services too, from a container without the records.
+        for (BaseServiceCommon* service : platform::FindObjectsOfType<BaseServiceCommon>())
+            service->InjectDependencies(dependencies);
+        Popups()->SetContainer(nullptr);
         Settle();
     }
 
