@@ -30,6 +30,9 @@ TEST(GameSceneProgramTest, AFreshInstallReachesTheHomeMenuOnTheShippedConfigurat
     EXPECT_NE(text.find("Current level set id: pool"), std::string::npos) << text;
     EXPECT_EQ(Count(text, "GameService: showing HomeMenu"), 1u) << text;
     EXPECT_EQ(text.find("[error]"), std::string::npos) << text;
+    // The home screen's mode switch decided the mode: level mode for a new player.
+    std::string prefs = ReadFile(dir.File("prefs.json"));
+    EXPECT_NE(prefs.find("\"IsEndlessKey\": 0"), std::string::npos) << prefs;
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "game/gameplay/targets/targets_view.h"
 #include "game/menus/game_menus_view.h"
 #include "game/meta/economy/meta_services_view.h"
+#include "platform/core/world.h"
 #include "platform/di/project_context.h"
 
 namespace app {
@@ -28,11 +29,15 @@ void BuildMainScene() {
 }
 
 // The game scene's view with the run's stage and controller, then its run services
-// (state, levels, difficulty) and its menus.
+// (state, levels, difficulty) and its menus. One construction: the scene's context comes
+// alive first and injects every object of the scene, the menus included.
 void BuildGameScene() {
+    platform::World& world = platform::World::Current();
+    world.BeginConstruction();
     game::GameSceneView::Build(game::RunView::BuildScene);
     game::GameStateView::Build();
     game::GameMenusView::BuildMenus();
+    world.EndConstruction();
 }
 
 }  // namespace

@@ -49,7 +49,8 @@ TEST(SceneStackProgramTest, TheInitialSceneIsUpOverTheMainSceneOnceTheLoadingSce
         {"home background in a corner", -500, -900, game::ui_palette::kScreen},
         {"home background where the loading bar was", -450, framework::LoadingSceneView::kBarY,
          game::ui_palette::kScreen},
-        {"play button", 0, -200, game::ui_palette::kPlay},
+        // Left of the label, which in level mode reads "Level 1".
+        {"play button", -300, -200, game::ui_palette::kPlay},
     };
     for (const Point& p : points) {
         Color32 got = AtDesign(*image, p.x, p.y);

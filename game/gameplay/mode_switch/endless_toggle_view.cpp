@@ -18,14 +18,20 @@ constexpr platform::Color32 kLevelAccent{110, 214, 255, 255};
 constexpr platform::Color32 kLabel{246, 246, 252, 255};
 
 // One face of the button: an icon and the name of the mode a tap switches to.
-platform::GameObject* Face(const char* name, platform::Transform* parent, const char* icon,
-                           platform::Color32 accent, const char* label) {
+// The icon sits at the left end, the label fills the rest; both scale with the height.
+platform::GameObject* Face(const char* name, platform::Transform* parent, platform::Vector2 size,
+                           const char* icon, platform::Color32 accent, const char* label) {
     platform::RectTransform* face = Stretched(name, parent);
-    Picture(Element("Icon", face->transform(), {-140, 0}, {76, 76}), accent, icon);
-    platform::RectTransform* textRect = Element("Label", face->transform(), {44, 0}, {280, 90});
+    const float iconSize = size.y * 0.58f;
+    const float iconX = -size.x / 2 + size.y * 0.55f;
+    Picture(Element("Icon", face->transform(), {iconX, 0}, {iconSize, iconSize}), accent, icon);
+    const float labelLeft = iconX + iconSize / 2 + size.y * 0.1f;
+    const float labelWidth = size.x / 2 - size.y * 0.25f - labelLeft;
+    platform::RectTransform* textRect = Element(
+        "Label", face->transform(), {labelLeft + labelWidth / 2, 0}, {labelWidth, size.y * 0.7f});
     auto* text = textRect->gameObject()->AddComponent<platform::Text>();
     text->SetText(label);
-    text->SetFontSize(50);
+    text->SetFontSize(size.y * 0.36f);
     text->SetColor(kLabel.ToColor());
     text->SetAlignment(platform::HorizontalAlignment::Center, platform::VerticalAlignment::Middle);
     text->SetRaycastTarget(false);
@@ -35,8 +41,8 @@ platform::GameObject* Face(const char* name, platform::Transform* parent, const 
 }  // namespace
 
 EndlessToggleHandler* EndlessToggleView::Build(platform::Transform* parent,
-                                               platform::Vector2 position) {
-    platform::RectTransform* rect = Element("ModeSwitch", parent, position, kSize);
+                                               platform::Vector2 position, platform::Vector2 size) {
+    platform::RectTransform* rect = Element("ModeSwitch", parent, position, size);
     platform::GameObject* go = rect->gameObject();
     auto* pill = go->AddComponent<platform::Image>();
     pill->SetSprite("rounded_box");
@@ -45,8 +51,9 @@ EndlessToggleHandler* EndlessToggleView::Build(platform::Transform* parent,
     auto* handler = go->AddComponent<EndlessToggleHandler>();
     handler->button = go;
     handler->endlessButton =
-        Face("EndlessFace", go->transform(), "star", kEndlessAccent, "ENDLESS");
-    handler->levelButton = Face("LevelFace", go->transform(), "chest", kLevelAccent, "LEVELS");
+        Face("EndlessFace", go->transform(), size, "star", kEndlessAccent, "ENDLESS");
+    handler->levelButton =
+        Face("LevelFace", go->transform(), size, "chest", kLevelAccent, "LEVELS");
     handler->levelButton->SetActive(false);
     auto* button = BaseButton::AddTo<DefaultButton>(go);
     platform::Ref<EndlessToggleHandler> target(handler);

@@ -14,7 +14,8 @@ class EndlessToggleView {
     static constexpr platform::Vector2 kSize{440, 132};
 
     // Builds the button under parent (a UI rectangle) at the position from its centre.
-    static EndlessToggleHandler* Build(platform::Transform* parent, platform::Vector2 position);
+    static EndlessToggleHandler* Build(platform::Transform* parent, platform::Vector2 position,
+                                       platform::Vector2 size = kSize);
 };
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "game/menus/home/home_menu_view.h"
 
 #include "game/foundation/scenes/scene_view_parts.h"
+#include "game/gameplay/mode_switch/endless_toggle_view.h"
 #include "game/menus/common/level_indicator_handler.h"
 #include "game/menus/common/menu_frame.h"
 #include "game/menus/common/settings_button_handler.h"
@@ -69,6 +70,8 @@ HomeMenu* HomeMenuView::Build(platform::Transform* canvas) {
     settings->gameObject()->AddComponent<SettingsButtonHandler>();
 
     frame.topBar = Element("TopBar", root, {-80, 860}, {880, 120});
+    // The mode switch, across from the settings button; hidden below its unlock level.
+    EndlessToggleView::Build(root, {-370, 700}, {300, 104});
     ui_kit::Label(root, "Hint", {0, -720}, {900, 60}, "Tap anywhere to play", 40, palette::kTextDim,
                   false);
 
