@@ -1,5 +1,6 @@
-// Base of settings assets that can be disposed. A run-time copy is owned by whoever holds
-// it (the container), so disposing only ends the asset's own subscriptions.
+// Base of settings assets that can be disposed. Disposing destroys the asset instance:
+// the run-time copy is marked destroyed, as the engine marks a destroyed object, while
+// the memory stays with whoever still holds it (the container), so nothing dangles.
 #pragma once
 
 namespace framework {
@@ -7,7 +8,13 @@ namespace framework {
 class DisposableSettingsAsset {
   public:
     virtual ~DisposableSettingsAsset() = default;
-    virtual void Dispose() {}
+    virtual void Dispose() { isDestroyed_ = true; }
+    // Dispose has destroyed this instance; a subclass that overrides Dispose with its own
+    // ending keeps the instance alive.
+    bool IsDestroyed() const { return isDestroyed_; }
+
+  private:
+    bool isDestroyed_ = false;
 };
 
 }  // namespace framework

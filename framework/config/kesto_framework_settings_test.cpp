@@ -153,6 +153,19 @@ TEST_F(KestoFrameworkSettingsTest, UnreadableAssetGivesTheDefaultsWithAnError) {
         tw.LogContains("\"sessionCountToAuthorize\" is a string", platform::LogLevel::Error));
 }
 
+TEST_F(KestoFrameworkSettingsTest, MissingAssetGivesTheDefaultsWithAnError) {
+    platform::testing::TempDir assets;
+    platform::Resources::SetDirectoryOverride(assets.path());
+    auto settings = KestoFrameworkSettings::LoadRuntimeCopy();
+    platform::Resources::SetDirectoryOverride("");
+    ASSERT_TRUE(settings);
+    EXPECT_EQ(settings->SessionCountToAuthorize(), 2);
+    EXPECT_EQ(settings->AuthorizationType(),
+              KestoFrameworkSettings::AuthorizationTypeEnum::AutoWithSession);
+    EXPECT_TRUE(tw.LogContains("Settings asset KestoFrameworkSettings is missing or unreadable",
+                               platform::LogLevel::Error));
+}
+
 TEST_F(KestoFrameworkSettingsTest, ReachLevelImportReplacesOnlyWithAList) {
     KestoFrameworkSettings settings;
     settings.ReachLevelEvents.resize(2);

@@ -228,6 +228,19 @@ TEST_F(KestoPopupHandlerTest, APopupDestroyedWithoutClosingIsSkippedByCloseAll) 
     EXPECT_TRUE(handler->ActivePopups().empty());
 }
 
+TEST_F(KestoPopupHandlerTest, HideSkipsAFirstPopupDestroyedWithoutClosingAndClosesTheNext) {
+    handler->Show<TestPopup>(0);
+    handler->Show<TestPopup>(0);
+    Step();
+    ASSERT_EQ(handler->ActivePopups().size(), 2u);
+    Ref<KestoPopup> second = handler->ActivePopups()[1];
+    platform::World::Current().DestroyImmediate(handler->ActivePopups().front()->gameObject());
+    EXPECT_TRUE(handler->Hide<TestPopup>());
+    EXPECT_EQ(closed.size(), 1u);
+    EXPECT_FALSE(second) << "the second one was closed";
+    EXPECT_FALSE(handler->Hide<TestPopup>());
+}
+
 TEST_F(KestoPopupHandlerTest, TheFrameworkCanvasListsTheUpdatePopup) {
     handler->Show<UpdatePopup>(0);
     auto* popup = Last<UpdatePopup>();

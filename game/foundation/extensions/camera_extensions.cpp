@@ -36,6 +36,8 @@ Vector3 CameraExtensions::WorldToScreenSpace(const platform::Camera* camera,
 }
 
 Vector2 CameraExtensions::ViewportPointToAngle(const platform::Camera* camera, Vector2 viewport) {
+    if (!camera)
+        return {};
     float halfVertical = camera->fieldOfView() / 2 * platform::kDeg2Rad;
     float halfHorizontal = std::atan(camera->aspect() * std::tan(halfVertical));
     float ax = std::atan((viewport.x - 0.5f) * 2 * std::tan(halfHorizontal));
@@ -45,6 +47,8 @@ Vector2 CameraExtensions::ViewportPointToAngle(const platform::Camera* camera, V
 
 Vector3 CameraExtensions::ViewportToWorldPlanePoint(const platform::Camera* camera, float zDepth,
                                                     Vector2 viewport) {
+    if (!camera)
+        return {};
     Vector2 angles = ViewportPointToAngle(camera, viewport);
     Vector3 local{std::tan(angles.x) * zDepth, std::tan(angles.y) * zDepth, zDepth};
     return camera->transform()->TransformPoint(local);
@@ -52,6 +56,8 @@ Vector3 CameraExtensions::ViewportToWorldPlanePoint(const platform::Camera* came
 
 Vector3 CameraExtensions::ScreenToWorldPlanePoint(const platform::Camera* camera, float zDepth,
                                                   Vector3 screen) {
+    if (!camera)
+        return {};  // no camera to place the point in front of
     const platform::Camera* reader = platform::Camera::main();
     if (!reader)
         reader = camera;

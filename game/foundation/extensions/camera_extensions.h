@@ -30,7 +30,7 @@ class CameraExtensions {
     static platform::Vector3 ViewportToWorldPlanePoint(const platform::Camera* camera, float zDepth,
                                                        platform::Vector2 viewport);
     // The screen point read as a viewport point by the main camera (this camera when the
-    // scene has none), then ViewportToWorldPlanePoint.
+    // scene has none), then ViewportToWorldPlanePoint. Without a camera: the origin.
     static platform::Vector3 ScreenToWorldPlanePoint(const platform::Camera* camera, float zDepth,
                                                      platform::Vector3 screen);
     // The point's z in the camera's local space.

@@ -83,6 +83,11 @@ TEST_F(CameraExtensionsTest, ScreenPointsReadThroughTheMainCameraOrThisOne) {
     EXPECT_TRUE(CameraExtensions::CanSee(camera, Vector3{1, 2, 0}));
     EXPECT_FALSE(CameraExtensions::CanSee(camera, Vector3{1, 2, -20}));
     EXPECT_FALSE(CameraExtensions::CanSee(nullptr, Vector3{1, 2, 0}));
+    // No camera given, with a main camera or without: nothing to place the point by.
+    EXPECT_EQ(CameraExtensions::ScreenToWorldPlanePoint(nullptr, 10, {540, 960, 0}), Vector3{});
+    platform::Destroy(mainGo);
+    Step();
+    EXPECT_EQ(CameraExtensions::ScreenToWorldPlanePoint(nullptr, 10, {540, 960, 0}), Vector3{});
 }
 
 TEST_F(CameraExtensionsTest, WorldPointsLandOnTheCanvas) {
