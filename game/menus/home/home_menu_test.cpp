@@ -78,7 +78,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, PlayOfflineTest,
                          });
 
 TEST_F(HomeMenuTest, PlayStartsTheRunOnceHoweverOftenItIsTapped) {
-    EXPECT_EQ(Home()->playButtonText->text(), "PLAY") << "endless mode keeps the play label";
+    EXPECT_EQ(Home()->playButtonText->text(), "Level 1")
+        << "the home screen's switch starts a new player in level mode, named on the label";
     platform::Vector2 play = CentreOf(Home()->playButton.Get());
     platform::Vector2 background = CentreOf(Home()->backgroundButton.Get());
     Home()->playButton->OnPointerClickEvent().Invoke();
