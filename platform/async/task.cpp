@@ -4,9 +4,9 @@
 
 namespace platform::detail {
 
-void LogForgottenFailure(const std::exception_ptr& failure, const std::source_location& where) {
+void LogForgottenFailure(const std::exception_ptr& failure, const SourceLocation& where) {
     Log::Errorf("Unobserved failure of a forgotten task (forgotten at {}:{} in {}): {}",
-                where.file_name(), where.line(), where.function_name(), DescribeFailure(failure));
+                where.FileName(), where.Line(), where.FunctionName(), DescribeFailure(failure));
 }
 
 }  // namespace platform::detail

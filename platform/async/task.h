@@ -12,7 +12,6 @@
 #include <coroutine>
 #include <exception>
 #include <memory>
-#include <source_location>
 #include <stdexcept>
 #include <type_traits>
 #include <utility>
@@ -22,6 +21,7 @@
 #include "platform/async/scheduler.h"
 #include "platform/async/task_exceptions.h"
 #include "platform/async/task_state.h"
+#include "platform/core/source_location.h"
 
 namespace platform {
 
@@ -30,7 +30,7 @@ class Task;
 
 namespace detail {
 
-void LogForgottenFailure(const std::exception_ptr& failure, const std::source_location& where);
+void LogForgottenFailure(const std::exception_ptr& failure, const SourceLocation& where);
 
 template <class P>
 std::shared_ptr<FrameState> AwaitingFrame(std::coroutine_handle<P> h) {
@@ -147,7 +147,7 @@ class [[nodiscard]] Task {
 
     // Lets the task run on unobserved: a failure (other than a cancellation) is logged as
     // an error with its type, message and the place Forget was called from.
-    void Forget(std::source_location where = std::source_location::current()) const {
+    void Forget(SourceLocation where = SourceLocation::Current()) const {
         if (!state_)
             return;
         detail::TaskStateBase* s = state_.get();  // the state outlives its own callbacks

@@ -144,11 +144,13 @@ void UiSystem::Walk(Transform* t, WalkState st, Canvas* unit, std::vector<UiDraw
     }
     // Particle systems are the render layer's; only the exact type is looked for, which
     // keeps the walk cheap.
-    for (auto& comp : go->components())
-        if (typeid(*comp) == typeid(ParticleSystem) && comp->enabled() &&
+    for (auto& comp : go->components()) {
+        const Component& held = *comp;
+        if (typeid(held) == typeid(ParticleSystem) && comp->enabled() &&
             !comp->IsDestroyRequested())
             if (auto* ps = static_cast<ParticleSystem*>(comp.get()); ps->settings().drawOnCanvas)
                 add(nullptr, ps);
+    }
     if (RectMask* mask = node ? node->mask : nullptr; mask && mask->enabled()) {
         Rect r = mask->ScreenRect();
         st.clip = st.clipped ? Intersect(st.clip, r) : r;

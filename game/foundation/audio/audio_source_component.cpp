@@ -27,7 +27,7 @@ template <class Derived>
 void AudioSourceComponent<Derived>::Awake() {
     // The audio source is a required companion.
     if (!GetComponent<platform::AudioSource>())
-        gameObject()->AddComponent<platform::AudioSource>();
+        gameObject()->template AddComponent<platform::AudioSource>();
     SetDefaults();
 }
 
