@@ -1,13 +1,16 @@
-// Feeds arbitrary bytes to the remote configuration as if fetched, then reads every
-// section through its record mapping and the gameplay record's JSON-text tables. A
-// section the mapping accepts must write back and read the same; a refused one leaves a
-// record asset with the values it had.
+// Feeds arbitrary bytes to the remote configuration as if fetched after a good one, then
+// reads every section through its record mapping and the gameplay record's checked
+// tables. A section the mapping accepts must write back and read the same; a refused one
+// leaves a record asset with the values it had; the level list in use only ever holds
+// levels the game can play.
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "framework/config/json_record.h"
 #include "framework/config/kesto_framework_config_data.h"
@@ -16,6 +19,8 @@
 #include "fuzz/fuzz_support.h"
 #include "game/gameplay/levels/endless_level_configs.h"
 #include "game/gameplay/levels/endless_level_configs_data.h"
+#include "game/gameplay/levels/endless_level_tables.h"
+#include "game/gameplay/levels/level_settings.h"
 #include "game/meta/economy/game_configs_data.h"
 
 namespace {
@@ -33,6 +38,26 @@ std::optional<R> ReadSection(const framework::PlaceholderAppConfiguration& confi
     return record;
 }
 
+// A first configuration with a good level list, so the fuzz input meets tables to keep.
+constexpr std::string_view kGoodConfig = R"({"EndlessLevelConfigsData": {
+    "levelListSettings": "[{\"levelTarget\": 40, \"batches\": [{\"targets\": [{\"angle\": 90, \"length\": 3, \"type\": 1, \"speed\": -20, \"health\": 2}]}]}]",
+    "wordList": "[\"KESTO\"]"}})";
+
+void RequirePlayable(const std::vector<game::LevelSettings>& levels) {
+    for (const game::LevelSettings& level : levels) {
+        fuzzing::Require(level.levelTarget >= 1 && !level.batches.empty());
+        for (const game::BatchData& batch : level.batches) {
+            fuzzing::Require(!batch.targets.empty());
+            for (const game::TargetData& target : batch.targets) {
+                fuzzing::Require(target.length >= 1 && target.length <= 5);
+                fuzzing::Require(target.type == 0 || target.type == 1);
+                fuzzing::Require(target.health >= 0 && target.health <= 4);
+                fuzzing::Require(std::isfinite(target.angle) && std::isfinite(target.speed));
+            }
+        }
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -40,6 +65,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto config = std::make_shared<framework::PlaceholderAppConfiguration>();
     game::EndlessLevelConfigs endless(config);
     endless.Init();
+    fuzzing::Require(config->SetConfigText(kGoodConfig));
+    fuzzing::Require(endless.Data().LevelListSettings().size() == 1);
     const nlohmann::json before = framework::JsonRecord::ToJson(endless.Data());
 
     const bool taken = config->SetConfigText(fuzzing::AsText(data, size));
@@ -57,7 +84,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzzing::Require(framework::JsonRecord::ToJson(endless.Data()) == before);
 
     const game::EndlessLevelConfigsData& tuning = endless.Data();
-    (void)tuning.LevelListSettings();
+    std::vector<game::LevelSettings> levels = tuning.LevelListSettings();
+    RequirePlayable(levels);
+    // A list the check passed has nothing more to drop.
+    fuzzing::Require(game::EndlessLevelTables::Validated(levels, false).size() == levels.size());
+    // The record shows the text in use: an absent or unreadable list keeps the good one
+    // and its text.
+    game::EndlessLevelTexts shown;
+    shown.levelList = tuning.levelListSettings;
+    fuzzing::Require(game::EndlessLevelTables::Read(shown, nullptr, false).levels.size() ==
+                     levels.size());
     (void)tuning.ComboSettings();
     (void)tuning.DifficultySettings();
     (void)tuning.SkinBasicPriceSettings();
