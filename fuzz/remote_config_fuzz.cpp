@@ -45,7 +45,9 @@ constexpr std::string_view kGoodConfig = R"({"EndlessLevelConfigsData": {
 
 void RequirePlayable(const std::vector<game::LevelSettings>& levels) {
     for (const game::LevelSettings& level : levels) {
-        fuzzing::Require(level.levelTarget >= 1 && !level.batches.empty());
+        // A level written without batches is kept as it came; one whose batches all
+        // failed the check is not.
+        fuzzing::Require(level.levelTarget >= 1);
         for (const game::BatchData& batch : level.batches) {
             fuzzing::Require(!batch.targets.empty());
             for (const game::TargetData& target : batch.targets) {
