@@ -107,9 +107,8 @@ void RunView::BuildStage() {
     camera->SetBackgroundColor(RunPalette::kBackgroundBottom);
 
     GameObject* stage = GameObject::Create("Stage");
-    // A tall wash of the top colour fading into the bottom one, and a soft light
-    // behind the ring.
-    Sprite(stage, "Wash", "glow", RunPalette::kBackgroundTop, 0, {0, 2.5f, 0}, 8);
+    // A soft light behind the ring over the night colour (a wider wash costs more fill
+    // than the frame budget allows on the software renderer).
     Sprite(stage, "RingGlow", "glow", RunPalette::kRingGlow.WithAlpha(0.4f), 2, {0, 0, 0}, 5.2f);
     Sprite(stage, "Ring", "ring", RunPalette::kRing, 3);
     // A faint inner track: the arm's sweep reads as a dial.

@@ -22,7 +22,7 @@ struct RunView {
     static constexpr float kCameraY = 0.5f;
     static constexpr float kScoreBoardY = 3.3f;
     static constexpr float kProgressBarY = 820;  // design units from the centre
-    static constexpr float kFeverBarY = -790;
+    static constexpr float kFeverBarY = -850;
 
     // The camera and the stage behind the ring.
     static void BuildStage();
