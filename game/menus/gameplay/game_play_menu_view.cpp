@@ -5,6 +5,7 @@
 #include "game/gameplay/game_state/game_service.h"
 #include "game/menus/common/menu_frame.h"
 #include "game/menus/gameplay/game_play_menu.h"
+#include "game/meta/economy/currency_counter_view.h"
 #include "game/ui/buttons/default_button.h"
 #include "game/ui/hud/ui_kit.h"
 #include "game/ui/hud/ui_palette.h"
@@ -55,6 +56,7 @@ GamePlayMenu* GamePlayMenuView::Build(platform::Transform* canvas) {
 
     GamePlayMenu* menu = BasePanel::AddTo<GamePlayMenu>(frame.root);
     menu_frame_detail::Finish(frame, menu);
+    BuildCurrencyBar(frame.topBar, menu->panels);
     menu->progressBarAnchor = progress;
     menu->feverBarAnchor = fever;
     menu->shieldButton = BuildShieldOffer(root);

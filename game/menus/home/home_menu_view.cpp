@@ -4,8 +4,11 @@
 #include "game/gameplay/mode_switch/endless_toggle_view.h"
 #include "game/menus/common/level_indicator_handler.h"
 #include "game/menus/common/menu_frame.h"
+#include "game/menus/common/run_links.h"
 #include "game/menus/common/settings_button_handler.h"
 #include "game/menus/home/home_menu.h"
+#include "game/meta/economy/currency_counter_view.h"
+#include "game/meta/economy/key_panel_handler.h"
 #include "game/ui/buttons/default_button.h"
 #include "game/ui/hud/ui_kit.h"
 #include "game/ui/hud/ui_palette.h"
@@ -77,6 +80,9 @@ HomeMenu* HomeMenuView::Build(platform::Transform* canvas) {
 
     HomeMenu* menu = BasePanel::AddTo<HomeMenu>(frame.root);
     menu_frame_detail::Finish(frame, menu);
+    KeyPanelHandler::SetFeatureGate(
+        [](std::string_view feature) { return RunLinks::IsFeatureUnlocked(feature); });
+    BuildCurrencyBar(frame.topBar, menu->panels);
     menu->backgroundButton = BaseButton::AddTo<DefaultButton>(background->gameObject());
     menu->playButton = play;
     menu->playButtonText = playText;

@@ -3,6 +3,7 @@
 #include "game/foundation/scenes/scene_view_parts.h"
 #include "game/meta/economy/currency_palette.h"
 #include "game/meta/economy/currency_panel_handler.h"
+#include "game/meta/economy/currency_service.h"
 #include "game/meta/economy/flow/kesto_flow_handler.h"
 #include "game/meta/economy/key_panel_handler.h"
 #include "platform/ui/image.h"
@@ -125,6 +126,22 @@ KeyPanelHandler* BuildKeyRow(platform::Transform* parent,
     if (!panel->keys.empty())
         panel->currencyIcon = panel->keys[panel->keys.size() / 2];
     return panel;
+}
+
+void BuildCurrencyBar(platform::RectTransform* bar, std::vector<platform::Ref<BasePanel>>& panels) {
+    const auto& assets = Kesto::Settings()->CurrencyScriptables();
+    auto asset = [&](int index) -> std::shared_ptr<const CurrencyScriptable> {
+        return static_cast<std::size_t>(index) < assets.size()
+                   ? assets[static_cast<std::size_t>(index)]
+                   : nullptr;
+    };
+    platform::Transform* parent = bar->transform();
+    if (auto gems = asset(CurrencyService::Gems))
+        panels.emplace_back(BuildCurrencyCounter(parent, gems, {0, 0}, {0, 0.5f}));
+    if (auto tickets = asset(CurrencyService::SkipItTickets))
+        panels.emplace_back(BuildCurrencyCounter(parent, tickets, {372, 0}, {0, 0.5f}));
+    if (auto keys = asset(CurrencyService::Keys))
+        panels.emplace_back(BuildKeyRow(parent, keys, {592, 0}, {0, 0.5f}));
 }
 
 platform::GameObject* BuildCurrencyCanvas(platform::Transform* parent) {

@@ -4,17 +4,22 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "game/meta/economy/currency_scriptable.h"
 #include "platform/core/math.h"
 
+#include "platform/core/object.h"
+
 namespace platform {
 class GameObject;
+class RectTransform;
 class Transform;
 }  // namespace platform
 
 namespace game {
 
+class BasePanel;
 class CurrencyPanelHandler;
 class KeyPanelHandler;
 
@@ -38,6 +43,10 @@ KeyPanelHandler* BuildKeyRow(platform::Transform* parent,
                              std::shared_ptr<const CurrencyScriptable> currency,
                              platform::Vector2 anchoredPosition, platform::Vector2 anchor,
                              int slots = 3);
+// The counters of the settings' currencies along a bar, from its left edge: gems,
+// skip-it tickets, then the key row (last, since it stays hidden while the chest is
+// locked). Each is added to panels, so it appears and hides with the bar's owner.
+void BuildCurrencyBar(platform::RectTransform* bar, std::vector<platform::Ref<BasePanel>>& panels);
 // The screen canvas tagged "CurrencyCanvas", drawn above every other one.
 platform::GameObject* BuildCurrencyCanvas(platform::Transform* parent = nullptr);
 
