@@ -16,6 +16,7 @@ class Texture2D;
 struct SpriteBorder {
     float left = 0, bottom = 0, right = 0, top = 0;
     bool IsZero() const { return left == 0 && bottom == 0 && right == 0 && top == 0; }
+    bool operator==(const SpriteBorder&) const = default;
 };
 
 class Sprite {

@@ -1,5 +1,6 @@
-// The one atlas of generated shapes, built on first use: every sprite the game draws
-// (there is no art). Shapes are white with grey shading so a renderer's colour tints them.
+// The one atlas of generated shapes, loaded on first use from what the atlas generator
+// drew at build time (AtlasFile): every sprite the game draws (there is no art). Shapes
+// are white with grey shading so a renderer's colour tints them.
 //
 // Shapes (name: pixels, world size at 100 pixels per unit, pivot, outline):
 //   "square"        32 x 32   plain plate, pivot centre; border 8 for nine-slice
@@ -19,6 +20,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/render/atlas_drawing.h"
 #include "platform/render/sprite.h"
 #include "platform/render/texture.h"
 
@@ -37,13 +39,18 @@ class SpriteAtlas {
     const Texture2D& texture() const { return *texture_; }
 
     // Ring geometry every arc shares, in world units.
-    static constexpr float kRingOuterRadius = 2.56f;
-    static constexpr float kRingInnerRadius = 2.16f;
-    static constexpr float kPixelsPerUnit = 100.0f;
+    static constexpr float kRingOuterRadius = AtlasDrawing::kRingOuterRadius;
+    static constexpr float kRingInnerRadius = AtlasDrawing::kRingInnerRadius;
+    static constexpr float kPixelsPerUnit = AtlasDrawing::kPixelsPerUnit;
 
-    SpriteAtlas();  // builds the shapes; use Shared() unless a test wants its own
+    // The built atlas, or the shapes drawn here (with a warning) when it cannot be read;
+    // use Shared() unless a test wants its own.
+    SpriteAtlas();
+    explicit SpriteAtlas(const AtlasDrawing& drawing);
 
   private:
+    void Take(const AtlasDrawing& drawing);
+
     std::unique_ptr<Texture2D> texture_;
     std::vector<std::unique_ptr<Sprite>> sprites_;
 };

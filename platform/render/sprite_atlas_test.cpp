@@ -1,5 +1,16 @@
 #include "platform/render/sprite_atlas.h"
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "platform/render/atlas_drawing.h"
+#include "platform/render/atlas_file.h"
 #include "platform/render/texture.h"
+#include "platform/testing/test_world.h"
 
 #include <gtest/gtest.h>
 
@@ -126,6 +137,152 @@ TEST(SpriteAtlasTest, NamesAreUniqueAndUnknownNamesGiveNothing) {
     for (const auto& n : names)
         EXPECT_EQ(atlas.Find(n)->texture(), &atlas.texture());
 }
+
+// --- the atlas built at build time ---
+
+void ExpectSameDrawing(const AtlasDrawing& loaded, const AtlasDrawing& drawn) {
+    ASSERT_EQ(loaded.width, drawn.width);
+    ASSERT_EQ(loaded.height, drawn.height);
+    EXPECT_TRUE(loaded.pixels == drawn.pixels) << "the picture differs from the drawing";
+    ASSERT_EQ(loaded.sprites.size(), drawn.sprites.size());
+    for (std::size_t i = 0; i < drawn.sprites.size(); ++i)
+        EXPECT_TRUE(loaded.sprites[i] == drawn.sprites[i]) << drawn.sprites[i].name;
+}
+
+// What the game loads at start must be exactly what the generator draws, outlines to the
+// last bit: a stale or lossy file would change colliders and pictures unseen.
+TEST(SpriteAtlasFileTest, TheBuiltAtlasIsWhatTheGeneratorDraws) {
+    const AtlasDrawing drawn = AtlasDrawing::Draw();
+    std::string error;
+    std::optional<AtlasDrawing> built = AtlasFile::Read(AtlasFile::Directory(), error);
+    ASSERT_TRUE(built) << error;
+    ExpectSameDrawing(*built, drawn);
+
+    const SpriteAtlas& shared = SpriteAtlas::Shared();
+    EXPECT_TRUE(shared.texture().pixels() == drawn.pixels);
+    ASSERT_EQ(shared.Names().size(), drawn.sprites.size());
+    for (const AtlasSpriteLayout& layout : drawn.sprites) {
+        const Sprite* s = shared.Find(layout.name);
+        ASSERT_NE(s, nullptr) << layout.name;
+        EXPECT_EQ(s->textureRect(), layout.rect) << layout.name;
+        EXPECT_EQ(s->pivot(), layout.pivot) << layout.name;
+        EXPECT_EQ(s->GetPhysicsShape(0), layout.outline) << layout.name;
+    }
+}
+
+// A small atlas: two sprites on a 6 x 4 picture.
+AtlasDrawing SmallDrawing() {
+    AtlasDrawing d;
+    d.width = 6;
+    d.height = 4;
+    for (int i = 0; i < d.width * d.height; ++i)
+        d.pixels.push_back(
+            {static_cast<std::uint8_t>(i * 10), 200, 30, static_cast<std::uint8_t>(255 - i)});
+    d.sprites.push_back({"plate",
+                         {0, 0, 3, 4},
+                         {0.5f, 0.25f},
+                         {1, 1, 1, 1},
+                         {{-0.015f, -0.01f}, {0.015f, -0.01f}, {0.0f, 0.03f}}});
+    d.sprites.push_back(
+        {"dot", {3, 1, 2, 2}, {0.5f, 0.5f}, {}, {{0.1f, 0.2f}, {-0.3f, 0.1f}, {0.1f, -1e-7f}}});
+    return d;
+}
+
+TEST(SpriteAtlasFileTest, WrittenFilesReadBackTheSame) {
+    testing::TempDir dir;
+    std::string error;
+    ASSERT_TRUE(AtlasFile::Write(SmallDrawing(), dir.path(), error)) << error;
+    std::optional<AtlasDrawing> read = AtlasFile::Read(dir.path(), error);
+    ASSERT_TRUE(read) << error;
+    ExpectSameDrawing(*read, SmallDrawing());
+}
+
+struct AtlasDamage {
+    const char* name;
+    std::function<void(const testing::TempDir&)> damage;
+    const char* reason;  // a part of the error
+};
+
+std::string LayoutOf(const testing::TempDir& dir) {
+    return testing::ReadFileText(dir.File(AtlasFile::kLayoutName));
+}
+
+class SpriteAtlasDamageTest : public ::testing::TestWithParam<AtlasDamage> {};
+
+// A damaged or missing file is refused whole with the reason, and the atlas of the
+// program is then drawn at start with a warning, so the game still has every shape.
+TEST_P(SpriteAtlasDamageTest, IsRefusedAndTheShapesAreDrawnInstead) {
+    testing::TempDir dir;
+    std::string error;
+    ASSERT_TRUE(AtlasFile::Write(SmallDrawing(), dir.path(), error)) << error;
+    GetParam().damage(dir);
+    EXPECT_FALSE(AtlasFile::Read(dir.path(), error));
+    EXPECT_NE(error.find(GetParam().reason), std::string::npos) << error;
+
+    testing::TestWorld tw;
+    ::setenv("KESTO_SHAPE_ATLAS_DIR", dir.path().c_str(), 1);
+    SpriteAtlas fallback;
+    ::unsetenv("KESTO_SHAPE_ATLAS_DIR");
+    EXPECT_TRUE(tw.LogContains("drawing the shapes instead", LogLevel::Warning));
+    EXPECT_EQ(fallback.Names(), SpriteAtlas::Shared().Names());
+    EXPECT_TRUE(fallback.texture().pixels() == SpriteAtlas::Shared().texture().pixels());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Damages, SpriteAtlasDamageTest,
+    ::testing::Values(AtlasDamage{"NoPicture",
+                                  [](const testing::TempDir& d) {
+                                      std::filesystem::remove(d.File(AtlasFile::kPictureName));
+                                  },
+                                  "ShapeAtlas.png"},
+                      AtlasDamage{"NoLayout",
+                                  [](const testing::TempDir& d) {
+                                      std::filesystem::remove(d.File(AtlasFile::kLayoutName));
+                                  },
+                                  "ShapeAtlas.outlines"},
+                      AtlasDamage{"PictureNotAPng",
+                                  [](const testing::TempDir& d) {
+                                      testing::WriteFileText(d.File(AtlasFile::kPictureName),
+                                                             "not a picture");
+                                  },
+                                  "cannot read"},
+                      AtlasDamage{"LayoutCutShort",
+                                  [](const testing::TempDir& d) {
+                                      std::string text = LayoutOf(d);
+                                      testing::WriteFileText(d.File(AtlasFile::kLayoutName),
+                                                             text.substr(0, text.size() - 12));
+                                  },
+                                  "cut short"},
+                      AtlasDamage{"LayoutOfAnotherVersion",
+                                  [](const testing::TempDir& d) {
+                                      std::string text = LayoutOf(d);
+                                      text[text.find(" 1\n") + 1] = '2';
+                                      testing::WriteFileText(d.File(AtlasFile::kLayoutName), text);
+                                  },
+                                  "version 1"},
+                      AtlasDamage{"SpriteOutsideThePicture",
+                                  [](const testing::TempDir& d) {
+                                      std::string text = LayoutOf(d);
+                                      text.replace(text.find("sprite dot 3 1"), 14,
+                                                   "sprite dot 5 1");
+                                      testing::WriteFileText(d.File(AtlasFile::kLayoutName), text);
+                                  },
+                                  "outside"},
+                      AtlasDamage{"PictureOfAnotherSize",
+                                  [](const testing::TempDir& d) {
+                                      std::string text = LayoutOf(d);
+                                      text.replace(text.find("atlas 6 4"), 9, "atlas 6 5");
+                                      testing::WriteFileText(d.File(AtlasFile::kLayoutName), text);
+                                  },
+                                  "the layout says 6 x 5"},
+                      AtlasDamage{"NotANumber",
+                                  [](const testing::TempDir& d) {
+                                      std::string text = LayoutOf(d);
+                                      text.replace(text.find("sprite dot 3"), 12, "sprite dot nan");
+                                      testing::WriteFileText(d.File(AtlasFile::kLayoutName), text);
+                                  },
+                                  "malformed"}),
+    [](const ::testing::TestParamInfo<AtlasDamage>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace platform
