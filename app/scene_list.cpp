@@ -1,15 +1,15 @@
 #include "app/runner.h"
 
 #include "framework/startup/loading_scene_view.h"
-#include "game/foundation/scenes/game_scene_view.h"
-#include "game/foundation/scenes/main_scene_view.h"
-#include "game/foundation/scenes/meta_scene_view.h"
 #include "game/foundation/services/service_injection.h"
 #include "game/gameplay/game_state/game_state_view.h"
 #include "game/gameplay/run/run_view.h"
 #include "game/gameplay/targets/targets_view.h"
 #include "game/menus/game_menus_view.h"
 #include "game/meta/economy/meta_services_view.h"
+#include "game/scenes/game_scene_view.h"
+#include "game/scenes/main_scene_view.h"
+#include "game/scenes/meta_scene_view.h"
 #include "platform/core/world.h"
 #include "platform/di/project_context.h"
 

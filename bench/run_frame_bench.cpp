@@ -79,7 +79,7 @@ struct RunScene {
         world->BeginConstruction();
         platform::GameObject* services = platform::GameObject::Create("Services");
         auto* data = services->AddComponent<game::DataService>();
-        data->InjectDependencies({nullptr, nullptr, configs, nullptr});
+        data->InjectDependencies({{configs}});
         auto* pool =
             platform::GameObject::Create("TargetPool")->AddComponent<game::TargetPoolService>();
         pool->UseDefaultTemplates();

@@ -17,10 +17,10 @@
 #include "framework/config/kesto_standard_setup_config_data.h"
 #include "framework/config/placeholder_app_configuration.h"
 #include "fuzz/fuzz_support.h"
+#include "game/foundation/player/level_settings.h"
 #include "game/gameplay/levels/endless_level_configs.h"
 #include "game/gameplay/levels/endless_level_configs_data.h"
 #include "game/gameplay/levels/endless_level_tables.h"
-#include "game/gameplay/levels/level_settings.h"
 #include "game/meta/economy/game_configs_data.h"
 
 namespace {

@@ -89,7 +89,7 @@ class RunFixture : public platform::testing::WorldTest {
         world().BeginConstruction();
         platform::GameObject* services = platform::GameObject::Create("Services");
         data = services->AddComponent<DataService>();
-        data->InjectDependencies({nullptr, nullptr, configs, nullptr});
+        data->InjectDependencies({{configs}});
         platform::GameObject* poolObject = platform::GameObject::Create("TargetPool");
         pool = poolObject->AddComponent<TargetPoolService>();
         pool->UseDefaultTemplates();

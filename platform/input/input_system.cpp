@@ -4,7 +4,6 @@
 
 #include "platform/core/log.h"
 #include "platform/core/world.h"
-#include "platform/ui/event_system.h"
 
 namespace platform {
 
@@ -181,6 +180,16 @@ void InputSystem::Raise(Event<const Finger&>& e, const Finger& f) {
     e.Invoke(f);
 }
 
+PointerSignal InputSystem::Route(PointerPhase phase, Vector2 screen, int id, double t) {
+    PointerSignal s;
+    s.phase = phase;
+    s.screenPosition = screen;
+    s.fingerId = id;
+    s.timestamp = t;
+    Pointer.Invoke(s);
+    return s;
+}
+
 void InputSystem::PointerDown(int id, Vector2 screen, double t) {
     if (Finger* old = Find(id))
         PointerUp(id, old->screen_, t, true);  // its release was lost
@@ -195,9 +204,9 @@ void InputSystem::PointerDown(int id, Vector2 screen, double t) {
     fingers_.push_back(std::move(made));
 
     // The UI hears of it first.
-    auto& ui = EventSystem::Current();
-    f.startedOverGui_ = ui.ProcessPointer(PointerPhase::Down, screen, id, t);
-    f.overGui_ = ui.IsPointerOverUI(id);
+    PointerSignal s = Route(PointerPhase::Down, screen, id, t);
+    f.startedOverGui_ = s.taken;
+    f.overGui_ = s.over;
 
     if (primaryId_ < 0) {
         primaryId_ = id;
@@ -216,9 +225,7 @@ void InputSystem::PointerMove(int id, Vector2 screen, double t) {
     f->screen_ = screen;
     f->design_ = ScreenToDesign(screen);
     f->timestamp_ = t;
-    auto& ui = EventSystem::Current();
-    ui.ProcessPointer(PointerPhase::Move, screen, id, t);
-    f->overGui_ = ui.IsPointerOverUI(id);
+    f->overGui_ = Route(PointerPhase::Move, screen, id, t).over;
     if (primaryId_ == id)
         primaryPosition_ = screen;
     Raise(FingerMove, *f);
@@ -234,9 +241,7 @@ void InputSystem::PointerUp(int id, Vector2 screen, double t, bool cancelled) {
     f->set_ = false;
     f->upFrame_ = true;
     f->cancelled_ = cancelled;
-    auto& ui = EventSystem::Current();
-    ui.ProcessPointer(cancelled ? PointerPhase::Cancel : PointerPhase::Up, screen, id, t);
-    f->overGui_ = ui.IsPointerOverUI(id);
+    f->overGui_ = Route(cancelled ? PointerPhase::Cancel : PointerPhase::Up, screen, id, t).over;
     if (primaryId_ == id) {
         primaryId_ = -1;
         primaryWentUp_ = true;

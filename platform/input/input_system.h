@@ -1,11 +1,11 @@
 // The world's fingers and keys, read once a frame at the input poll from the window's
 // event queue (RawInputQueue), from scripted taps and from tests.
 //
-// UI first, then the world: every finger event goes to the UI's event system before
-// anything else hears of it. FingerDown / FingerUp tell of every finger (with
-// StartedOverGui set when the UI took the press); WorldFingerDown / WorldFingerUp tell
-// only of fingers that went down outside the UI, for gameplay that must never react to
-// a tap on a button.
+// UI first, then the world: every finger event is raised as a PointerSignal, which the
+// UI's event system listens to, before anything else hears of it. FingerDown / FingerUp tell of
+// every finger (with StartedOverGui set when the UI took the press); WorldFingerDown /
+// WorldFingerUp tell only of fingers that went down outside the UI, for gameplay that must never
+// react to a tap on a button.
 #pragma once
 
 #include <cstdint>
@@ -19,6 +19,7 @@
 #include "platform/core/world_service.h"
 #include "platform/input/finger.h"
 #include "platform/input/key_code.h"
+#include "platform/input/pointer_signal.h"
 #include "platform/input/tap_script.h"
 #include "platform/render/raw_input_queue.h"
 
@@ -34,7 +35,9 @@ class InputSystem final : public WorldService {
 
     static InputSystem& Current();
 
-    // Raised during the input poll, in the order the events happened.
+    // Raised during the input poll, in the order the events happened. Pointer comes
+    // first, for the router that may take the finger (the UI).
+    Event<PointerSignal&> Pointer;
     Event<const Finger&> FingerDown;
     Event<const Finger&> FingerMove;
     Event<const Finger&> FingerUp;
@@ -86,6 +89,7 @@ class InputSystem final : public WorldService {
     Finger* Find(int id);
     double Seconds(std::int64_t nanos) const;
     void Raise(Event<const Finger&>& e, const Finger& f);
+    PointerSignal Route(PointerPhase phase, Vector2 screen, int id, double t);
 
     World& world_;
     std::vector<std::unique_ptr<Finger>> fingers_;

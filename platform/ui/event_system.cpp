@@ -4,6 +4,7 @@
 
 #include "platform/core/game_object.h"
 #include "platform/core/world.h"
+#include "platform/input/input_system.h"
 #include "platform/ui/pointer_handlers.h"
 #include "platform/ui/ui_system.h"
 
@@ -62,7 +63,16 @@ std::vector<GameObject*> Chain(GameObject* go) {
 
 }  // namespace
 
-EventSystem::EventSystem(World& world) : world_(world) {}
+EventSystem::EventSystem(World& world) : world_(world), input_(world.Service<InputSystem>()) {
+    pointerToken_ = input_.Pointer.Add([this](PointerSignal& s) {
+        s.taken = ProcessPointer(s.phase, s.screenPosition, s.fingerId, s.timestamp);
+        s.over = IsPointerOverUI(s.fingerId);
+    });
+}
+
+EventSystem::~EventSystem() {
+    input_.Pointer.Remove(pointerToken_);
+}
 
 EventSystem& EventSystem::Current() {
     return World::Current().Service<EventSystem>();

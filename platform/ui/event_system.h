@@ -1,4 +1,5 @@
-// Routes fingers to the UI: the input layer hands every finger event here first; a tap
+// Routes fingers to the UI: it listens to the input layer's pointer signal, which comes
+// before every other finger event; a tap
 // that lands on a UI raycast target is the UI's, anything else falls through to the
 // world. Also answers whether a finger is over the UI, for gameplay that ignores those.
 //
@@ -8,6 +9,7 @@
 #include <map>
 #include <vector>
 
+#include "platform/core/event.h"
 #include "platform/core/math.h"
 #include "platform/core/world_service.h"
 #include "platform/ui/pointer_event_data.h"
@@ -15,11 +17,15 @@
 
 namespace platform {
 
+class InputSystem;
 class World;
 
 class EventSystem : public WorldService {
   public:
     explicit EventSystem(World& world);
+    ~EventSystem() override;
+    EventSystem(const EventSystem&) = delete;
+    EventSystem& operator=(const EventSystem&) = delete;
 
     // The event system of the current world (made on first use).
     static EventSystem& Current();
@@ -67,6 +73,9 @@ class EventSystem : public WorldService {
     void UpdateHover(Finger& f, GameObject* over);
 
     World& world_;
+    // Made before this service (its constructor asks for it), so it is destroyed after.
+    InputSystem& input_;
+    EventToken pointerToken_ = 0;
     std::map<int, Finger> fingers_;
     float dragThreshold_ = 10;
     float multiTapTime_ = 0.3f;

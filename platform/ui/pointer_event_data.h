@@ -6,12 +6,11 @@
 
 #include "platform/core/math.h"
 #include "platform/core/object.h"
+#include "platform/input/pointer_signal.h"
 
 namespace platform {
 
 class GameObject;
-
-enum class PointerPhase { Down, Move, Up, Cancel };
 
 struct PointerEventData {
     int fingerId = 0;

@@ -12,6 +12,7 @@
 #include "platform/render/sorting_layer.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
+#include "platform/ui/event_system.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/layout_rebuilder.h"
 #include "platform/ui/rect_mask.h"
@@ -57,7 +58,11 @@ void DrawParticles(const ParticleSystem& ps, float alpha, RenderList& list, Canv
 
 }  // namespace
 
-UiSystem::UiSystem(World& world) : world_(world) {}
+// The event system comes with the UI, so that fingers reach the UI's elements from the
+// first input poll on.
+UiSystem::UiSystem(World& world) : world_(world) {
+    world.Service<EventSystem>();
+}
 
 UiSystem& UiSystem::Current() {
     return World::Current().Service<UiSystem>();

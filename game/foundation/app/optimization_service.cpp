@@ -37,8 +37,9 @@ int FrameCount() {
 }  // namespace
 
 framework::KestoStandardSetupConfigData OptimizationService::Config() const {
-    return standardSetupConfigs ? standardSetupConfigs->data
-                                : framework::KestoStandardSetupConfigData{};
+    // The record's own look-up, which this method's name hides.
+    auto record = BaseServiceCommon::Config<framework::KestoStandardSetupConfigs>();
+    return record ? record->data : framework::KestoStandardSetupConfigData{};
 }
 
 std::string OptimizationService::QualityKey() const {

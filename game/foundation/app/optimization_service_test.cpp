@@ -40,7 +40,7 @@ class OptimizationServiceTest : public platform::testing::WorldTest {
         world().BeginConstruction();
         platform::GameObject* go = platform::GameObject::Create("Services");
         optimization = go->AddComponent<OptimizationService>();
-        optimization->InjectDependencies({configs});
+        optimization->InjectDependencies({{configs}});
         counter = withCounter ? go->AddComponent<FPSCounter>() : nullptr;
         world().EndConstruction();
     }

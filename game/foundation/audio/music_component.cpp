@@ -7,8 +7,8 @@
 #include "game/foundation/audio/music_service.h"
 #include "game/foundation/audio/music_type.h"
 #include "game/foundation/services/kesto.h"
+#include "platform/audio/audio_tweens.h"
 #include "platform/core/objects.h"
-#include "platform/tween/audio_tweens.h"
 
 namespace game {
 

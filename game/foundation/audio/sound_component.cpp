@@ -5,8 +5,8 @@
 #include "game/foundation/audio/sound_service.h"
 #include "game/foundation/audio/sound_type.h"
 #include "game/foundation/services/kesto.h"
+#include "platform/audio/audio_tweens.h"
 #include "platform/core/log.h"
-#include "platform/tween/audio_tweens.h"
 
 namespace game {
 

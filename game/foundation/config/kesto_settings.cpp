@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "game/meta/achievements/achievement.h"
 #include "platform/core/log.h"
 #include "platform/json/json_field.h"
 #include "platform/storage/resources.h"
@@ -46,28 +45,6 @@ bool ReadScene(const Json& asset, const char* key, SceneReference& out, std::str
     return true;
 }
 
-// The elements of a list member; false only when the member is there but not an array.
-template <class F>
-bool ForEachElement(const Json& asset, const char* key, std::string& error, F&& f) {
-    const Json* list = JsonField::Find(asset, key);
-    if (!list || list->is_null())
-        return true;
-    if (!list->is_array()) {
-        error = fmt::format("\"{}\" is {}, not a list", key, JsonField::TypeName(*list));
-        return false;
-    }
-    for (std::size_t i = 0; i < list->size(); ++i)
-        if (!f((*list)[i], fmt::format("{}[{}]", key, i)))
-            return false;
-    return true;
-}
-
-std::string TypeOfElement(const Json& element) {
-    std::string type;
-    JsonField::Get(element, "$type", type);
-    return type;
-}
-
 }  // namespace
 
 std::shared_ptr<KestoSettings> KestoSettings::FromJson(const Json& asset, std::string& error) {
@@ -87,62 +64,13 @@ std::shared_ptr<KestoSettings> KestoSettings::FromJson(const Json& asset, std::s
         !ReadScene(asset, "metaScene", s->metaScene, error))
         return nullptr;
 
-    bool ok = ForEachElement(
-        asset, "currencyScriptables", error, [&](const Json& e, const std::string& at) {
-            auto currency = std::make_shared<CurrencyScriptable>();
-            if (!CurrencyScriptable::Fields().ReadMembers(e, *currency, at, error))
-                return false;
-            s->currencyScriptables.push_back(std::move(currency));
-            return true;
-        });
-    ok = ok && ForEachElement(
-                   asset, "achievementSets", error, [&](const Json& set, const std::string& at) {
-                       auto made = std::make_shared<AchievementSet>();
-                       bool setOk = ForEachElement(
-                           set, "achievements", error, [&](const Json& e, const std::string& item) {
-                               std::string type = TypeOfElement(e);
-                               std::optional<AchievementKind> kind = AchievementKindFromName(type);
-                               if (!kind) {
-                                   platform::Log::Warningf(
-                                       "KestoSettings: {}.{} has the unknown achievement type "
-                                       "\"{}\"; left out",
-                                       at, item, type);
-                                   return true;
-                               }
-                               std::shared_ptr<AchievementBase> achievement =
-                                   MakeAchievement(*kind);
-                               if (!AchievementBase::Fields().ReadMembers(e, *achievement,
-                                                                          at + "." + item, error))
-                                   return false;
-                               made->achievements.push_back(std::move(achievement));
-                               return true;
-                           });
-                       if (!setOk)
-                           return false;
-                       s->achievementSets.push_back(std::move(made));
-                       return true;
-                   });
-    ok = ok &&
-         ForEachElement(asset, "PopupConditions", error, [&](const Json& e, const std::string& at) {
-             std::string type = TypeOfElement(e);
-             std::shared_ptr<PopupConditionBase> condition = PopupConditionBase::Create(type);
-             if (!condition) {
-                 platform::Log::Warningf(
-                     "KestoSettings: {} has the unknown popup condition type \"{}\"; left out", at,
-                     type);
-                 return true;
-             }
-             std::string why;
-             if (!condition->ReadSettings(e, why)) {
-                 error = fmt::format("{}: {}", at, why);
-                 return false;
-             }
-             s->PopupConditions.push_back(std::move(condition));
-             return true;
-         });
-    if (!ok)
-        return nullptr;
+    s->asset_ = asset;
     return s;
+}
+
+void KestoSettings::LogUnreadableSection(const char* key, const std::string& error) {
+    platform::Log::Errorf("The settings asset \"{}\" has an unreadable \"{}\" ({}); using none",
+                          kAssetName, key, error);
 }
 
 std::shared_ptr<KestoSettings> KestoSettings::Load() {

@@ -256,7 +256,8 @@ void DataService::SetIsHapticEnabled(bool value) {
 }
 
 bool DataService::IsClassicEndlessEnabled() const {
-    bool fallback = endlessLevelConfigs && endlessLevelConfigs->data.isClassicEndlessDefault;
+    std::shared_ptr<ILevelListSource> source = Config<ILevelListSource>();
+    bool fallback = source && source->IsClassicEndlessDefault();
     return GetFlag("IsClassicEndlessEnabled", fallback);
 }
 void DataService::SetIsClassicEndlessEnabled(bool value) {
@@ -296,11 +297,12 @@ std::vector<LevelSettings> DataService::LevelListSettings() const {
     const std::vector<LevelSettings>& levels = WorldStatic<LevelListOverride>::Get().levels;
     if (!levels.empty())
         return levels;
-    if (!endlessLevelConfigs) {
+    std::shared_ptr<ILevelListSource> source = Config<ILevelListSource>();
+    if (!source) {
         platform::Log::Warning("DataService has no endless level config; the level list is empty");
         return {};
     }
-    return endlessLevelConfigs->data.LevelListSettings();
+    return source->LevelListSettings();
 }
 
 void DataService::SetLevelSettings(std::vector<LevelSettings> levels) {

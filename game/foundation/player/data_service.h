@@ -10,9 +10,10 @@
 #include <string_view>
 #include <vector>
 
+#include "game/foundation/player/i_level_list_source.h"
+#include "game/foundation/player/level_settings.h"
 #include "game/foundation/player/player_data.h"
 #include "game/foundation/services/base_service.h"
-#include "game/gameplay/levels/level_settings.h"
 #include "platform/core/event.h"
 #include "platform/core/math.h"
 

@@ -9,6 +9,7 @@
 
 #include "game/foundation/save/save_serializer.h"
 #include "game/foundation/save/save_service.h"
+#include "game/testing/fake_level_list_record.h"
 #include "platform/core/objects.h"
 #include "platform/storage/preferences.h"
 #include "platform/testing/test_world.h"
@@ -25,10 +26,11 @@ class DataServiceTest : public platform::testing::WorldTest {
   protected:
     // Builds the service; the subscription is in place before it starts, as the
     // achievement service's would be.
-    DataService* Start(std::shared_ptr<EndlessLevelConfigs> endless = nullptr) {
+    DataService* Start(std::shared_ptr<testing::FakeLevelListRecord> levelList = nullptr) {
         world().BeginConstruction();
         data = platform::GameObject::Create("Services")->AddComponent<DataService>();
-        data->InjectDependencies({nullptr, nullptr, std::move(endless), nullptr});
+        data->InjectDependencies(levelList ? testing::WithRecords({levelList})
+                                           : ServiceDependencies{});
         data->OnDataUpdated.Add([this] { ++updates; });
         world().EndConstruction();
         return data;
@@ -373,11 +375,11 @@ TEST_F(DataServiceTest, TheHapticsFlagDrivesTheSwitchAndStopsAPlayingPattern) {
 }
 
 TEST_F(DataServiceTest, ClassicEndlessAndTheLevelListFollowTheConfigUnlessOverridden) {
-    auto endless = std::make_shared<EndlessLevelConfigs>();
-    endless->data.isClassicEndlessDefault = true;
-    endless->data.levelListSettings =
-        R"([{"levelTarget": 30, "batches": []}, {"isHard": true, "levelTarget": 1}])";
-    Start(endless);
+    auto levelList = std::make_shared<testing::FakeLevelListRecord>();
+    levelList->classicEndlessDefault = true;
+    levelList->levels = {LevelSettings{.levelTarget = 30},
+                         LevelSettings{.isHard = true, .levelTarget = 1}};
+    Start(levelList);
     EXPECT_TRUE(data->IsClassicEndlessEnabled());
     data->SetIsClassicEndlessEnabled(false);
     EXPECT_FALSE(data->IsClassicEndlessEnabled());

@@ -6,9 +6,8 @@
 
 #include "framework/config/kesto_standard_setup_configs.h"
 #include "framework/contracts/i_kesto_framework_gateway.h"
+#include "game/foundation/scenes/i_loading_screen.h"
 #include "game/foundation/scenes/i_target_pool.h"
-#include "game/ui/panels/loading_panel.h"
-#include "game/ui/panels/panel_service.h"
 #include "platform/async/routines.h"
 #include "platform/async/task_exceptions.h"
 #include "platform/async/tasks.h"
@@ -41,13 +40,14 @@ void EraseFirst(std::vector<T>& list, const T& value) {
 }
 
 // Fully shown: not on its way in, nor on its way out.
-bool IsShown(const LoadingPanel& panel) {
-    return panel.IsVisible() && !panel.IsAppearing() && !panel.IsDisappearing();
+bool IsShown(const ILoadingScreen& panel) {
+    return panel.IsLoadingScreenVisible() && !panel.IsLoadingScreenAppearing() &&
+           !panel.IsLoadingScreenDisappearing();
 }
 
-platform::Ref<LoadingPanel> FindLoadingPanel() {
-    platform::Ref<PanelService> panels = Kesto::GetService<PanelService>();
-    return panels ? panels->Get<LoadingPanel>() : platform::Ref<LoadingPanel>();
+InterfaceRef<ILoadingScreen> FindLoadingPanel() {
+    InterfaceRef<ILoadingScreenSource> source = Kesto::FindImplementation<ILoadingScreenSource>();
+    return source ? source->LoadingScreen() : InterfaceRef<ILoadingScreen>();
 }
 
 }  // namespace
@@ -170,8 +170,9 @@ platform::Task<void> SceneService::WaitThenCall(platform::Ref<SceneService> self
 }
 
 bool SceneService::HasAdOnGameSceneReload() const {
-    return standardSetupConfigs ? standardSetupConfigs->data.hasAdOnGameSceneReload
-                                : framework::KestoStandardSetupConfigData{}.hasAdOnGameSceneReload;
+    auto record = Config<framework::KestoStandardSetupConfigs>();
+    return record ? record->data.hasAdOnGameSceneReload
+                  : framework::KestoStandardSetupConfigData{}.hasAdOnGameSceneReload;
 }
 
 platform::Task<bool> SceneService::ShowReloadInterstitial(platform::Ref<SceneService> self) {
@@ -275,7 +276,7 @@ platform::Routine SceneService::LoadWithLoadingRoutine(platform::Ref<SceneServic
                                                        std::string sceneName, int sceneOrderIndex) {
     while (platform::Time::frameCount() <= 3)
         co_await platform::Tasks::NextFrame();
-    platform::Ref<LoadingPanel> panel = FindLoadingPanel();
+    InterfaceRef<ILoadingScreen> panel = FindLoadingPanel();
     if (panel && !IsShown(*panel)) {
         // Another load may hide the panel while it is still appearing, which stops the
         // appear: then it is asked again. The wait is bounded by this load's own
@@ -283,10 +284,10 @@ platform::Routine SceneService::LoadWithLoadingRoutine(platform::Ref<SceneServic
         std::shared_ptr<bool> panelTimedOut = std::make_shared<bool>(false);
         self->WaitUntilAsync(kActivationTimeoutSeconds, [panelTimedOut] { *panelTimedOut = true; })
             .Forget();
-        panel->Appear();
+        panel->ShowLoadingScreen();
         while (panel && !IsShown(*panel) && !*panelTimedOut) {
-            if (!panel->IsAppearing())
-                panel->Appear();
+            if (!panel->IsLoadingScreenAppearing())
+                panel->ShowLoadingScreen();
             co_await platform::Tasks::NextFrame();
         }
         if (!self)
@@ -311,8 +312,8 @@ platform::Routine SceneService::LoadWithLoadingRoutine(platform::Ref<SceneServic
 
     panel = FindLoadingPanel();
     if (panel) {
-        panel->Disappear();
-        while (panel && panel->IsVisible())
+        panel->HideLoadingScreen();
+        while (panel && panel->IsLoadingScreenVisible())
             co_await platform::Tasks::NextFrame();
     }
 }

@@ -1,4 +1,5 @@
-// Small builders shared by the scene views: UI elements in the 1080 x 1920 design layout.
+// Small builders shared by the scene and screen views: UI elements in the 1080 x 1920 design
+// layout.
 #pragma once
 
 #include "platform/core/game_object.h"

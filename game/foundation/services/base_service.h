@@ -4,18 +4,15 @@
 //   class ScoreService final : public BaseService<ScoreService> {
 //   public:
 //       int ExecutionOrder() const override { return -99; }
-//       void Initialize() override { ... }
+//       void Initialize() override { ... }   // Config<ScoreConfigs>() reads a record
 //   };
 #pragma once
 
 #include <type_traits>
 
-#include "framework/config/kesto_standard_setup_configs.h"
 #include "framework/contracts/i_kesto_framework_gateway.h"
 #include "game/foundation/services/base_service_common.h"
 #include "game/foundation/services/kesto.h"
-#include "game/gameplay/levels/endless_level_configs.h"
-#include "game/meta/economy/game_configs.h"
 
 namespace game {
 

@@ -16,9 +16,7 @@ void BaseServiceCommon::Inject(platform::Container& container) {
 }
 
 void BaseServiceCommon::InjectDependencies(const ServiceDependencies& dependencies) {
-    standardSetupConfigs = dependencies.standardSetupConfigs;
-    gameConfigs = dependencies.gameConfigs;
-    endlessLevelConfigs = dependencies.endlessLevelConfigs;
+    this->dependencies = dependencies;
     gateway = dependencies.gateway;
 }
 

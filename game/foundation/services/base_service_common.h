@@ -34,10 +34,15 @@ class BaseServiceCommon : public platform::Component,
     // The same from a ready set, for services built outside a context.
     void InjectDependencies(const ServiceDependencies& dependencies);
 
+    // The injected record of type T (or the first one implementing the interface T);
+    // empty when none was bound.
+    template <class T>
+    std::shared_ptr<T> Config() const {
+        return dependencies.Record<T>();
+    }
+
   protected:
-    std::shared_ptr<framework::KestoStandardSetupConfigs> standardSetupConfigs;
-    std::shared_ptr<GameConfigs> gameConfigs;
-    std::shared_ptr<EndlessLevelConfigs> endlessLevelConfigs;
+    ServiceDependencies dependencies;
     std::shared_ptr<framework::IKestoFrameworkGateway> gateway;
     std::shared_ptr<KestoSettings> settings;
     bool isInitialized = false;

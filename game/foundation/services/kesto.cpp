@@ -31,6 +31,15 @@ void Kesto::Add(std::type_index type, platform::Component* service) {
     WorldStatic<Registry>::Get().services[type] = platform::Ref<platform::Component>(service);
 }
 
+std::vector<platform::Component*> Kesto::Registered() {
+    std::vector<platform::Component*> live;
+    if (Registry* registry = WorldStatic<Registry>::TryGet())
+        for (auto& [type, service] : registry->services)
+            if (platform::Component* c = service.Get())
+                live.push_back(c);
+    return live;
+}
+
 void Kesto::Remove(std::type_index type, const platform::Component* service) {
     Registry* registry = WorldStatic<Registry>::TryGet();
     if (!registry)

@@ -9,8 +9,10 @@
 #include <memory>
 #include <typeindex>
 #include <typeinfo>
+#include <vector>
 
 #include "game/foundation/config/kesto_settings.h"
+#include "game/foundation/services/interface_ref.h"
 #include "game/foundation/services/type_names.h"
 #include "platform/core/component.h"
 #include "platform/core/log.h"
@@ -54,6 +56,23 @@ class Kesto {
         return {};
     }
 
+    // The registered services that implement the interface I, in no set order: how a
+    // lower layer reaches a service of a higher one without naming it.
+    template <class I>
+    static std::vector<InterfaceRef<I>> Implementations() {
+        std::vector<InterfaceRef<I>> found;
+        for (platform::Component* c : Registered())
+            if (I* implementation = dynamic_cast<I*>(c))
+                found.emplace_back(implementation);
+        return found;
+    }
+    // The first of them; empty when no registered service implements I.
+    template <class I>
+    static InterfaceRef<I> FindImplementation() {
+        std::vector<InterfaceRef<I>> found = Implementations<I>();
+        return found.empty() ? InterfaceRef<I>() : found.front();
+    }
+
     // An entry exists; no search, no start.
     template <class T>
     static bool HasService() {
@@ -78,6 +97,7 @@ class Kesto {
     // The live entry of the type; an entry whose service is gone is dropped.
     static platform::Component* Find(std::type_index type);
     static void Add(std::type_index type, platform::Component* service);
+    static std::vector<platform::Component*> Registered();
     static void Remove(std::type_index type, const platform::Component* service);
 };
 

@@ -2,18 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "framework/config/kesto_standard_setup_configs.h"
 #include "game/foundation/player/data_service.h"
 #include "game/foundation/player/score_service.h"
-#include "game/foundation/scenes/scene_installer.h"
 #include "game/foundation/services/base_service.h"
 #include "game/foundation/services/core_services.h"
 #include "game/foundation/services/singleton_component.h"
-#include "game/gameplay/mode_switch/endless_toggle_signal.h"
-#include "game/meta/achievements/achievement.h"
+#include "game/testing/fake_level_list_record.h"
 #include "platform/core/objects.h"
 #include "platform/di/container.h"
 #include "platform/di/scene_context.h"
@@ -133,9 +133,9 @@ TEST_F(KestoTest, DestroyingTheObjectEmptiesItsEntries) {
 }
 
 TEST_F(KestoTest, TheCoreServicesObjectHoldsTheDataAndScoreServices) {
-    auto endless = std::make_shared<EndlessLevelConfigs>();
-    endless->data.isClassicEndlessDefault = true;
-    platform::GameObject* go = BuildCoreServices({nullptr, nullptr, endless, nullptr});
+    auto levelList = std::make_shared<testing::FakeLevelListRecord>();
+    levelList->classicEndlessDefault = true;
+    platform::GameObject* go = BuildCoreServices(testing::WithRecords({levelList}));
     EXPECT_EQ(go->name(), "Services");
     ASSERT_TRUE(Kesto::HasService<DataService>());
     ASSERT_TRUE(Kesto::HasService<ScoreService>());
@@ -147,36 +147,33 @@ TEST_F(KestoTest, TheCoreServicesObjectHoldsTheDataAndScoreServices) {
 
 class RecordInstaller final : public platform::IInstaller {
   public:
-    explicit RecordInstaller(std::shared_ptr<EndlessLevelConfigs> configs)
-        : configs_(std::move(configs)) {}
+    explicit RecordInstaller(std::shared_ptr<testing::FakeLevelListRecord> record)
+        : record_(std::move(record)) {}
+    // As the config installer binds every record: under its class and VantixConfig.
     void InstallBindings(platform::Container& c) override {
-        c.Bind<EndlessLevelConfigs>().FromInstance(configs_);
+        c.Bind<testing::FakeLevelListRecord, framework::VantixConfig>().FromInstance(record_);
     }
 
   private:
-    std::shared_ptr<EndlessLevelConfigs> configs_;
+    std::shared_ptr<testing::FakeLevelListRecord> record_;
 };
 
-TEST_F(KestoTest,
-       TheSceneContextInjectsRecordsBeforeInitializeAndTheSceneInstallerDeclaresItsSignal) {
-    auto endless = std::make_shared<EndlessLevelConfigs>();
-    endless->data.isClassicEndlessDefault = true;
+TEST_F(KestoTest, TheSceneContextInjectsRecordsBeforeInitialize) {
+    auto levelList = std::make_shared<testing::FakeLevelListRecord>();
+    levelList->classicEndlessDefault = true;
     world().BeginConstruction();
     auto* contextObject = platform::GameObject::Create("Context");
     auto* context = contextObject->AddComponent<platform::SceneContext>();
-    context->AddInstaller<SceneInstaller>();
-    context->AddInstaller<RecordInstaller>(endless);
+    context->AddInstaller<RecordInstaller>(levelList);
     auto* data = platform::GameObject::Create("Services")->AddComponent<DataService>();
+    auto* score = platform::GameObject::Create("Score")->AddComponent<ScoreService>();
     world().EndConstruction();
 
     ASSERT_TRUE(data->IsInitialized());
     EXPECT_TRUE(data->IsClassicEndlessEnabled());
-    auto bus = context->GetContainer()->Resolve<platform::SignalBus>();
-    bool received = false;
-    bus->Subscribe<EndlessToggleSignal>(
-        [&](const EndlessToggleSignal& s) { received = s.IsEndless; });
-    bus->Fire(EndlessToggleSignal{true});
-    EXPECT_TRUE(received);
+    EXPECT_EQ(score->Config<ILevelListSource>(), levelList) << "looked up by an interface";
+    EXPECT_EQ(score->Config<testing::FakeLevelListRecord>(), levelList) << "and by its class";
+    EXPECT_FALSE(score->Config<framework::KestoStandardSetupConfigs>()) << "not bound: empty";
 }
 
 // --- settings ---
@@ -191,41 +188,53 @@ class SettingsTest : public KestoTest {
     TempDir assets;
 };
 
-TEST_F(SettingsTest, TheShippedAssetReadsWithItsThreeCurrenciesAndScenes) {
+// A section a feature would declare: a list of numbers.
+struct NumbersSection {
+    static constexpr const char* kKey = "numbers";
+    std::vector<int> numbers = {-1};
+    static bool Read(const nlohmann::json& section, NumbersSection& out, std::string& error) {
+        if (!section.is_array() ||
+            !std::all_of(section.begin(), section.end(),
+                         [](const nlohmann::json& n) { return n.is_number_integer(); })) {
+            error = "not a list of numbers";
+            return false;
+        }
+        out.numbers = section.get<std::vector<int>>();
+        return true;
+    }
+};
+
+TEST_F(SettingsTest, TheShippedAssetReadsWithItsScenes) {
     const auto& s = Kesto::Settings();
-    ASSERT_EQ(s->CurrencyScriptables().size(), 3u);
-    EXPECT_EQ(s->CurrencyScriptables()[0]->key, "Gem");
     EXPECT_EQ(s->GameScene().SceneName(), "Game");
-    ASSERT_FALSE(s->AchievementSets().empty());
-    EXPECT_FALSE(s->AchievementSets()[0]->achievements.empty());
+    EXPECT_FALSE(s->MainScene().ScenePath().empty());
     EXPECT_FALSE(tw.LogContains("KestoSettings", platform::LogLevel::Error));
     EXPECT_FALSE(tw.LogContains("KestoSettings", platform::LogLevel::Warning));
 }
 
 TEST_F(SettingsTest, SettingsAreOneCachedCopyThatNeverTouchesTheAsset) {
     UseAsset(R"({"loadingSprite": "spin", "gameScene": {"m_ScenePath": "Scenes/Run.scene"},
-                 "achievementSets": [{"achievements": [
-                    {"$type": "OpenChestCount", "key": "chest", "target": 4},
-                    {"$type": "NoSuchKind", "key": "odd"}]}]})");
+                 "numbers": [4, 5]})");
     std::shared_ptr<KestoSettings> s = Kesto::Settings();
     EXPECT_EQ(Kesto::Settings(), s) << "cached";
     EXPECT_EQ(s->GameScene().SceneName(), "Run");
-    ASSERT_EQ(s->AchievementSets().size(), 1u);
-    ASSERT_EQ(s->AchievementSets()[0]->achievements.size(), 1u) << "the unknown kind is left out";
-    EXPECT_EQ(s->AchievementSets()[0]->achievements[0]->Kind(), AchievementKind::OpenChestCount);
-    EXPECT_EQ(s->AchievementSets()[0]->achievements[0]->currencyKey, "Gold") << "coded default";
-    EXPECT_TRUE(tw.LogContains("NoSuchKind", platform::LogLevel::Warning));
 
     s->loadingSprite = "changed at run time";
     EXPECT_EQ(KestoSettings::Load()->LoadingSprite(), "spin");
+
+    NumbersSection& numbers = s->Section<NumbersSection>();
+    EXPECT_EQ(numbers.numbers, (std::vector<int>{4, 5}));
+    numbers.numbers.push_back(6);
+    EXPECT_EQ(&Kesto::Settings()->Section<NumbersSection>(), &numbers)
+        << "a section is read once and kept by reference";
+    EXPECT_EQ(KestoSettings::Load()->Section<NumbersSection>().numbers.size(), 2u);
 
     auto* score = platform::GameObject::Create("Score")->AddComponent<ScoreService>();
     EXPECT_EQ(score->Settings(), s) << "a service caches the registry's copy";
 }
 
 TEST_F(SettingsTest, AMissingOrUnreadableAssetIsAnErrorAndGivesEmptySettings) {
-    for (const char* text :
-         {"", R"({"currencyScriptables": [{"key": 7}]})", R"({"mainScene": "x"})"}) {
+    for (const char* text : {"", R"({"mainScene": "x"})", R"([1, 2])"}) {
         SCOPED_TRACE(text);
         tw.ClearLog();
         if (*text)
@@ -234,9 +243,31 @@ TEST_F(SettingsTest, AMissingOrUnreadableAssetIsAnErrorAndGivesEmptySettings) {
             platform::Resources::SetDirectoryOverride(assets.path());
         std::shared_ptr<KestoSettings> s = KestoSettings::Load();
         ASSERT_TRUE(s);
-        EXPECT_TRUE(s->CurrencyScriptables().empty());
         EXPECT_TRUE(s->MainScene().ScenePath().empty());
+        EXPECT_EQ(s->Section<NumbersSection>().numbers, std::vector<int>{-1});
         EXPECT_TRUE(tw.LogContains("KestoSettings", platform::LogLevel::Error));
+    }
+}
+
+TEST_F(SettingsTest, AnAbsentOrUnreadableSectionGivesItsDefaultsAndOnlyAnUnreadableOneIsAnError) {
+    struct Case {
+        const char* asset;
+        bool error;
+    };
+    for (const Case& c :
+         {Case{R"({"gameScene": {"m_ScenePath": "A/Run.scene"}})", false},
+          Case{R"({"gameScene": {"m_ScenePath": "A/Run.scene"}, "numbers": null})", false},
+          Case{R"({"gameScene": {"m_ScenePath": "A/Run.scene"}, "numbers": 7})", true},
+          Case{R"({"gameScene": {"m_ScenePath": "A/Run.scene"},
+                                   "numbers": [1, "two"]})",
+               true}}) {
+        SCOPED_TRACE(c.asset);
+        tw.ClearLog();
+        UseAsset(c.asset);
+        std::shared_ptr<KestoSettings> s = KestoSettings::Load();
+        EXPECT_EQ(s->GameScene().SceneName(), "Run") << "the rest of the asset stays";
+        EXPECT_EQ(s->Section<NumbersSection>().numbers, std::vector<int>{-1});
+        EXPECT_EQ(tw.LogContains("\"numbers\"", platform::LogLevel::Error), c.error);
     }
 }
 

@@ -1,18 +1,15 @@
 #include "game/foundation/services/service_injection.h"
 
-#include "framework/config/kesto_standard_setup_configs.h"
+#include "framework/config/vantix_config.h"
 #include "framework/contracts/i_kesto_framework_gateway.h"
-#include "game/gameplay/levels/endless_level_configs.h"
-#include "game/meta/economy/game_configs.h"
 #include "platform/di/container.h"
 
 namespace game {
 
 ServiceDependencies ServiceInjection::Resolve(platform::Container& container) {
     ServiceDependencies d;
-    d.standardSetupConfigs = container.TryResolve<framework::KestoStandardSetupConfigs>();
-    d.gameConfigs = container.TryResolve<GameConfigs>();
-    d.endlessLevelConfigs = container.TryResolve<EndlessLevelConfigs>();
+    // Every record is bound under VantixConfig as well as its own class.
+    d.records = container.ResolveAll<framework::VantixConfig>();
     d.gateway = container.TryResolve<framework::IKestoFrameworkGateway>();
     return d;
 }

@@ -11,7 +11,8 @@ namespace game {
 
 class ServiceInjection {
   public:
-    // Each record and the framework facade resolved when bound, else left empty.
+    // Every bound record and the framework facade, resolved now; what is not bound is
+    // left out.
     static ServiceDependencies Resolve(platform::Container& container);
 };
 

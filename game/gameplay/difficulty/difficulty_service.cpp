@@ -18,8 +18,8 @@ void DifficultyService::DeInitialize() {
 }
 
 void DifficultyService::FetchConfigs() {
-    if (endlessLevelConfigs)
-        difficultySettings = endlessLevelConfigs->data.DifficultySettings();
+    if (std::shared_ptr<EndlessLevelConfigs> endless = Config<EndlessLevelConfigs>())
+        difficultySettings = endless->data.DifficultySettings();
     else
         platform::Log::Warning("DifficultyService: no run configuration; using empty settings");
     if (platform::Ref<DataService> data = Kesto::GetService<DataService>()) {

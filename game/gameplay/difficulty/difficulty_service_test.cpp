@@ -46,7 +46,7 @@ TEST_P(DifficultyTest, StreaksStepTheStoredSpeedWithinItsBounds) {
     auto* go = platform::GameObject::Create("Services");
     go->AddComponent<DataService>();
     auto* difficulty = go->AddComponent<DifficultyService>();
-    difficulty->InjectDependencies({nullptr, nullptr, configs, nullptr});
+    difficulty->InjectDependencies({{configs}});
     world().EndConstruction();
 
     for (const char* run = c.runs; *run; ++run)

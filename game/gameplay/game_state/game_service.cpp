@@ -8,12 +8,12 @@
 #include "framework/contracts/i_kesto_analytics_provider.h"
 #include "game/foundation/player/data_service.h"
 #include "game/foundation/scenes/scene_service.h"
+#include "game/foundation/services/interface_ref.h"
 #include "game/foundation/services/world_static.h"
 #include "game/gameplay/levels/level_base.h"
 #include "game/gameplay/levels/level_service.h"
 #include "game/gameplay/mode_switch/endless_toggle_handler.h"
 #include "game/ui/panels/base_panel.h"
-#include "game/ui/panels/interface_ref.h"
 #include "platform/async/tasks.h"
 #include "platform/core/log.h"
 

@@ -1,8 +1,8 @@
 #include "game/gameplay/game_state/game_state_view.h"
 
-#include "game/foundation/scenes/scene_installer.h"
 #include "game/gameplay/difficulty/difficulty_service.h"
 #include "game/gameplay/game_state/game_service.h"
+#include "game/gameplay/game_state/scene_installer.h"
 #include "game/gameplay/levels/level_service.h"
 #include "game/gameplay/levels/level_setup_view.h"
 #include "game/gameplay/mode_switch/event_buffer.h"

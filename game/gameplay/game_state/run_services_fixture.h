@@ -65,7 +65,7 @@ class RunServicesTest : public platform::testing::WorldTest {
                std::function<void(platform::GameObject*)> addHandler = {}) {
         EndlessToggleHandler::SetIsEndless(false);
         gateway->services.kestoAnalytics = analytics;
-        ServiceDependencies deps{standardSetup, nullptr, nullptr, gateway};
+        ServiceDependencies deps{{standardSetup}, gateway};
         world().BeginConstruction();
         platform::GameObject* core = platform::GameObject::Create("Services");
         data = core->AddComponent<DataService>();

@@ -3,13 +3,20 @@
 #pragma once
 
 #include "framework/config/vantix_config_wrapper.h"
+#include "game/foundation/player/i_level_list_source.h"
 #include "game/gameplay/levels/endless_level_configs_data.h"
 
 namespace game {
 
-class EndlessLevelConfigs final : public framework::VantixConfigWrapper<EndlessLevelConfigsData> {
+class EndlessLevelConfigs final : public framework::VantixConfigWrapper<EndlessLevelConfigsData>,
+                                  public ILevelListSource {
   public:
     using VantixConfigWrapper::VantixConfigWrapper;
+    // What the player's data service reads.
+    bool IsClassicEndlessDefault() const override { return data.isClassicEndlessDefault; }
+    std::vector<LevelSettings> LevelListSettings() const override {
+        return data.LevelListSettings();
+    }
     std::string_view RuleName() const override { return "EndlessLevel Configs"; }
     std::string_view ConfigName() const override { return "EndlessLevelConfigsData"; }
 

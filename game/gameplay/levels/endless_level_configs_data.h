@@ -10,10 +10,10 @@
 
 #include "framework/config/i_configurable.h"
 #include "framework/config/json_record.h"
+#include "game/foundation/player/level_settings.h"
 #include "game/gameplay/combo/combo_settings.h"
 #include "game/gameplay/difficulty/difficulty_settings.h"
 #include "game/gameplay/levels/endless_level_tables.h"
-#include "game/gameplay/levels/level_settings.h"
 
 namespace game {
 

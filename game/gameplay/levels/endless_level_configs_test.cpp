@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include "framework/config/json_record.h"
 #include "framework/config/placeholder_app_configuration.h"
 #include "platform/testing/test_world.h"
 
@@ -140,6 +141,75 @@ TEST(EndlessLevelTablesTest, AnEmptyListIsAValidListAndNoTextIsAnEmptyTable) {
     tw.ClearLog();
     EXPECT_TRUE(d.LevelListSettings().empty());
     EXPECT_FALSE(tw.LogContains("", platform::LogLevel::Warning));
+}
+
+class EndlessLevelConfigsTest : public platform::testing::WorldTest {};
+
+TEST_F(EndlessLevelConfigsTest, ARecordMadeInCodeHoldsTheCodedDefaults) {
+    EndlessLevelConfigs endless;
+    const EndlessLevelConfigsData& d = endless.data;
+    EXPECT_EQ(endless.ConfigName(), "EndlessLevelConfigsData");
+    EXPECT_EQ(d.EndlessSuccessScore(), 100);
+    EXPECT_EQ(d.GameplayShieldWaitDuration(), 3.0f);
+    for (int level :
+         {d.movingTargetActivateLevel, d.multipleTargetActivateLevel, d.iceTargetActivateLevel,
+          d.woodTargetActivateLevel, d.rockTargetActivateLevel, d.ironTargetActivateLevel})
+        EXPECT_EQ(level, -1);
+    EXPECT_EQ(d.TaskMultiplier(), 2);
+    EXPECT_EQ(d.DailyMultiplier(), 2);
+    EXPECT_FALSE(d.levelListSettings.has_value());
+    EXPECT_EQ(d.SecondChanceThreshold(), 0);
+}
+
+TEST_F(EndlessLevelConfigsTest, ShieldLevelIsTheEarliestOfTheThree) {
+    EndlessLevelConfigsData d;
+    d.gameplayShieldActivateLevel = 5;
+    d.playButtonShieldActivateLevel = 2;
+    d.metaButtonShieldActivateLevel = 9;
+    EXPECT_EQ(d.ShieldActivateLevel(), 2);
+}
+
+TEST_F(EndlessLevelConfigsTest, TheJsonTextTablesParseAndBadTextGivesAnEmptyTableWithAWarning) {
+    EndlessLevelConfigsData d;
+    d.levelListSettings = R"([{"hasKey": true, "levelTarget": 40, "batches": [{"targets": [
+        {"angle": 90, "length": 3, "type": 1, "speed": -20, "health": 2}]}]}])";
+    d.comboSettings =
+        R"({"increaseValue_Normal_PerClick": 0.1, "reduceValue_Fever_PerSecond": 0.5})";
+    d.wordList = R"(["KESTO", "TAP"])";
+    auto levels = d.LevelListSettings();
+    ASSERT_EQ(levels.size(), 1u);
+    ASSERT_EQ(levels[0].batches.at(0).targets.size(), 1u);
+    EXPECT_EQ(levels[0].batches[0].targets[0].health, 2);
+    EXPECT_EQ(d.ComboSettings().reduceValue_Fever_PerSecond, 0.5f);
+    EXPECT_EQ(d.WordList(), (std::vector<std::string>{"KESTO", "TAP"}));
+
+    d.levelListSettings = "[]";
+    EXPECT_TRUE(d.LevelListSettings().empty());
+    for (const char* bad : {"[{\"levelTarget\": \"high\"}]", "[{", "{}"}) {
+        tw.ClearLog();
+        d.levelListSettings = bad;
+        EXPECT_TRUE(d.LevelListSettings().empty()) << bad;
+        EXPECT_TRUE(tw.LogContains("EndlessLevelConfigsData.levelListSettings",
+                                   platform::LogLevel::Warning));
+    }
+}
+
+TEST_F(EndlessLevelConfigsTest, TheRecordHandsTheDataServiceItsLevelListAndModeDefault) {
+    auto endless = std::make_shared<EndlessLevelConfigs>();
+    endless->data.isClassicEndlessDefault = true;
+    endless->data.levelListSettings = R"([{"levelTarget": 30}, {"levelTarget": 60}])";
+    std::shared_ptr<ILevelListSource> source = endless;
+    EXPECT_TRUE(source->IsClassicEndlessDefault());
+    ASSERT_EQ(source->LevelListSettings().size(), 2u);
+    EXPECT_EQ(source->LevelListSettings()[1].levelTarget, 60);
+}
+
+TEST_F(EndlessLevelConfigsTest, APartialSectionKeepsTheOtherDefaults) {
+    auto endless = framework::JsonRecord::FromJson<EndlessLevelConfigsData>(
+        nlohmann::json{{"levelListSettings", nullptr}, {"taskMultiplier", 4}});
+    ASSERT_TRUE(endless);
+    EXPECT_EQ(endless->TaskMultiplier(), 4);
+    EXPECT_EQ(endless->EndlessSuccessScore(), 100);
 }
 
 }  // namespace

@@ -7,8 +7,8 @@
 #include <fmt/format.h>
 
 #include "framework/config/json_record.h"
+#include "game/foundation/player/target_type.h"
 #include "game/gameplay/levels/skin_basic_price_settings.h"
-#include "game/gameplay/targets/target_type.h"
 #include "platform/core/log.h"
 #include "platform/json/json.h"
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "game/foundation/player/level_settings.h"
 #include "game/gameplay/combo/combo_settings.h"
 #include "game/gameplay/difficulty/difficulty_settings.h"
-#include "game/gameplay/levels/level_settings.h"
 
 namespace game {
 

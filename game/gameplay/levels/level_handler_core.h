@@ -7,10 +7,10 @@
 #include <memory>
 #include <vector>
 
+#include "game/foundation/services/interface_ref.h"
 #include "game/gameplay/game_state/game_state.h"
 #include "game/gameplay/levels/i_level_handler.h"
 #include "game/gameplay/levels/i_mini_game_handler.h"
-#include "game/ui/panels/interface_ref.h"
 #include "platform/async/task.h"
 #include "platform/core/component.h"
 #include "platform/core/event.h"

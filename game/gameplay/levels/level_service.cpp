@@ -92,8 +92,8 @@ std::shared_ptr<LevelSet> LevelService::GetCurrentLevelSet() {
         platform::Log::Warning("Level setup instance is null!");
         return nullptr;
     }
-    if (standardSetupConfigs)
-        levelSetupInstance->SetLevelSetupJson(standardSetupConfigs->data.activeGameSetup);
+    if (auto standardSetup = Config<framework::KestoStandardSetupConfigs>())
+        levelSetupInstance->SetLevelSetupJson(standardSetup->data.activeGameSetup);
     std::shared_ptr<::game::LevelSet> set = levelSetupInstance->Set();
     if (!set) {
         platform::Log::Warning("Level set is null!");
@@ -171,7 +171,7 @@ void LevelService::RegisterHandler(ILevelHandler<LevelBase>* levelHandler) {
     currentLevelHandler = InterfaceRef<ILevelHandler<LevelBase>>(levelHandler);
     if (IsLevelHandlerNull(levelHandler))
         return;
-    levelHandler->SetDependencies(standardSetupConfigs, gateway);
+    levelHandler->SetDependencies(Config<framework::KestoStandardSetupConfigs>(), gateway);
     levelHandler->Initialize(currentLevel.get());
     if (LevelBase* level = levelHandler->Level())
         level->Init(levelHandler);
@@ -204,7 +204,8 @@ void LevelService::OnLevelCompleted(int, ILevelHandler<LevelBase>* handler, bool
         handler->OnLevelComplete().Remove(levelCompleteToken);
     }
     levelStartToken = levelCompleteToken = 0;
-    const bool hasAd = standardSetupConfigs && standardSetupConfigs->data.hasAdOnLevelComplete;
+    auto standardSetup = Config<framework::KestoStandardSetupConfigs>();
+    const bool hasAd = standardSetup && standardSetup->data.hasAdOnLevelComplete;
     LevelCompleteOperations(isFail);
     if (hasAd && gateway)
         ShowLevelCompleteInterstitial(gateway).Forget();

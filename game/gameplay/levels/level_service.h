@@ -9,11 +9,11 @@
 #include <string_view>
 
 #include "game/foundation/services/base_service.h"
+#include "game/foundation/services/interface_ref.h"
 #include "game/gameplay/levels/i_level_handler.h"
 #include "game/gameplay/levels/level_base.h"
 #include "game/gameplay/levels/level_set.h"
 #include "game/gameplay/levels/level_setup.h"
-#include "game/ui/panels/interface_ref.h"
 #include "platform/core/event.h"
 
 namespace game {

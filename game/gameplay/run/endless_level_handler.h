@@ -7,9 +7,9 @@
 #include <memory>
 #include <vector>
 
+#include "game/foundation/player/level_settings.h"
 #include "game/gameplay/levels/endless_level_configs.h"
 #include "game/gameplay/levels/level_handler_base.h"
-#include "game/gameplay/levels/level_settings.h"
 #include "game/gameplay/run/endless_level.h"
 #include "game/gameplay/run/gameplay_signals.h"
 #include "game/gameplay/run/i_second_chance_offer.h"

@@ -3,10 +3,10 @@
 // letter, and recycled through the target pool.
 #pragma once
 
-#include "game/gameplay/levels/level_settings.h"
+#include "game/foundation/player/level_settings.h"
+#include "game/foundation/player/target_type.h"
 #include "game/gameplay/targets/i_clickable.h"
 #include "game/gameplay/targets/target_area_data.h"
-#include "game/gameplay/targets/target_type.h"
 #include "platform/core/component.h"
 #include "platform/core/event.h"
 #include "platform/core/math.h"

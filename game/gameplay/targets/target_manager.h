@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
+#include "game/foundation/player/level_settings.h"
 #include "game/gameplay/levels/endless_level_configs.h"
-#include "game/gameplay/levels/level_settings.h"
 #include "game/gameplay/targets/letter_manager.h"
 #include "game/gameplay/targets/saga_unlock_data.h"
 #include "game/gameplay/targets/target_area_list.h"

@@ -5,9 +5,9 @@
 
 #include <vector>
 
+#include "game/foundation/player/target_type.h"
 #include "game/foundation/scenes/i_target_pool.h"
 #include "game/foundation/services/base_service.h"
-#include "game/gameplay/targets/target_type.h"
 #include "platform/core/object.h"
 #include "platform/core/template.h"
 

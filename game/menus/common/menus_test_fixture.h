@@ -49,7 +49,7 @@ class MenusTest : public platform::testing::UiTest {
         gateway->services.privacy = privacy;
         gateway->ad->rewardedReady = true;
         setup = std::make_shared<framework::KestoStandardSetupConfigs>();
-        dependencies = {setup, nullptr, nullptr, gateway};
+        dependencies = {{setup}, gateway};
 
         world().BeginConstruction();
         platform::GameObject* services = platform::GameObject::Create("Services");

@@ -54,8 +54,8 @@ void HomeMenu::Start() {
         });
 
     const std::string levelText = fmt::format("Level {}", CurrentLevelNumber() + 1);
-    const bool endlessCanUnlock = !injected.endlessLevelConfigs ||
-                                  injected.endlessLevelConfigs->data.EndlessActivateLevel() != -1;
+    std::shared_ptr<EndlessLevelConfigs> endless = injected.Record<EndlessLevelConfigs>();
+    const bool endlessCanUnlock = !endless || endless->data.EndlessActivateLevel() != -1;
     if (platform::GameObject* holder = levelTextObject.Get()) {
         holder->SetActive(endlessCanUnlock);
         if (auto* text = holder->GetComponentInChildren<platform::Text>(true);
@@ -75,8 +75,9 @@ void HomeMenu::Start() {
 
 void HomeMenu::PostAppear() {
     BaseMenu::PostAppear();
-    int maxCount = injected.gameConfigs ? injected.gameConfigs->data.HomeMenuMaxPopupCount()
-                                        : GameConfigsData{}.HomeMenuMaxPopupCount();
+    std::shared_ptr<GameConfigs> gameConfigs = injected.Record<GameConfigs>();
+    int maxCount = gameConfigs ? gameConfigs->data.HomeMenuMaxPopupCount()
+                               : GameConfigsData{}.HomeMenuMaxPopupCount();
     if (platform::Ref<PopupService> popups = Kesto::GetService<PopupService>())
         popups->TryStartConditionalPopupSequence({}, maxCount);
 }
@@ -84,8 +85,9 @@ void HomeMenu::PostAppear() {
 void HomeMenu::Play() {
     if (hasStartedGame)
         return;
-    const bool forced = injected.standardSetupConfigs &&
-                        injected.standardSetupConfigs->data.IsInternetConnectionForced();
+    std::shared_ptr<framework::KestoStandardSetupConfigs> standardSetup =
+        injected.Record<framework::KestoStandardSetupConfigs>();
+    const bool forced = standardSetup && standardSetup->data.IsInternetConnectionForced();
     if (forced) {
         std::shared_ptr<framework::ISessionProvider> session =
             injected.gateway ? injected.gateway->Services().Session() : nullptr;

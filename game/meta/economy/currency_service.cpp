@@ -1,10 +1,11 @@
 #include "game/meta/economy/currency_service.h"
+#include "game/meta/economy/currency_section.h"
 
 namespace game {
 
 void CurrencyService::Initialize() {
     currencies.clear();
-    for (const auto& scriptable : Settings()->CurrencyScriptables())
+    for (const auto& scriptable : Settings()->Section<CurrencySection>().currencyScriptables)
         currencies.push_back(std::make_unique<KestoCurrency>(scriptable));
 }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/meta/economy/currency_section.h"
 #include "platform/storage/preferences.h"
 #include "platform/testing/test_world.h"
 
@@ -21,8 +22,8 @@ std::shared_ptr<CurrencyScriptable> Asset(const char* key) {
 class CurrencyServiceTest : public platform::testing::WorldTest {
   protected:
     void SetUp() override {
-        Kesto::Settings()->currencyScriptables = {Asset("Gem"), Asset("Key"),
-                                                  Asset("SkipItTicket")};
+        Kesto::Settings()->Section<CurrencySection>().currencyScriptables = {
+            Asset("Gem"), Asset("Key"), Asset("SkipItTicket")};
         service = platform::GameObject::Create("Services")->AddComponent<CurrencyService>();
         gems = service->GetCurrency(CurrencyService::Gems);
         ASSERT_NE(gems, nullptr);
@@ -44,7 +45,7 @@ class CurrencyServiceTest : public platform::testing::WorldTest {
 
 TEST_F(CurrencyServiceTest, WalletsFollowTheSettingsListAndAreFoundByKeyOrAsset) {
     ASSERT_EQ(service->Currencies().size(), 3u);
-    const auto& assets = Kesto::Settings()->CurrencyScriptables();
+    const auto& assets = Kesto::Settings()->Section<CurrencySection>().currencyScriptables;
     for (int i = 0; i < 3; ++i) {
         KestoCurrency* wallet = service->GetCurrency(i);
         ASSERT_NE(wallet, nullptr);
@@ -62,7 +63,7 @@ TEST_F(CurrencyServiceTest, WalletsFollowTheSettingsListAndAreFoundByKeyOrAsset)
 }
 
 TEST_F(CurrencyServiceTest, NoAssetsMeansNoWallets) {
-    Kesto::Settings()->currencyScriptables.clear();
+    Kesto::Settings()->Section<CurrencySection>().currencyScriptables.clear();
     service->Initialize();
     EXPECT_EQ(service->GetCurrency(0), nullptr);
     EXPECT_EQ(service->GetCurrency("Gem"), nullptr);

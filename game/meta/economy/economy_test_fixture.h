@@ -6,6 +6,7 @@
 
 #include "game/meta/economy/currency_counter_view.h"
 #include "game/meta/economy/currency_panel_handler.h"
+#include "game/meta/economy/currency_section.h"
 #include "game/meta/economy/currency_service.h"
 #include "game/meta/economy/key_panel_handler.h"
 #include "game/ui/panels/panel_service.h"
@@ -29,7 +30,7 @@ class EconomyUiTest : public platform::testing::UiTest {
   protected:
     void SetUp() override {
         SetScreen(1080, 1920);
-        Kesto::Settings()->currencyScriptables = {
+        Kesto::Settings()->Section<CurrencySection>().currencyScriptables = {
             MakeCurrency("Gem", "gem", "GemFlowPiece", 10, 50),
             MakeCurrency("Key", "key", "KeyFlowPiece", 1, 3),
             MakeCurrency("SkipItTicket", "ticket", "TicketFlowPiece", 1, 5)};
@@ -44,7 +45,9 @@ class EconomyUiTest : public platform::testing::UiTest {
     }
 
     std::shared_ptr<const CurrencyScriptable> Asset(int index) const {
-        return Kesto::Settings()->CurrencyScriptables()[static_cast<std::size_t>(index)];
+        return Kesto::Settings()
+            ->Section<CurrencySection>()
+            .currencyScriptables[static_cast<std::size_t>(index)];
     }
     CurrencyPanelHandler* Counter(int index, platform::Vector2 position = {0, 0}) {
         world().BeginConstruction();

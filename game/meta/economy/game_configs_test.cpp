@@ -111,5 +111,13 @@ TEST_F(GameConfigsTest, TheEmbeddedConfigurationCarriesPlayableTables) {
     EXPECT_GT(weights, 0);
 }
 
+TEST_F(GameConfigsTest, TheRecordNamesItsSectionAndNullTableTextReadsAsNoDays) {
+    GameConfigs meta;
+    EXPECT_EQ(meta.ConfigName(), "GameConfigsData");
+    GameConfigsData d;
+    d.dailyRewardSettings = "null";
+    EXPECT_TRUE(d.DailyRewardSettings().dailyRewardDayDatas.empty());
+}
+
 }  // namespace
 }  // namespace game

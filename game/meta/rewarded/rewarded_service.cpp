@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "game/foundation/player/data_service.h"
+#include "game/meta/economy/currency_section.h"
 #include "game/meta/economy/currency_service.h"
 #include "platform/core/log.h"
 
@@ -14,7 +15,7 @@ framework::EventParameters RewardedService::LevelExtras(int levelIndex, std::str
 }
 
 void RewardedService::Initialize() {
-    const auto& assets = Settings()->CurrencyScriptables();
+    const auto& assets = Settings()->Section<CurrencySection>().currencyScriptables;
     if (!ticket && assets.size() > static_cast<std::size_t>(CurrencyService::SkipItTickets))
         ticket = assets[CurrencyService::SkipItTickets];
     if (auto currencies = Kesto::GetService<CurrencyService>())

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "game/foundation/player/data_service.h"
+#include "game/meta/economy/currency_section.h"
 #include "game/meta/economy/currency_service.h"
 #include "game/testing/fake_framework_gateway.h"
 #include "platform/testing/test_world.h"
@@ -23,14 +24,14 @@ std::shared_ptr<CurrencyScriptable> Asset(const char* key) {
 class RewardedServiceTest : public platform::testing::WorldTest {
   protected:
     void SetUp() override {
-        Kesto::Settings()->currencyScriptables = {Asset("Gem"), Asset("Key"),
-                                                  Asset("SkipItTicket")};
+        Kesto::Settings()->Section<CurrencySection>().currencyScriptables = {
+            Asset("Gem"), Asset("Key"), Asset("SkipItTicket")};
         world().BeginConstruction();
         auto* go = platform::GameObject::Create("Services");
         go->AddComponent<CurrencyService>();
         data = go->AddComponent<DataService>();
         rewarded = go->AddComponent<RewardedService>();
-        rewarded->InjectDependencies({nullptr, nullptr, nullptr, gateway});
+        rewarded->InjectDependencies({{}, gateway});
         world().EndConstruction();
         tickets = Kesto::GetService<CurrencyService>()->GetCurrency(CurrencyService::SkipItTickets);
         ASSERT_NE(tickets, nullptr);

@@ -21,9 +21,8 @@ platform::Button* BaseButton::UiButton() const {
 }
 
 void BaseButton::Inject(platform::Container& container) {
-    ServiceDependencies d = ServiceInjection::Resolve(container);
-    gameConfigs = std::move(d.gameConfigs);
-    gateway = std::move(d.gateway);
+    dependencies = ServiceInjection::Resolve(container);
+    gateway = dependencies.gateway;
 }
 
 void BaseButton::Awake() {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "game/foundation/services/service_dependencies.h"
 #include "platform/core/component.h"
 #include "platform/core/event.h"
 #include "platform/core/object.h"
@@ -22,8 +23,6 @@ class GameObject;
 }  // namespace platform
 
 namespace game {
-
-class GameConfigs;
 
 class BaseButton : public platform::Component,
                    public platform::IPointerClickHandler,
@@ -80,8 +79,14 @@ class BaseButton : public platform::Component,
     // "Button clicked: " and the description.
     virtual void LogEvent();
 
+    // The injected record of type T (or implementing the interface T), or empty.
+    template <class T>
+    std::shared_ptr<T> Config() const {
+        return dependencies.Record<T>();
+    }
+
   protected:
-    std::shared_ptr<GameConfigs> gameConfigs;
+    ServiceDependencies dependencies;
     std::shared_ptr<framework::IKestoFrameworkGateway> gateway;
     platform::Ref<platform::Button> button;
 };

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "game/foundation/services/interface_ref.h"
 #include "game/foundation/services/type_names.h"
 #include "game/ui/menus/base_menu.h"
 #include "game/ui/menus/i_menu.h"
-#include "game/ui/panels/interface_ref.h"
 #include "platform/core/log.h"
 #include "platform/core/object.h"
 

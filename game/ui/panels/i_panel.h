@@ -6,8 +6,8 @@
 #include <optional>
 #include <vector>
 
+#include "game/foundation/services/interface_ref.h"
 #include "game/ui/panels/i_panel_extension.h"
-#include "game/ui/panels/interface_ref.h"
 
 namespace platform {
 class Canvas;

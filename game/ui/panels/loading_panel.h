@@ -3,6 +3,7 @@
 // appears and disappears, and switches its own camera, when it has one, with it.
 #pragma once
 
+#include "game/foundation/scenes/i_loading_screen.h"
 #include "game/ui/panels/base_panel.h"
 #include "platform/core/object.h"
 
@@ -13,8 +14,14 @@ class Image;
 
 namespace game {
 
-class LoadingPanel : public BasePanel {
+class LoadingPanel : public BasePanel, public ILoadingScreen {
   public:
+    bool IsLoadingScreenVisible() const override { return IsVisible(); }
+    bool IsLoadingScreenAppearing() const override { return IsAppearing(); }
+    bool IsLoadingScreenDisappearing() const override { return IsDisappearing(); }
+    void ShowLoadingScreen() override { Appear(); }
+    void HideLoadingScreen() override { Disappear(); }
+
     platform::Ref<platform::Image> loadingImage;
     platform::Ref<platform::Image> coloredLoadingImage;
     platform::Ref<platform::Camera> tempCamera;  // may be unset

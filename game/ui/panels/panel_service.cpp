@@ -53,4 +53,11 @@ IPanel* PanelService::Instantiate(platform::Canvas* onCanvas,
     return panel;
 }
 
+InterfaceRef<ILoadingScreen> PanelService::LoadingScreen() {
+    for (auto it = panels.rbegin(); it != panels.rend(); ++it)
+        if (auto* screen = dynamic_cast<ILoadingScreen*>(it->Get()))
+            return InterfaceRef<ILoadingScreen>(screen);
+    return {};
+}
+
 }  // namespace game

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "game/foundation/scenes/i_loading_screen.h"
 #include "game/foundation/services/base_service.h"
 #include "game/ui/panels/base_panel.h"
 #include "game/ui/panels/i_panel.h"
@@ -17,7 +18,7 @@
 
 namespace game {
 
-class PanelService final : public BaseService<PanelService> {
+class PanelService final : public BaseService<PanelService>, public ILoadingScreenSource {
   public:
     // Set by the scene's builder.
     std::vector<PanelTemplate> panelTemplates;
@@ -65,6 +66,8 @@ class PanelService final : public BaseService<PanelService> {
         return panel && panel->IsVisible();
     }
     bool IsAnyVisible() const;
+    // The panel registered last that is a loading screen, for the scene service.
+    InterfaceRef<ILoadingScreen> LoadingScreen() override;
 
   private:
     // Instantiates under the canvas and puts it on top; the new object's panel, if any.

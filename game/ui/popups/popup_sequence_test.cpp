@@ -10,6 +10,7 @@
 #include "game/foundation/save/save_service.h"
 #include "game/foundation/services/kesto.h"
 #include "game/ui/panels/fade_panel_extension.h"
+#include "game/ui/popups/popup_condition_section.h"
 #include "game/ui/popups/popup_service.h"
 #include "game/ui/popups/popup_test_fixture.h"
 #include "game/ui/popups/raycast_blocker_popup.h"
@@ -59,7 +60,7 @@ class PopupSequenceTest : public testing::PopupTest {
     template <class C = ScriptedCondition>
     std::shared_ptr<C> Add(const std::string& id) {
         auto condition = std::make_shared<C>(id, &shown);
-        Kesto::Settings()->PopupConditions.push_back(condition);
+        Kesto::Settings()->Section<PopupConditionSection>().PopupConditions.push_back(condition);
         return condition;
     }
     platform::Ref<RaycastBlockerPopup> Blocker() const {
@@ -234,7 +235,7 @@ TEST_F(PopupSequenceTest, ABrokenConditionIsSkippedAndTheBlockerAlwaysGoes) {
     EXPECT_FALSE(Blocker());
 
     // With the only kept condition unable to make its popup, the blocker still goes.
-    Kesto::Settings()->PopupConditions = {noTemplate};
+    Kesto::Settings()->Section<PopupConditionSection>().PopupConditions = {noTemplate};
     service->TryStartConditionalPopupSequence({}, 3);
     EXPECT_TRUE(PlayOut());
     EXPECT_FALSE(Blocker());
@@ -346,8 +347,8 @@ TEST(PopupConditionTypesTest, TheSettingsAssetMakesOnlyTypesInTheTable) {
             {"$type": "NotAType"}]})"),
                                             error);
     ASSERT_TRUE(settings) << error;
-    ASSERT_EQ(settings->PopupConditions.size(), 1u);
-    const PopupConditionBase& made = *settings->PopupConditions[0];
+    ASSERT_EQ(settings->Section<PopupConditionSection>().PopupConditions.size(), 1u);
+    const PopupConditionBase& made = *settings->Section<PopupConditionSection>().PopupConditions[0];
     EXPECT_EQ(typeid(made), typeid(AuthoredCondition));
     EXPECT_TRUE(made.HasTag(PopupConditionTag::Prioritized));
     EXPECT_TRUE(made.IsForced());

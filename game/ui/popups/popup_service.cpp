@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "game/foundation/services/kesto.h"
+#include "game/ui/popups/popup_condition_section.h"
 #include "game/ui/popups/raycast_blocker_popup.h"
 #include "platform/async/task_exceptions.h"
 #include "platform/async/tasks.h"
@@ -96,8 +97,6 @@ BasePopup* PopupService::Instantiate(platform::Canvas* onCanvas,
         go = container ? container->InstantiateTemplate(*objectTemplate, parent)
                        : platform::Instantiate(*objectTemplate, parent, false);
         if (go && !container) {
-            ServiceDependencies dependencies{standardSetupConfigs, gameConfigs, endlessLevelConfigs,
-                                             gateway};
             for (BasePopup* popup : go->GetComponentsInChildren<BasePopup>(true))
                 popup->InjectDependencies(dependencies);
         }
@@ -143,7 +142,8 @@ platform::Task<void> PopupService::PrepareSequence(platform::Ref<PopupService> s
                                                    std::vector<std::type_index> filter,
                                                    int maxCount,
                                                    platform::CancellationToken token) {
-    std::vector<std::shared_ptr<PopupConditionBase>> ranked = self->Settings()->PopupConditions;
+    std::vector<std::shared_ptr<PopupConditionBase>> ranked =
+        self->Settings()->Section<PopupConditionSection>().PopupConditions;
     std::erase(ranked, nullptr);
     std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) {
         if (a->TotalDelayCountInGame() != b->TotalDelayCountInGame())
@@ -157,8 +157,7 @@ platform::Task<void> PopupService::PrepareSequence(platform::Ref<PopupService> s
         if (self->container)
             condition->Inject(*self->container);
         else
-            condition->dependencies = {self->standardSetupConfigs, self->gameConfigs,
-                                       self->endlessLevelConfigs, self->gateway};
+            condition->dependencies = self->dependencies;
     }
 
     std::vector<std::shared_ptr<PopupConditionBase>> candidates;

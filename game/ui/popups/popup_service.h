@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "game/foundation/services/base_service.h"
-#include "game/ui/panels/interface_ref.h"
+#include "game/foundation/services/interface_ref.h"
 #include "game/ui/panels/panel_service.h"
 #include "game/ui/panels/panel_template.h"
 #include "game/ui/popups/base_popup.h"

@@ -1,4 +1,4 @@
-#include "game/gameplay/levels/level_settings.h"
+#include "game/foundation/player/level_settings.h"
 
 namespace game {
 

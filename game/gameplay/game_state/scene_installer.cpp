@@ -1,4 +1,4 @@
-#include "game/foundation/scenes/scene_installer.h"
+#include "game/gameplay/game_state/scene_installer.h"
 
 #include "game/gameplay/mode_switch/endless_toggle_signal.h"
 #include "platform/di/container.h"

@@ -1,11 +1,11 @@
 // One level of the level list: its score target, keys, hardness and batches of targets,
-// as the run configuration's level-list JSON holds them.
+// as the run configuration's level-list JSON holds them and the player's data hands them out.
 #pragma once
 
 #include <vector>
 
 #include "framework/config/json_record.h"
-#include "game/gameplay/targets/target_type.h"
+#include "game/foundation/player/target_type.h"
 
 namespace game {
 

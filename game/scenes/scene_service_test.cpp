@@ -88,7 +88,7 @@ class SceneServiceTest : public platform::testing::WorldTest {
         }
         platform::GameObject* services = platform::GameObject::Create("Services");
         service = services->AddComponent<SceneService>();
-        service->InjectDependencies({configs, nullptr, nullptr, gateway});
+        service->InjectDependencies({{configs}, gateway});
         targetPool = services->AddComponent<FakeTargetPool>();
         world().EndConstruction();
     }

@@ -1,4 +1,4 @@
-#include "game/foundation/scenes/game_scene_view.h"
+#include "game/scenes/game_scene_view.h"
 
 #include "game/foundation/scenes/scene_activation_handler.h"
 #include "game/foundation/scenes/scene_view_parts.h"

@@ -1,4 +1,4 @@
-#include "game/foundation/scenes/meta_scene_view.h"
+#include "game/scenes/meta_scene_view.h"
 
 #include "game/foundation/scenes/scene_activation_handler.h"
 #include "platform/core/game_object.h"

@@ -6,11 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "game/foundation/scenes/game_scene_view.h"
-#include "game/foundation/scenes/main_scene_view.h"
-#include "game/foundation/scenes/meta_scene_view.h"
 #include "game/foundation/scenes/scene_service.h"
 #include "game/foundation/services/kesto.h"
+#include "game/gameplay/targets/target_pool_service.h"
+#include "game/scenes/game_scene_view.h"
+#include "game/scenes/main_scene_view.h"
+#include "game/scenes/meta_scene_view.h"
 #include "game/ui/panels/loading_panel.h"
 #include "game/ui/panels/panel_service.h"
 #include "platform/core/game_object.h"

@@ -1,4 +1,4 @@
-#include "platform/tween/audio_tweens.h"
+#include "platform/audio/audio_tweens.h"
 
 namespace platform {
 namespace {

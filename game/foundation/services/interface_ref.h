@@ -22,6 +22,7 @@ class InterfaceRef {
 
     I* Get() const { return component_ ? target_ : nullptr; }
     I* operator->() const { return Get(); }
+    I& operator*() const { return *Get(); }
     explicit operator bool() const { return Get() != nullptr; }
     bool operator==(const InterfaceRef& o) const { return Get() == o.Get(); }
     bool operator==(const I* p) const { return Get() == p; }

@@ -1,7 +1,8 @@
-#include "game/foundation/scenes/main_scene_view.h"
+#include "game/scenes/main_scene_view.h"
 
 #include "game/foundation/scenes/scene_view_parts.h"
 #include "game/foundation/services/core_services.h"
+#include "game/gameplay/targets/target_pool_service.h"
 #include "game/ui/panels/base_panel.h"
 #include "game/ui/panels/loading_panel.h"
 #include "game/ui/panels/mask_fade_panel_extension.h"
