@@ -1,5 +1,7 @@
 #include "game/meta/economy/currency_counter_view.h"
 
+#include "game/meta/economy/currency_section.h"
+
 #include "game/foundation/scenes/scene_view_parts.h"
 #include "game/meta/economy/currency_palette.h"
 #include "game/meta/economy/currency_panel_handler.h"
@@ -129,7 +131,7 @@ KeyPanelHandler* BuildKeyRow(platform::Transform* parent,
 }
 
 void BuildCurrencyBar(platform::RectTransform* bar, std::vector<platform::Ref<BasePanel>>& panels) {
-    const auto& assets = Kesto::Settings()->CurrencyScriptables();
+    const auto& assets = Kesto::Settings()->Section<CurrencySection>().currencyScriptables;
     auto asset = [&](int index) -> std::shared_ptr<const CurrencyScriptable> {
         return static_cast<std::size_t>(index) < assets.size()
                    ? assets[static_cast<std::size_t>(index)]
