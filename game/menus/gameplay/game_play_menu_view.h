@@ -11,7 +11,7 @@ class GamePlayMenu;
 
 struct GamePlayMenuView {
     // The shield offer's place before the screen's shape moves it.
-    static constexpr float kShieldOfferY = -640;
+    static constexpr float kShieldOfferY = -560;
     static GamePlayMenu* Build(platform::Transform* canvas);
 };
 

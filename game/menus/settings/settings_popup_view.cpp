@@ -33,7 +33,7 @@ void SwitchRow(platform::Transform* card, const char* name, const char* label, f
 
 platform::GameObject* Build() {
     PopupFrameStyle style;
-    style.cardSize = {860, 1180};
+    style.cardSize = {860, 1080};
     style.title = "Settings";
     PopupFrame frame = BuildPopupFrame<SettingsPopup>("SettingsPopup", style);
     auto* popup = static_cast<SettingsPopup*>(frame.popup);
@@ -48,7 +48,7 @@ platform::GameObject* Build() {
         card, "WithdrawConsentButton", {0, -350}, {600, 120}, palette::kBar, palette::kCardEdge,
         "Privacy options", 44);
     popup->closeButton =
-        ui_kit::LabelButton<DefaultButton>(card, "CloseButton", {380, 560}, {120, 120},
+        ui_kit::LabelButton<DefaultButton>(card, "CloseButton", {390, 510}, {120, 120},
                                            palette::kDanger, palette::kDangerShade, "X", 60);
     return frame.root;
 }

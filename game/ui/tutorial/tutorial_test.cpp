@@ -190,8 +190,8 @@ TEST_F(TutorialTest, ScreenshotOfATapHintMidPress) {
     EXPECT_LE(platform::Color32::Distance(at(0, 0), ui_palette::kAction), 20);
     EXPECT_LE(platform::Color32::Distance(at(38, 0), {255, 255, 255}), 20);
     EXPECT_LE(platform::Color32::Distance(at(120, 0), ui_palette::kScreen), 20);
-    EXPECT_LE(platform::Color32::Distance(at(150, 150), ui_palette::kCard), 20)
-        << "the bubble below (screen y grows downwards)";
+    EXPECT_LE(platform::Color32::Distance(at(150, -150), ui_palette::kCard), 20)
+        << "the bubble below (screen y grows upwards)";
 }
 
 }  // namespace
