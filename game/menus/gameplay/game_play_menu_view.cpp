@@ -56,7 +56,7 @@ GamePlayMenu* GamePlayMenuView::Build(platform::Transform* canvas) {
 
     GamePlayMenu* menu = BasePanel::AddTo<GamePlayMenu>(frame.root);
     menu_frame_detail::Finish(frame, menu);
-    BuildCurrencyBar(frame.topBar, menu->panels);
+    BuildRunCurrencyColumn(root, menu->panels);
     menu->progressBarAnchor = progress;
     menu->feverBarAnchor = fever;
     menu->shieldButton = BuildShieldOffer(root);

@@ -146,6 +146,18 @@ void BuildCurrencyBar(platform::RectTransform* bar, std::vector<platform::Ref<Ba
         panels.emplace_back(BuildKeyRow(parent, keys, {592, 0}, {0, 0.5f}));
 }
 
+void BuildRunCurrencyColumn(platform::Transform* root,
+                            std::vector<platform::Ref<BasePanel>>& panels) {
+    const auto& assets = Kesto::Settings()->Section<CurrencySection>().currencyScriptables;
+    const float left = 160;  // design units right of the centre: clear of the centred score
+    if (assets.size() > static_cast<std::size_t>(CurrencyService::Gems))
+        panels.emplace_back(
+            BuildCurrencyCounter(root, assets[CurrencyService::Gems], {left, 700}, {0.5f, 0.5f}));
+    if (assets.size() > static_cast<std::size_t>(CurrencyService::Keys))
+        panels.emplace_back(
+            BuildKeyRow(root, assets[CurrencyService::Keys], {left, 580}, {0.5f, 0.5f}));
+}
+
 platform::GameObject* BuildCurrencyCanvas(platform::Transform* parent) {
     platform::GameObject* canvas =
         scene_view::ScreenCanvas("CurrencyCanvas", V::CurrencyCanvasSortingOrder, parent);

@@ -47,6 +47,10 @@ KeyPanelHandler* BuildKeyRow(platform::Transform* parent,
 // skip-it tickets, then the key row (last, since it stays hidden while the chest is
 // locked). Each is added to panels, so it appears and hides with the bar's owner.
 void BuildCurrencyBar(platform::RectTransform* bar, std::vector<platform::Ref<BasePanel>>& panels);
+// The run's counters, one above the other at the right of a full-screen root, below
+// the top of the screen that the run's level bar takes: gems, then the key row.
+void BuildRunCurrencyColumn(platform::Transform* root,
+                            std::vector<platform::Ref<BasePanel>>& panels);
 // The screen canvas tagged "CurrencyCanvas", drawn above every other one.
 platform::GameObject* BuildCurrencyCanvas(platform::Transform* parent = nullptr);
 
