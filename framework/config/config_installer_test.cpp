@@ -22,6 +22,8 @@ namespace {
 
 class InstallersTest : public platform::testing::WorldTest {
   protected:
+    // The log level is process-wide: a test before this one may have left it changed.
+    void SetUp() override { KestoLog::Reset(); }
     void TearDown() override { KestoLog::Reset(); }
     std::shared_ptr<platform::Container> container = platform::Container::Create();
 };
