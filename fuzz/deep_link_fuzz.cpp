@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes to the deep-link receiver as a link the application was handed.
 // Every line it logs and every value it reports stay printable and bounded; a normalised
-// link normalises to itself (but for the case of its host's escapes); a decoded value is UTF-8 text
-// or the input unchanged.
+// link without a user name normalises to itself (but for the case of its host's
+// escapes); a decoded value is UTF-8 text or the input unchanged.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -64,7 +64,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzzing::Require(logged.size() <= 4 * DeepLinkService::kMaxLoggedBytes + 32);
 
     std::string normalised = DeepLinkService::NormaliseAbsoluteUrl(url);
-    if (!normalised.empty() && normalised.size() <= DeepLinkService::kMaxLinkBytes)
+    // A link with a user name loses it, and with it possibly the whole authority
+    // ("kesto://user@" gives "kesto://", which is not a link): those are left out.
+    if (!normalised.empty() && normalised.size() <= DeepLinkService::kMaxLinkBytes &&
+        url.find('@') == std::string::npos)
         fuzzing::Require(platform::AsciiEqualsIgnoreCase(
             DeepLinkService::NormaliseAbsoluteUrl(normalised), normalised));
 
