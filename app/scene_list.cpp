@@ -1,5 +1,5 @@
+#include "app/currency_wallet.h"
 #include "app/runner.h"
-
 #include "framework/startup/loading_scene_view.h"
 #include "game/foundation/services/service_injection.h"
 #include "game/gameplay/game_state/game_state_view.h"
@@ -25,6 +25,8 @@ void BuildMainScene() {
     game::MetaServicesView::Build(dependencies);
     // The target pool outlives every game scene.
     game::TargetsView::BuildPool(dependencies);
+    // The run pays keys and gems into the economy's wallets.
+    CurrencyWallet::Install();
     game::GameMenusView::BuildMainSceneServices(dependencies);
 }
 
