@@ -1,0 +1,18 @@
+// The emoji an emoji badge can show, with their stored numbers.
+#pragma once
+
+namespace game {
+
+enum class EmojiType {
+    BeamingFace = 0,
+    HeartEyes = 1,
+    NerdFace = 2,
+    PartyFace = 3,
+    SmilingFace = 4,
+    CryingFace = 5,
+    RollingEyes = 6,
+    LoudlyCrying = 7,
+    WearyFace = 8,
+};
+
+}  // namespace game
