@@ -21,6 +21,11 @@
 #include "framework/logging/kesto_log_level.h"
 #include "platform/core/math.h"
 
+namespace devtools {
+class KestoSettingsKeyImport;
+class SettingsValidator;
+}  // namespace devtools
+
 namespace framework {
 
 class KestoFrameworkSettings {
@@ -85,6 +90,9 @@ class KestoFrameworkSettings {
   private:
     friend class KestoFrameworkSecrets;
     friend class KestoFrameworkSettingsTest;
+    // The authoring tools import keys into and validate the private fields.
+    friend class ::devtools::KestoSettingsKeyImport;
+    friend class ::devtools::SettingsValidator;
 
     bool NoEnvironmentSelected() const;
     bool NoDevEnvironmentSelected() const;
