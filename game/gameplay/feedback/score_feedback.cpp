@@ -1,0 +1,60 @@
+#include "game/gameplay/feedback/score_feedback.h"
+
+#include <fmt/format.h>
+
+#include "platform/di/container.h"
+#include "platform/tween/tweens.h"
+#include "platform/ui/tween_shortcuts.h"
+
+namespace game {
+
+void ScoreFeedback::Inject(platform::Container& container) {
+    SetSignalBus(container.TryResolve<platform::SignalBus>());
+    gameModeHandler = container.TryResolve<GameModeHandler>();
+}
+
+void ScoreFeedback::SetSignalBus(std::shared_ptr<platform::SignalBus> bus) {
+    Unsubscribe();
+    signalBus = std::move(bus);
+    if (isActiveAndEnabled())
+        Subscribe();
+}
+
+void ScoreFeedback::Subscribe() {
+    if (!signalBus || subscription || !signalBus->IsDeclared<ScoreChangedSignal>())
+        return;
+    subscription = signalBus->Subscribe<ScoreChangedSignal>(
+        this, [this](const ScoreChangedSignal& s) { OnScoreChanged(s); });
+}
+
+void ScoreFeedback::Unsubscribe() {
+    if (signalBus && subscription)
+        signalBus->Unsubscribe<ScoreChangedSignal>(subscription);
+    subscription = 0;
+}
+
+void ScoreFeedback::OnEnable() {
+    Subscribe();
+}
+
+void ScoreFeedback::OnDisable() {
+    Unsubscribe();
+}
+
+void ScoreFeedback::OnScoreChanged(const ScoreChangedSignal& signal) {
+    if (signal.ScoreDif != 0)
+        ShowFeedBackText(signal.ScoreDif);
+}
+
+void ScoreFeedback::ShowFeedBackText(int scoreDif) {
+    auto* text = feedbackText.Get();
+    if (!text)
+        return;
+    platform::Tweens::Kill(text);
+    const bool fever = gameModeHandler && gameModeHandler->GameMode() == GameMode::Fever;
+    text->SetColor(fever ? platform::Color{0, 0, 0, 1} : platform::Color{1, 1, 1, 1});
+    text->SetText(fmt::format("+{}", scoreDif));
+    platform::TweenAlpha(text, 0, kFadeSeconds).SetDelay(kVisibleSeconds).SetId(text);
+}
+
+}  // namespace game
