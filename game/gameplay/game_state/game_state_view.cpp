@@ -6,6 +6,7 @@
 #include "game/gameplay/levels/level_service.h"
 #include "game/gameplay/levels/level_setup_view.h"
 #include "game/gameplay/mode_switch/event_buffer.h"
+#include "game/gameplay/saga/saga_service.h"
 #include "platform/core/world.h"
 #include "platform/di/scene_context.h"
 
@@ -22,6 +23,7 @@ platform::GameObject* GameStateView::Build(std::shared_ptr<LevelSetup> setup) {
     go->AddComponent<LevelService>()->SetLevelSetup(setup ? std::move(setup)
                                                           : LevelSetupView::Build());
     go->AddComponent<DifficultyService>();
+    go->AddComponent<SagaService>();
     go->AddComponent<EventBuffer>();
     // The current level brings its handler (the run controller) under the level service.
     world.EndConstruction();

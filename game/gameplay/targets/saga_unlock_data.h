@@ -1,5 +1,6 @@
-// Which target features the player has unlocked. STAND-IN until the feature unlocks
-// land: a feature is unlocked from its configured level on (-1: never).
+// Which kinds of targets the player has unlocked, as the unlock service hands them to the
+// target manager. ForLevel is the narrow reading for a run built without that service
+// (a bare run in tests): a kind opens from its configured level on, -1 never.
 #pragma once
 
 #include "game/gameplay/levels/endless_level_configs_data.h"

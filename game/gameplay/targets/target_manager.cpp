@@ -7,6 +7,7 @@
 #include "game/gameplay/run/endless_level_handler.h"
 #include "game/gameplay/run/i_run_wallet.h"
 #include "game/gameplay/run/run_palette.h"
+#include "game/gameplay/saga/saga_service.h"
 #include "game/gameplay/targets/breakable_type.h"
 #include "game/gameplay/targets/target_base.h"
 #include "game/gameplay/targets/target_breakable.h"
@@ -55,8 +56,12 @@ void TargetManager::FetchColors() {
     if (!endlessLevelConfigs)
         return;
     const EndlessLevelConfigsData& configs = endlessLevelConfigs->Data();
-    if (!letterUnlockSet_)
-        isLetterUnlocked = SagaUnlockData::IsUnlocked(configs.LetterActivateLevel(), LevelNumber());
+    if (!letterUnlockSet_) {
+        platform::Ref<SagaService> saga = Kesto::GetService<SagaService>();
+        isLetterUnlocked =
+            saga ? saga->IsFeatureUnlocked("letter", 0)
+                 : SagaUnlockData::IsUnlocked(configs.LetterActivateLevel(), LevelNumber());
+    }
     int forceAt = configs.LetterActivateLevel();
     int playCount = data ? data->GetEndlessDataPlayEndlessCount() : 0;
     willForceLetter = LevelNumber() == forceAt || playCount == forceAt;
@@ -73,8 +78,13 @@ void TargetManager::AssignLevelSettings(const LevelSettings& settings) {
     activeBatchIndex = 0;
     batchCount = static_cast<int>(batches.size());
     KeyCheck();
-    if (!sagaDataSet_ && endlessLevelConfigs)
-        sagaData = SagaUnlockData::ForLevel(endlessLevelConfigs->Data(), LevelNumber());
+    if (!sagaDataSet_) {
+        platform::Ref<SagaService> saga = Kesto::GetService<SagaService>();
+        if (saga)
+            sagaData = saga->GetUnlockData();
+        else if (endlessLevelConfigs)
+            sagaData = SagaUnlockData::ForLevel(endlessLevelConfigs->Data(), LevelNumber());
+    }
     isFirstBatch = true;
     FetchBatch();
     isFirstBatch = false;

@@ -1,6 +1,8 @@
 #include "game/menus/common/run_links.h"
 
+#include "game/foundation/services/kesto.h"
 #include "game/foundation/services/world_static.h"
+#include "game/gameplay/saga/saga_service.h"
 
 namespace game {
 namespace {
@@ -16,9 +18,13 @@ Links& State() {
 
 }  // namespace
 
-bool RunLinks::IsFeatureUnlocked(std::string_view featureId, int /*indexOffset*/) {
+bool RunLinks::IsFeatureUnlocked(std::string_view featureId, int indexOffset) {
     const auto& unlocks = State().unlocks;
-    return !unlocks || unlocks(featureId);
+    if (unlocks)
+        return unlocks(featureId);
+    // A menu shown without the run's services (a menu preview) shows every feature.
+    platform::Ref<SagaService> saga = Kesto::GetService<SagaService>();
+    return !saga || saga->IsFeatureUnlocked(featureId, indexOffset);
 }
 
 void RunLinks::SetFeatureUnlocks(std::function<bool(std::string_view)> unlocks) {

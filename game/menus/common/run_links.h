@@ -1,7 +1,6 @@
-// PLACEHOLDER for the feature unlocks of the level road and the run's player until they
-// are in the game: every feature counts as unlocked, and the player's shield is a flag
-// for the next run, handed to the player object once one exists. Replace the bodies
-// with SagaService::IsFeatureUnlocked and PlayerController when they land.
+// What the menus ask of the run: whether a feature is unlocked (the unlock service's
+// answer), and the player's shield, a flag for the next run (PLACEHOLDER until the run's
+// PlayerController lands: the flag is handed to the player object once one exists).
 #pragma once
 
 #include <functional>
@@ -12,7 +11,7 @@ namespace game {
 class RunLinks {
   public:
     static bool IsFeatureUnlocked(std::string_view featureId, int indexOffset = 0);
-    // Tests decide which features are unlocked; empty: all of them.
+    // Tests decide which features are unlocked; empty: the unlock service decides.
     static void SetFeatureUnlocks(std::function<bool(std::string_view)> unlocks);
 
     static bool PlayerHasShield();
