@@ -57,6 +57,9 @@ constexpr const char* kLevelSetHelp =
     "Exit 0 on success, 1 when nothing could be written or read, 2 on bad usage or an\n"
     "unreadable file.\n";
 
+// Set while a command prints a report itself, so its log line is not shown twice.
+bool logMuted = false;
+
 bool IsHelp(const std::string& arg) {
     return arg == "--help" || arg == "-h";
 }
@@ -182,7 +185,9 @@ int ValidateSettingsCommand(const std::vector<std::string>& args, std::ostream& 
         return KestoTools::kBadUsage;
     framework::KestoFrameworkSecrets::Apply(*settings, SecretsDir(a.secretsDir));
     std::string report;
+    logMuted = true;
     bool valid = ValidateSettings(*settings, &report);
+    logMuted = false;
     out << report << (report.ends_with("\n") ? "" : "\n");
     return valid ? KestoTools::kSuccess : KestoTools::kFailed;
 }
@@ -338,7 +343,7 @@ int LevelSetCommand(const std::vector<std::string>& args, std::ostream& out, std
 
 int KestoTools::Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     std::uint64_t hook = platform::Log::AddHook([&err](const platform::LogEntry& entry) {
-        if (entry.level == platform::LogLevel::Debug)
+        if (entry.level == platform::LogLevel::Debug || logMuted)
             return;
         const char* prefix = entry.level == platform::LogLevel::Error     ? "error: "
                              : entry.level == platform::LogLevel::Warning ? "warning: "

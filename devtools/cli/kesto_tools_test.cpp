@@ -69,6 +69,7 @@ TEST_F(KestoToolsTest, ValidateSettingsExitCodes) {
     EXPECT_EQ(Run({"validate-settings", Settings(false), "--secrets-dir", SecretsDir()}), 1);
     EXPECT_NE(out.str().find("----The mediationSdkKey is empty or null.\n"), std::string::npos)
         << out.str();
+    EXPECT_EQ(err.str().find("is invalid!"), std::string::npos) << "the report is shown once";
 
     // Without the secrets file the environment and the analytics secret are missing.
     fs::remove(dir / "secrets/secrets.json");
