@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "devtools/levels/letter_list.h"
+#include "game/gameplay/levels/endless_level_configs_data.h"
 #include "platform/core/log.h"
 #include "platform/json/json.h"
 
@@ -95,6 +96,19 @@ TEST(LetterListTest, WritesWordsAsJsonArray) {
     list.words = {"GEM", "SPIN \"X\""};
     EXPECT_EQ(list.SerializeJSON(), R"(["GEM","SPIN \"X\""])");
     EXPECT_EQ(list.outputJson, R"(["GEM","SPIN \"X\""])");
+}
+
+TEST(SkinBasicPriceSettingsTest, AuthoredPricesReadBackFromTheRecord) {
+    game::EndlessLevelConfigsData data;
+    platform::Log::StartCapture();
+    data.SetSkinBasicPriceSettings({100, 250.5f});
+    EXPECT_TRUE(platform::Log::CapturedContains(
+        "Skin Basic Price Data injected to Framework Settings.", platform::LogLevel::Info));
+    platform::Log::StopCapture();
+    ASSERT_TRUE(data.skinBasicPriceSettings);
+    EXPECT_EQ(platform::Json::Parse(*data.skinBasicPriceSettings).value,
+              nlohmann::json::parse(R"({"prices": [100, 250.5]})"));
+    EXPECT_EQ(data.SkinBasicPriceSettings(), (std::vector<float>{100, 250.5f}));
 }
 
 }  // namespace
