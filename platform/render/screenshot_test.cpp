@@ -9,12 +9,12 @@
 #include "platform/core/game_object.h"
 #include "platform/core/transform.h"
 #include "platform/render/camera.h"
-#include "platform/render/demo_scene.h"
 #include "platform/render/display.h"
 #include "platform/render/pixel_image.h"
 #include "platform/render/render_service.h"
 #include "platform/render/sdl_software_backend.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/testing/demo_scene.h"
 #include "platform/testing/test_world.h"
 
 namespace platform {

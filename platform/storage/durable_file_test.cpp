@@ -11,8 +11,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/storage/fault_injecting_file_system.h"
 #include "platform/storage/posix_file_system.h"
+#include "platform/testing/fault_injecting_file_system.h"
 #include "platform/testing/test_world.h"
 
 namespace platform {

@@ -5,14 +5,14 @@
 #include <fmt/format.h>
 
 #include "platform/core/game_object.h"
-#include "platform/render/demo_scene.h"
 #include "platform/render/font_library.h"
 #include "platform/render/pixel_image.h"
 #include "platform/render/render_service.h"
 #include "platform/render/sdl_software_backend.h"
+#include "platform/testing/demo_scene.h"
 #include "platform/testing/test_world.h"
+#include "platform/testing/ui_demo.h"
 #include "platform/ui/event_system.h"
-#include "platform/ui/ui_demo.h"
 
 namespace platform {
 namespace {

@@ -13,7 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/foundation/save/save_serializer.h"
-#include "platform/storage/fault_injecting_file_system.h"
+#include "platform/testing/fault_injecting_file_system.h"
 #include "platform/testing/test_world.h"
 
 namespace game {

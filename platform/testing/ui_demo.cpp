@@ -1,4 +1,4 @@
-#include "platform/ui/ui_demo.h"
+#include "platform/testing/ui_demo.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,7 +6,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/world.h"
 #include "platform/render/camera.h"
-#include "platform/render/demo_scene.h"
+#include "platform/testing/demo_scene.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_scaler.h"

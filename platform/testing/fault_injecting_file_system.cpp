@@ -1,4 +1,4 @@
-#include "platform/storage/fault_injecting_file_system.h"
+#include "platform/testing/fault_injecting_file_system.h"
 
 #include <cerrno>
 #include <filesystem>
