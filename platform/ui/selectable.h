@@ -27,7 +27,8 @@ class Selectable : public Component,
         float fadeDuration = 0.1f;  // seconds of real time
     };
 
-    bool interactable() const { return interactable_; }
+    // The control's own switch; IsInteractable also asks the canvas groups above.
+    bool IsInteractableSelf() const { return interactable_; }
     void SetInteractable(bool v) { interactable_ = v; }
     // The own switch and every canvas group above allow interaction.
     bool IsInteractable() const;

@@ -13,7 +13,7 @@ std::string BaseButton::Description() const {
 
 bool BaseButton::IsInteractable() const {
     platform::Button* b = UiButton();
-    return b && b->interactable();
+    return b && b->IsInteractableSelf();
 }
 
 platform::Button* BaseButton::UiButton() const {
