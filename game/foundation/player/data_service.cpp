@@ -72,113 +72,16 @@ void DataService::Change(F&& change) {
 
 // --- counters ---
 
-void DataService::SetIAPDataWatchAdsCount() {
-    Change([](PlayerData& d) { d.SetIAPDataWatchAdsCount(); });
+void DataService::Add(Stat stat, int by) {
+    Change([=](PlayerData& d) { d.Add(stat, by); });
 }
-void DataService::SetIAPDataSpendSkipItTicketCount() {
-    Change([](PlayerData& d) { d.SetIAPDataSpendSkipItTicketCount(); });
+
+void DataService::Set(Stat stat, int value) {
+    Change([=](PlayerData& d) { d.Set(stat, value); });
 }
-void DataService::SetMetaDataSpinWheelCount() {
-    Change([](PlayerData& d) { d.SetMetaDataSpinWheelCount(); });
-}
-void DataService::SetMetaDataOpenChestCount() {
-    Change([](PlayerData& d) { d.SetMetaDataOpenChestCount(); });
-}
-void DataService::SetMetaDataSpinSlotCount() {
-    Change([](PlayerData& d) { d.SetMetaDataSpinSlotCount(); });
-}
-void DataService::SetMetaDataGetShieldCount() {
-    Change([](PlayerData& d) { d.SetMetaDataGetShieldCount(); });
-}
+
 void DataService::SetSkinDataXSkinCount(UnlockType unlockType, int count) {
     Change([=](PlayerData& d) { d.SetSkinDataXSkinCount(unlockType, count); });
-}
-void DataService::SetSagaDataLevelCount(int count) {
-    Change([=](PlayerData& d) { d.SetSagaDataLevelCount(count); });
-}
-void DataService::SetSagaDataCollectKestoCount(int count) {
-    Change([=](PlayerData& d) { d.SetSagaDataCollectKestoCount(count); });
-}
-void DataService::SetSagaDataCollectKeyCount(int count) {
-    Change([=](PlayerData& d) { d.SetSagaDataCollectKeyCount(count); });
-}
-void DataService::SetSagaDataCompletedHardLevelCount(int count) {
-    Change([=](PlayerData& d) { d.SetSagaDataCompletedHardLevelCount(count); });
-}
-void DataService::SetEndlessDataTotalScoreCount(int count) {
-    Change([=](PlayerData& d) { d.SetEndlessDataTotalScoreCount(count); });
-}
-void DataService::SetEndlessDataDailyBestCount() {
-    Change([](PlayerData& d) { d.SetEndlessDataDailyBestCount(); });
-}
-void DataService::SetEndlessDataAllTimeBestCount() {
-    Change([](PlayerData& d) { d.SetEndlessDataAllTimeBestCount(); });
-}
-void DataService::SetEndlessDataEnterFeverModeCount() {
-    Change([](PlayerData& d) { d.SetEndlessDataEnterFeverModeCount(); });
-}
-void DataService::SetEndlessDataPlayEndlessCount() {
-    Change([](PlayerData& d) { d.SetEndlessDataPlayEndlessCount(); });
-}
-void DataService::SetEndlessDataPlayEndlessCount(int newValue) {
-    Change([=](PlayerData& d) { d.SetEndlessDataPlayEndlessCount(newValue); });
-}
-void DataService::SetTileDataIceBreakCount() {
-    Change([](PlayerData& d) { d.SetTileDataIceBreakCount(); });
-}
-void DataService::SetTileDataWoodBreakCount() {
-    Change([](PlayerData& d) { d.SetTileDataWoodBreakCount(); });
-}
-void DataService::SetTileDataMetalBreakCount() {
-    Change([](PlayerData& d) { d.SetTileDataMetalBreakCount(); });
-}
-void DataService::SetTileDataDefaultBreakCount() {
-    Change([](PlayerData& d) { d.SetTileDataDefaultBreakCount(); });
-}
-void DataService::SetTileDataIronBreakCount() {
-    Change([](PlayerData& d) { d.SetTileDataIronBreakCount(); });
-}
-void DataService::SetTileDataMoveableBreakCount() {
-    Change([](PlayerData& d) { d.SetTileDataMoveableBreakCount(); });
-}
-void DataService::SetTileDataCollectLetterCount() {
-    Change([](PlayerData& d) { d.SetTileDataCollectLetterCount(); });
-}
-void DataService::SetTileDataCollectWordCount() {
-    Change([](PlayerData& d) { d.SetTileDataCollectWordCount(); });
-}
-
-#define KESTO_COUNTER_GETTER(Name)                    \
-    int DataService::Name() const {                   \
-        return _playerData ? _playerData->Name() : 0; \
-    }
-KESTO_COUNTER_GETTER(GetIAPDataWatchAdsCount)
-KESTO_COUNTER_GETTER(GetIAPDataSpendSkipItTicketCount)
-KESTO_COUNTER_GETTER(GetMetaDataSpinWheelCount)
-KESTO_COUNTER_GETTER(GetMetaDataOpenChestCount)
-KESTO_COUNTER_GETTER(GetMetaDataSpinSlotCount)
-KESTO_COUNTER_GETTER(GetMetaDataGetShieldCount)
-KESTO_COUNTER_GETTER(GetSagaDataLevelCount)
-KESTO_COUNTER_GETTER(GetSagaDataCollectKestoCount)
-KESTO_COUNTER_GETTER(GetSagaDataCollectKeyCount)
-KESTO_COUNTER_GETTER(GetSagaDataCompletedHardLevelCount)
-KESTO_COUNTER_GETTER(GetEndlessDataTotalScoreCount)
-KESTO_COUNTER_GETTER(GetEndlessDataDailyBestCount)
-KESTO_COUNTER_GETTER(GetEndlessDataAllTimeBestCount)
-KESTO_COUNTER_GETTER(GetEndlessDataEnterFeverModeCount)
-KESTO_COUNTER_GETTER(GetEndlessDataPlayEndlessCount)
-KESTO_COUNTER_GETTER(GetTileDataIceBreakCount)
-KESTO_COUNTER_GETTER(GetTileDataWoodBreakCount)
-KESTO_COUNTER_GETTER(GetTileDataMetalBreakCount)
-KESTO_COUNTER_GETTER(GetTileDataDefaultBreakCount)
-KESTO_COUNTER_GETTER(GetTileDataIronBreakCount)
-KESTO_COUNTER_GETTER(GetTileDataMoveableBreakCount)
-KESTO_COUNTER_GETTER(GetTileDataCollectLetterCount)
-KESTO_COUNTER_GETTER(GetTileDataCollectWordCount)
-#undef KESTO_COUNTER_GETTER
-
-int DataService::GetSkinDataXSkinCount(UnlockType unlockType) const {
-    return _playerData ? _playerData->GetSkinDataXSkinCount(unlockType) : 0;
 }
 
 // --- preferences ---

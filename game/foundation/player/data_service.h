@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,57 +37,70 @@ class DataService final : public BaseService<DataService> {
     void SetPlayerData();
 
     // --- counters: each change saves once and raises OnDataUpdated once ---
-    void SetIAPDataWatchAdsCount();
-    void SetIAPDataSpendSkipItTicketCount();
-    void SetMetaDataSpinWheelCount();
-    void SetMetaDataOpenChestCount();
-    void SetMetaDataSpinSlotCount();
-    void SetMetaDataGetShieldCount();
-    void SetSkinDataXSkinCount(UnlockType unlockType, int count);
-    void SetSagaDataLevelCount(int count);
-    void SetSagaDataCollectKestoCount(int count);
-    void SetSagaDataCollectKeyCount(int count);
-    void SetSagaDataCompletedHardLevelCount(int count);
-    void SetEndlessDataTotalScoreCount(int count);
-    void SetEndlessDataDailyBestCount();
-    void SetEndlessDataAllTimeBestCount();
-    void SetEndlessDataEnterFeverModeCount();
-    void SetEndlessDataPlayEndlessCount();
-    void SetEndlessDataPlayEndlessCount(int newValue);
-    void SetTileDataIceBreakCount();
-    void SetTileDataWoodBreakCount();
-    void SetTileDataMetalBreakCount();
-    void SetTileDataDefaultBreakCount();
-    void SetTileDataIronBreakCount();
-    void SetTileDataMoveableBreakCount();
-    void SetTileDataCollectLetterCount();
-    void SetTileDataCollectWordCount();
+    // The counter; 0 while no record is loaded.
+    int Get(Stat stat) const { return _playerData ? _playerData->Get(stat) : 0; }
+    // Adds to the counter / assigns it.
+    void Add(Stat stat, int by = 1);
+    void Set(Stat stat, int value);
 
-    // Counter reads; 0 while no record is loaded.
-    int GetIAPDataWatchAdsCount() const;
-    int GetIAPDataSpendSkipItTicketCount() const;
-    int GetMetaDataSpinWheelCount() const;
-    int GetMetaDataOpenChestCount() const;
-    int GetMetaDataSpinSlotCount() const;
-    int GetMetaDataGetShieldCount() const;
-    int GetSkinDataXSkinCount(UnlockType unlockType) const;
-    int GetSagaDataLevelCount() const;
-    int GetSagaDataCollectKestoCount() const;
-    int GetSagaDataCollectKeyCount() const;
-    int GetSagaDataCompletedHardLevelCount() const;
-    int GetEndlessDataTotalScoreCount() const;
-    int GetEndlessDataDailyBestCount() const;
-    int GetEndlessDataAllTimeBestCount() const;
-    int GetEndlessDataEnterFeverModeCount() const;
-    int GetEndlessDataPlayEndlessCount() const;
-    int GetTileDataIceBreakCount() const;
-    int GetTileDataWoodBreakCount() const;
-    int GetTileDataMetalBreakCount() const;
-    int GetTileDataDefaultBreakCount() const;
-    int GetTileDataIronBreakCount() const;
-    int GetTileDataMoveableBreakCount() const;
-    int GetTileDataCollectLetterCount() const;
-    int GetTileDataCollectWordCount() const;
+    // The named changes of the record (PlayerData): those without a count add one; the
+    // Saga counts of Kesto, keys and hard levels add their count; the saga level, total
+    // score, skin counts and SetEndlessDataPlayEndlessCount(newValue) assign.
+    void SetIAPDataWatchAdsCount() { Add(Stat::WatchAds); }
+    void SetIAPDataSpendSkipItTicketCount() { Add(Stat::SpendSkipItTicket); }
+    void SetMetaDataSpinWheelCount() { Add(Stat::SpinWheel); }
+    void SetMetaDataOpenChestCount() { Add(Stat::OpenChest); }
+    void SetMetaDataSpinSlotCount() { Add(Stat::SpinSlot); }
+    void SetMetaDataGetShieldCount() { Add(Stat::GetShield); }
+    // Assigns; other unlock types change no counter (the record is saved and
+    // OnDataUpdated raised all the same, as for every named change).
+    void SetSkinDataXSkinCount(UnlockType unlockType, int count);
+    void SetSagaDataLevelCount(int count) { Set(Stat::SagaLevel, count); }
+    void SetSagaDataCollectKestoCount(int count) { Add(Stat::CollectKesto, count); }
+    void SetSagaDataCollectKeyCount(int count) { Add(Stat::CollectKey, count); }
+    void SetSagaDataCompletedHardLevelCount(int count) { Add(Stat::HardLevelPlayed, count); }
+    void SetEndlessDataTotalScoreCount(int count) { Set(Stat::TotalScore, count); }
+    void SetEndlessDataDailyBestCount() { Add(Stat::DailyBest); }
+    void SetEndlessDataAllTimeBestCount() { Add(Stat::AllTimeBest); }
+    void SetEndlessDataEnterFeverModeCount() { Add(Stat::FeverModeEnter); }
+    void SetEndlessDataPlayEndlessCount() { Add(Stat::PlayEndless); }
+    void SetEndlessDataPlayEndlessCount(int newValue) { Set(Stat::PlayEndless, newValue); }
+    void SetTileDataIceBreakCount() { Add(Stat::IceTileBreak); }
+    void SetTileDataWoodBreakCount() { Add(Stat::WoodTileBreak); }
+    void SetTileDataMetalBreakCount() { Add(Stat::MetalTileBreak); }
+    void SetTileDataDefaultBreakCount() { Add(Stat::DefaultTileBreak); }
+    void SetTileDataIronBreakCount() { Add(Stat::IronTileBreak); }
+    void SetTileDataMoveableBreakCount() { Add(Stat::MoveableTileBreak); }
+    void SetTileDataCollectLetterCount() { Add(Stat::CollectLetter); }
+    void SetTileDataCollectWordCount() { Add(Stat::CollectWord); }
+
+    int GetIAPDataWatchAdsCount() const { return Get(Stat::WatchAds); }
+    int GetIAPDataSpendSkipItTicketCount() const { return Get(Stat::SpendSkipItTicket); }
+    int GetMetaDataSpinWheelCount() const { return Get(Stat::SpinWheel); }
+    int GetMetaDataOpenChestCount() const { return Get(Stat::OpenChest); }
+    int GetMetaDataSpinSlotCount() const { return Get(Stat::SpinSlot); }
+    int GetMetaDataGetShieldCount() const { return Get(Stat::GetShield); }
+    int GetSkinDataXSkinCount(UnlockType unlockType) const {  // 0 for other unlock types
+        std::optional<Stat> stat = SkinStatOf(unlockType);
+        return stat ? Get(*stat) : 0;
+    }
+    int GetSagaDataLevelCount() const { return Get(Stat::SagaLevel); }
+    int GetSagaDataCollectKestoCount() const { return Get(Stat::CollectKesto); }
+    int GetSagaDataCollectKeyCount() const { return Get(Stat::CollectKey); }
+    int GetSagaDataCompletedHardLevelCount() const { return Get(Stat::HardLevelPlayed); }
+    int GetEndlessDataTotalScoreCount() const { return Get(Stat::TotalScore); }
+    int GetEndlessDataDailyBestCount() const { return Get(Stat::DailyBest); }
+    int GetEndlessDataAllTimeBestCount() const { return Get(Stat::AllTimeBest); }
+    int GetEndlessDataEnterFeverModeCount() const { return Get(Stat::FeverModeEnter); }
+    int GetEndlessDataPlayEndlessCount() const { return Get(Stat::PlayEndless); }
+    int GetTileDataIceBreakCount() const { return Get(Stat::IceTileBreak); }
+    int GetTileDataWoodBreakCount() const { return Get(Stat::WoodTileBreak); }
+    int GetTileDataMetalBreakCount() const { return Get(Stat::MetalTileBreak); }
+    int GetTileDataDefaultBreakCount() const { return Get(Stat::DefaultTileBreak); }
+    int GetTileDataIronBreakCount() const { return Get(Stat::IronTileBreak); }
+    int GetTileDataMoveableBreakCount() const { return Get(Stat::MoveableTileBreak); }
+    int GetTileDataCollectLetterCount() const { return Get(Stat::CollectLetter); }
+    int GetTileDataCollectWordCount() const { return Get(Stat::CollectWord); }
 
     // --- preferences: read and written at every access, nothing cached ---
     bool IsHapticEnabled() const;

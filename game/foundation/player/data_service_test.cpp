@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -151,6 +153,115 @@ INSTANTIATE_TEST_SUITE_P(
 #undef KESTO_STEP
 #undef KESTO_SET
 #undef KESTO_READ
+
+// Each named change applied twice from a non-zero start: an adder moves its stat by twice
+// its step, an assigner leaves just its value; no other stat moves.
+enum class Kind { Add, Set };
+
+struct StatCase {
+    const char* name;
+    Stat stat;
+    Kind kind;
+    int by;
+    std::function<void(DataService&)> change;
+    std::function<int(const DataService&)> read;
+};
+
+void PrintTo(const StatCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class StatTest : public DataServiceTest, public ::testing::WithParamInterface<StatCase> {};
+
+TEST_P(StatTest, TwoChangesFromANonZeroStartTellAddingFromAssigning) {
+    constexpr int kStart = 5;
+    const StatCase& c = GetParam();
+    Start();
+    data->Set(c.stat, kStart);
+    c.change(*data);
+    c.change(*data);
+    const int expected = c.kind == Kind::Add ? kStart + 2 * c.by : c.by;
+    EXPECT_EQ(c.read(*data), expected);
+    EXPECT_EQ(data->Get(c.stat), expected) << "the named change moves its own stat";
+    for (int i = 0; i < static_cast<int>(Stat::Count); ++i) {
+        if (static_cast<Stat>(i) != c.stat) {
+            EXPECT_EQ(data->Get(static_cast<Stat>(i)), 0)
+                << StatFieldOf(static_cast<Stat>(i)).field;
+        }
+    }
+}
+
+#define KESTO_ADD_ONE(Suffix, S)                                                       \
+    StatCase {                                                                         \
+        "Set" #Suffix, Stat::S, Kind::Add, 1, [](DataService& d) { d.Set##Suffix(); }, \
+            [](const DataService& d) { return d.Get##Suffix(); }                       \
+    }
+#define KESTO_WITH(Suffix, S, K, By)                             \
+    StatCase {                                                   \
+        "Set" #Suffix "(" #By ")", Stat::S, Kind::K, By,         \
+            [](DataService& d) { d.Set##Suffix(By); },           \
+            [](const DataService& d) { return d.Get##Suffix(); } \
+    }
+#define KESTO_SKIN(Type, S)                                                                \
+    StatCase {                                                                             \
+        "SetSkinDataXSkinCount(" #Type ", 3)", Stat::S, Kind::Set, 3,                      \
+            [](DataService& d) { d.SetSkinDataXSkinCount(UnlockType::Type, 3); },          \
+            [](const DataService& d) { return d.GetSkinDataXSkinCount(UnlockType::Type); } \
+    }
+
+INSTANTIATE_TEST_SUITE_P(
+    Stats, StatTest,
+    ::testing::Values(KESTO_ADD_ONE(IAPDataWatchAdsCount, WatchAds),
+                      KESTO_ADD_ONE(IAPDataSpendSkipItTicketCount, SpendSkipItTicket),
+                      KESTO_ADD_ONE(MetaDataSpinWheelCount, SpinWheel),
+                      KESTO_ADD_ONE(MetaDataOpenChestCount, OpenChest),
+                      KESTO_ADD_ONE(MetaDataSpinSlotCount, SpinSlot),
+                      KESTO_ADD_ONE(MetaDataGetShieldCount, GetShield), KESTO_SKIN(Gems, BasicSkin),
+                      KESTO_SKIN(Score, RareSkin), KESTO_SKIN(Key, EpicSkin),
+                      KESTO_SKIN(Planets, PlanetSkin), KESTO_SKIN(Rockets, RocketSkin),
+                      KESTO_WITH(SagaDataLevelCount, SagaLevel, Set, 7),
+                      KESTO_WITH(SagaDataCollectKestoCount, CollectKesto, Add, 25),
+                      KESTO_WITH(SagaDataCollectKeyCount, CollectKey, Add, 2),
+                      KESTO_WITH(SagaDataCompletedHardLevelCount, HardLevelPlayed, Add, 3),
+                      KESTO_WITH(EndlessDataTotalScoreCount, TotalScore, Set, 930),
+                      KESTO_ADD_ONE(EndlessDataDailyBestCount, DailyBest),
+                      KESTO_ADD_ONE(EndlessDataAllTimeBestCount, AllTimeBest),
+                      KESTO_ADD_ONE(EndlessDataEnterFeverModeCount, FeverModeEnter),
+                      KESTO_ADD_ONE(EndlessDataPlayEndlessCount, PlayEndless),
+                      KESTO_WITH(EndlessDataPlayEndlessCount, PlayEndless, Set, 42),
+                      KESTO_ADD_ONE(TileDataIceBreakCount, IceTileBreak),
+                      KESTO_ADD_ONE(TileDataWoodBreakCount, WoodTileBreak),
+                      KESTO_ADD_ONE(TileDataMetalBreakCount, MetalTileBreak),
+                      KESTO_ADD_ONE(TileDataDefaultBreakCount, DefaultTileBreak),
+                      KESTO_ADD_ONE(TileDataIronBreakCount, IronTileBreak),
+                      KESTO_ADD_ONE(TileDataMoveableBreakCount, MoveableTileBreak),
+                      KESTO_ADD_ONE(TileDataCollectLetterCount, CollectLetter),
+                      KESTO_ADD_ONE(TileDataCollectWordCount, CollectWord)),
+    [](const ::testing::TestParamInfo<StatCase>& info) {
+        return "Case" + std::to_string(info.index);
+    });
+
+#undef KESTO_ADD_ONE
+#undef KESTO_WITH
+#undef KESTO_SKIN
+
+TEST_F(DataServiceTest, EveryStatIsSavedUnderItsGroupAndFieldName) {
+    Start();
+    for (int i = 0; i < static_cast<int>(Stat::Count); ++i)
+        data->Set(static_cast<Stat>(i), 100 + i);
+    std::ifstream file(tw.dataPath() + "/Save.dat");
+    const nlohmann::json save = nlohmann::json::parse(file);
+    const nlohmann::json* record = nullptr;
+    for (const nlohmann::json& entry : save.at("$rcontent"))
+        if (entry.at("$k") == DataService::PLAYER_DATA_SAVE_KEY)
+            record = &entry.at("$v");
+    ASSERT_TRUE(record);
+    for (int i = 0; i < static_cast<int>(Stat::Count); ++i) {
+        StatField name = StatFieldOf(static_cast<Stat>(i));
+        EXPECT_EQ(record->at(std::string(name.group)).at(std::string(name.field)), 100 + i)
+            << name.group << "." << name.field;
+    }
+}
 
 TEST_F(DataServiceTest, AStoredRecordMissingAGroupGetsAFreshOneAndIsSaved) {
     const std::string path = tw.dataPath() + "/Save.dat";

@@ -1,16 +1,14 @@
 #include "game/foundation/player/player_data.h"
 
+#include <array>
+#include <type_traits>
+
+#include "platform/core/saturating.h"
+
 #include "platform/core/saturating.h"
 
 namespace game {
 namespace {
-
-template <class G>
-G& Ensure(std::shared_ptr<G>& group) {
-    if (!group)
-        group = std::make_shared<G>();
-    return *group;
-}
 
 template <class G>
 bool Fill(std::shared_ptr<G>& group) {
@@ -52,210 +50,127 @@ bool PlayerData::SameCounters(const PlayerData& o) const {
            Same(tileData, o.tileData);
 }
 
-IAPData& PlayerData::Iap() {
-    return Ensure(iapData);
-}
-MetaData& PlayerData::Meta() {
-    return Ensure(metaData);
-}
-SkinData& PlayerData::Skin() {
-    return Ensure(skinData);
-}
-SagaData& PlayerData::Saga() {
-    return Ensure(sagaData);
-}
-EndlessData& PlayerData::Endless() {
-    return Ensure(endlessData);
-}
-TileData& PlayerData::Tile() {
-    return Ensure(tileData);
+// --- the table of stats: one line a counter ---
+
+namespace {
+
+template <auto Group, auto Field>
+int* SlotIn(PlayerData& data, bool make) {
+    auto& group = data.*Group;
+    if (!group) {
+        if (!make)
+            return nullptr;
+        group = std::make_shared<typename std::decay_t<decltype(group)>::element_type>();
+    }
+    return &((*group).*Field);
 }
 
-void PlayerData::SetIAPDataWatchAdsCount() {
-    Iap().watchAdsCount = platform::SaturatingAdd(Iap().watchAdsCount, 1);
+struct StatRow {
+    Stat stat;
+    StatField name;
+    int* (*slot)(PlayerData&, bool);
+};
+
+// A row per stat: the field's group and name are the save file's.
+#define KESTO_STAT(S, group, Group, field)                                   \
+    StatRow {                                                                \
+        Stat::S, {#group, #field}, SlotIn<&PlayerData::group, &Group::field> \
+    }
+constexpr std::array<StatRow, static_cast<std::size_t>(Stat::Count)> kStats{{
+    KESTO_STAT(WatchAds, iapData, IAPData, watchAdsCount),
+    KESTO_STAT(SpendSkipItTicket, iapData, IAPData, spendSkipItTicketCount),
+    KESTO_STAT(SpinWheel, metaData, MetaData, spinWheelCount),
+    KESTO_STAT(OpenChest, metaData, MetaData, openChestCount),
+    KESTO_STAT(SpinSlot, metaData, MetaData, spinSlotCount),
+    KESTO_STAT(GetShield, metaData, MetaData, getShieldCount),
+    KESTO_STAT(BasicSkin, skinData, SkinData, basicSkinCount),
+    KESTO_STAT(RareSkin, skinData, SkinData, rareSkinCount),
+    KESTO_STAT(EpicSkin, skinData, SkinData, epicSkinCount),
+    KESTO_STAT(PlanetSkin, skinData, SkinData, planetSkinCount),
+    KESTO_STAT(RocketSkin, skinData, SkinData, rocketSkinCount),
+    KESTO_STAT(SagaLevel, sagaData, SagaData, levelCount),
+    KESTO_STAT(CollectKesto, sagaData, SagaData, collectKestoCount),
+    KESTO_STAT(CollectKey, sagaData, SagaData, collectKeyCount),
+    KESTO_STAT(HardLevelPlayed, sagaData, SagaData, hardLevelPlayedCount),
+    KESTO_STAT(TotalScore, endlessData, EndlessData, totalScoreCount),
+    KESTO_STAT(DailyBest, endlessData, EndlessData, dailyBestCount),
+    KESTO_STAT(AllTimeBest, endlessData, EndlessData, allTimeBestCount),
+    KESTO_STAT(FeverModeEnter, endlessData, EndlessData, feverModeEnterCount),
+    KESTO_STAT(PlayEndless, endlessData, EndlessData, playEndlessCount),
+    KESTO_STAT(IceTileBreak, tileData, TileData, iceTileBreakCount),
+    KESTO_STAT(WoodTileBreak, tileData, TileData, woodTileBreakCount),
+    KESTO_STAT(MetalTileBreak, tileData, TileData, metalTileBreakCount),
+    KESTO_STAT(DefaultTileBreak, tileData, TileData, defaultTileBreakCount),
+    KESTO_STAT(IronTileBreak, tileData, TileData, ironTileBreakCount),
+    KESTO_STAT(MoveableTileBreak, tileData, TileData, moveableTileBreakCount),
+    KESTO_STAT(CollectLetter, tileData, TileData, collectLetterCount),
+    KESTO_STAT(CollectWord, tileData, TileData, collectWordCount),
+}};
+#undef KESTO_STAT
+
+constexpr bool RowsInStatOrder() {
+    for (std::size_t i = 0; i < kStats.size(); ++i)
+        if (static_cast<std::size_t>(kStats[i].stat) != i)
+            return false;
+    return true;
 }
-void PlayerData::SetIAPDataSpendSkipItTicketCount() {
-    Iap().spendSkipItTicketCount = platform::SaturatingAdd(Iap().spendSkipItTicketCount, 1);
+static_assert(RowsInStatOrder(), "one row per stat, in the order of the enum");
+
+const StatRow& RowOf(Stat stat) {
+    return kStats.at(static_cast<std::size_t>(stat));
 }
-void PlayerData::SetMetaDataSpinWheelCount() {
-    Meta().spinWheelCount = platform::SaturatingAdd(Meta().spinWheelCount, 1);
+
+}  // namespace
+
+StatField StatFieldOf(Stat stat) {
+    return RowOf(stat).name;
 }
-void PlayerData::SetMetaDataOpenChestCount() {
-    Meta().openChestCount = platform::SaturatingAdd(Meta().openChestCount, 1);
+
+std::optional<Stat> SkinStatOf(UnlockType unlockType) {
+    switch (unlockType) {
+        case UnlockType::Gems:
+            return Stat::BasicSkin;
+        case UnlockType::Score:
+            return Stat::RareSkin;
+        case UnlockType::Key:
+            return Stat::EpicSkin;
+        case UnlockType::Planets:
+            return Stat::PlanetSkin;
+        case UnlockType::Rockets:
+            return Stat::RocketSkin;
+        default:
+            return std::nullopt;
+    }
 }
-void PlayerData::SetMetaDataSpinSlotCount() {
-    Meta().spinSlotCount = platform::SaturatingAdd(Meta().spinSlotCount, 1);
+
+int* PlayerData::Slot(Stat stat, bool make) {
+    return RowOf(stat).slot(*this, make);
 }
-void PlayerData::SetMetaDataGetShieldCount() {
-    Meta().getShieldCount = platform::SaturatingAdd(Meta().getShieldCount, 1);
+
+int PlayerData::Get(Stat stat) const {
+    // Reading never makes a group.
+    const int* slot = const_cast<PlayerData*>(this)->Slot(stat, false);
+    return slot ? *slot : 0;
+}
+
+// Counters stop at the top (and the bottom) of int instead of wrapping.
+void PlayerData::Add(Stat stat, int by) {
+    int* slot = Slot(stat, true);
+    *slot = platform::SaturatingAdd(*slot, by);
+}
+
+void PlayerData::Set(Stat stat, int value) {
+    *Slot(stat, true) = value;
 }
 
 void PlayerData::SetSkinDataXSkinCount(UnlockType unlockType, int count) {
-    SkinData& skin = Skin();
-    switch (unlockType) {
-        case UnlockType::Gems:
-            skin.basicSkinCount = count;
-            break;
-        case UnlockType::Score:
-            skin.rareSkinCount = count;
-            break;
-        case UnlockType::Key:
-            skin.epicSkinCount = count;
-            break;
-        case UnlockType::Planets:
-            skin.planetSkinCount = count;
-            break;
-        case UnlockType::Rockets:
-            skin.rocketSkinCount = count;
-            break;
-        default:
-            break;
-    }
-}
-
-void PlayerData::SetSagaDataLevelCount(int count) {
-    Saga().levelCount = count;
-}
-void PlayerData::SetSagaDataCollectKestoCount(int count) {
-    Saga().collectKestoCount = platform::SaturatingAdd(Saga().collectKestoCount, count);
-}
-void PlayerData::SetSagaDataCollectKeyCount(int count) {
-    Saga().collectKeyCount = platform::SaturatingAdd(Saga().collectKeyCount, count);
-}
-void PlayerData::SetSagaDataCompletedHardLevelCount(int count) {
-    Saga().hardLevelPlayedCount = platform::SaturatingAdd(Saga().hardLevelPlayedCount, count);
-}
-void PlayerData::SetEndlessDataTotalScoreCount(int count) {
-    Endless().totalScoreCount = count;
-}
-void PlayerData::SetEndlessDataDailyBestCount() {
-    Endless().dailyBestCount = platform::SaturatingAdd(Endless().dailyBestCount, 1);
-}
-void PlayerData::SetEndlessDataAllTimeBestCount() {
-    Endless().allTimeBestCount = platform::SaturatingAdd(Endless().allTimeBestCount, 1);
-}
-void PlayerData::SetEndlessDataEnterFeverModeCount() {
-    Endless().feverModeEnterCount = platform::SaturatingAdd(Endless().feverModeEnterCount, 1);
-}
-void PlayerData::SetEndlessDataPlayEndlessCount() {
-    Endless().playEndlessCount = platform::SaturatingAdd(Endless().playEndlessCount, 1);
-}
-void PlayerData::SetEndlessDataPlayEndlessCount(int newValue) {
-    Endless().playEndlessCount = newValue;
-}
-void PlayerData::SetTileDataIceBreakCount() {
-    Tile().iceTileBreakCount = platform::SaturatingAdd(Tile().iceTileBreakCount, 1);
-}
-void PlayerData::SetTileDataWoodBreakCount() {
-    Tile().woodTileBreakCount = platform::SaturatingAdd(Tile().woodTileBreakCount, 1);
-}
-void PlayerData::SetTileDataMetalBreakCount() {
-    Tile().metalTileBreakCount = platform::SaturatingAdd(Tile().metalTileBreakCount, 1);
-}
-void PlayerData::SetTileDataDefaultBreakCount() {
-    Tile().defaultTileBreakCount = platform::SaturatingAdd(Tile().defaultTileBreakCount, 1);
-}
-void PlayerData::SetTileDataIronBreakCount() {
-    Tile().ironTileBreakCount = platform::SaturatingAdd(Tile().ironTileBreakCount, 1);
-}
-void PlayerData::SetTileDataMoveableBreakCount() {
-    Tile().moveableTileBreakCount = platform::SaturatingAdd(Tile().moveableTileBreakCount, 1);
-}
-void PlayerData::SetTileDataCollectLetterCount() {
-    Tile().collectLetterCount = platform::SaturatingAdd(Tile().collectLetterCount, 1);
-}
-void PlayerData::SetTileDataCollectWordCount() {
-    Tile().collectWordCount = platform::SaturatingAdd(Tile().collectWordCount, 1);
-}
-
-int PlayerData::GetIAPDataWatchAdsCount() const {
-    return iapData ? iapData->watchAdsCount : 0;
-}
-int PlayerData::GetIAPDataSpendSkipItTicketCount() const {
-    return iapData ? iapData->spendSkipItTicketCount : 0;
-}
-int PlayerData::GetMetaDataSpinWheelCount() const {
-    return metaData ? metaData->spinWheelCount : 0;
-}
-int PlayerData::GetMetaDataOpenChestCount() const {
-    return metaData ? metaData->openChestCount : 0;
-}
-int PlayerData::GetMetaDataSpinSlotCount() const {
-    return metaData ? metaData->spinSlotCount : 0;
-}
-int PlayerData::GetMetaDataGetShieldCount() const {
-    return metaData ? metaData->getShieldCount : 0;
+    if (std::optional<Stat> stat = SkinStatOf(unlockType))
+        Set(*stat, count);
 }
 
 int PlayerData::GetSkinDataXSkinCount(UnlockType unlockType) const {
-    if (!skinData)
-        return 0;
-    switch (unlockType) {
-        case UnlockType::Gems:
-            return skinData->basicSkinCount;
-        case UnlockType::Score:
-            return skinData->rareSkinCount;
-        case UnlockType::Key:
-            return skinData->epicSkinCount;
-        case UnlockType::Planets:
-            return skinData->planetSkinCount;
-        case UnlockType::Rockets:
-            return skinData->rocketSkinCount;
-        default:
-            return 0;
-    }
-}
-
-int PlayerData::GetSagaDataLevelCount() const {
-    return sagaData ? sagaData->levelCount : 0;
-}
-int PlayerData::GetSagaDataCollectKestoCount() const {
-    return sagaData ? sagaData->collectKestoCount : 0;
-}
-int PlayerData::GetSagaDataCollectKeyCount() const {
-    return sagaData ? sagaData->collectKeyCount : 0;
-}
-int PlayerData::GetSagaDataCompletedHardLevelCount() const {
-    return sagaData ? sagaData->hardLevelPlayedCount : 0;
-}
-int PlayerData::GetEndlessDataTotalScoreCount() const {
-    return endlessData ? endlessData->totalScoreCount : 0;
-}
-int PlayerData::GetEndlessDataDailyBestCount() const {
-    return endlessData ? endlessData->dailyBestCount : 0;
-}
-int PlayerData::GetEndlessDataAllTimeBestCount() const {
-    return endlessData ? endlessData->allTimeBestCount : 0;
-}
-int PlayerData::GetEndlessDataEnterFeverModeCount() const {
-    return endlessData ? endlessData->feverModeEnterCount : 0;
-}
-int PlayerData::GetEndlessDataPlayEndlessCount() const {
-    return endlessData ? endlessData->playEndlessCount : 0;
-}
-int PlayerData::GetTileDataIceBreakCount() const {
-    return tileData ? tileData->iceTileBreakCount : 0;
-}
-int PlayerData::GetTileDataWoodBreakCount() const {
-    return tileData ? tileData->woodTileBreakCount : 0;
-}
-int PlayerData::GetTileDataMetalBreakCount() const {
-    return tileData ? tileData->metalTileBreakCount : 0;
-}
-int PlayerData::GetTileDataDefaultBreakCount() const {
-    return tileData ? tileData->defaultTileBreakCount : 0;
-}
-int PlayerData::GetTileDataIronBreakCount() const {
-    return tileData ? tileData->ironTileBreakCount : 0;
-}
-int PlayerData::GetTileDataMoveableBreakCount() const {
-    return tileData ? tileData->moveableTileBreakCount : 0;
-}
-int PlayerData::GetTileDataCollectLetterCount() const {
-    return tileData ? tileData->collectLetterCount : 0;
-}
-int PlayerData::GetTileDataCollectWordCount() const {
-    return tileData ? tileData->collectWordCount : 0;
+    std::optional<Stat> stat = SkinStatOf(unlockType);
+    return stat ? Get(*stat) : 0;
 }
 
 }  // namespace game

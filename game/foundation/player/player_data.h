@@ -3,7 +3,10 @@
 // all six, empty.
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
+#include <string_view>
 
 #include "game/foundation/player/unlock_type.h"
 
@@ -61,6 +64,48 @@ struct TileData {
     bool operator==(const TileData&) const = default;
 };
 
+// Every counter of the record. The save file keeps each under its group and field name
+// (StatFieldOf).
+enum class Stat : std::uint8_t {
+    WatchAds,
+    SpendSkipItTicket,  // iapData
+    SpinWheel,
+    OpenChest,
+    SpinSlot,
+    GetShield,  // metaData
+    BasicSkin,
+    RareSkin,
+    EpicSkin,
+    PlanetSkin,
+    RocketSkin,  // skinData
+    SagaLevel,
+    CollectKesto,
+    CollectKey,
+    HardLevelPlayed,  // sagaData
+    TotalScore,
+    DailyBest,
+    AllTimeBest,
+    FeverModeEnter,
+    PlayEndless,  // endlessData
+    IceTileBreak,
+    WoodTileBreak,
+    MetalTileBreak,
+    DefaultTileBreak,
+    IronTileBreak,
+    MoveableTileBreak,
+    CollectLetter,
+    CollectWord,  // tileData
+    Count
+};
+
+struct StatField {
+    std::string_view group;
+    std::string_view field;
+};
+StatField StatFieldOf(Stat stat);
+// The skin counter of an unlock type: Gems, Score, Key, Planets and Rockets have one.
+std::optional<Stat> SkinStatOf(UnlockType unlockType);
+
 class PlayerData {
   public:
     // A record with all six groups, every counter 0.
@@ -71,59 +116,66 @@ class PlayerData {
     // The same counters in every group (a missing group equals only a missing one).
     bool SameCounters(const PlayerData& other) const;
 
-    // Counter changes. A missing group is made first, so a change is never lost.
-    void SetIAPDataWatchAdsCount();
-    void SetIAPDataSpendSkipItTicketCount();
-    void SetMetaDataSpinWheelCount();
-    void SetMetaDataOpenChestCount();
-    void SetMetaDataSpinSlotCount();
-    void SetMetaDataGetShieldCount();
-    // Gems, Score, Key, Planets and Rockets have counters; other types change nothing.
-    void SetSkinDataXSkinCount(UnlockType unlockType, int count);
-    void SetSagaDataLevelCount(int count);
-    void SetSagaDataCollectKestoCount(int count);
-    void SetSagaDataCollectKeyCount(int count);
-    void SetSagaDataCompletedHardLevelCount(int count);
-    void SetEndlessDataTotalScoreCount(int count);
-    void SetEndlessDataDailyBestCount();
-    void SetEndlessDataAllTimeBestCount();
-    void SetEndlessDataEnterFeverModeCount();
-    void SetEndlessDataPlayEndlessCount();
-    void SetEndlessDataPlayEndlessCount(int newValue);
-    void SetTileDataIceBreakCount();
-    void SetTileDataWoodBreakCount();
-    void SetTileDataMetalBreakCount();
-    void SetTileDataDefaultBreakCount();
-    void SetTileDataIronBreakCount();
-    void SetTileDataMoveableBreakCount();
-    void SetTileDataCollectLetterCount();
-    void SetTileDataCollectWordCount();
+    // The counter; a missing group reads 0.
+    int Get(Stat stat) const;
+    // Adds to the counter / assigns it. A missing group is made first, so a change is
+    // never lost.
+    void Add(Stat stat, int by = 1);
+    void Set(Stat stat, int value);
 
-    // Counter reads; a missing group reads 0.
-    int GetIAPDataWatchAdsCount() const;
-    int GetIAPDataSpendSkipItTicketCount() const;
-    int GetMetaDataSpinWheelCount() const;
-    int GetMetaDataOpenChestCount() const;
-    int GetMetaDataSpinSlotCount() const;
-    int GetMetaDataGetShieldCount() const;
-    int GetSkinDataXSkinCount(UnlockType unlockType) const;
-    int GetSagaDataLevelCount() const;
-    int GetSagaDataCollectKestoCount() const;
-    int GetSagaDataCollectKeyCount() const;
-    int GetSagaDataCompletedHardLevelCount() const;
-    int GetEndlessDataTotalScoreCount() const;
-    int GetEndlessDataDailyBestCount() const;
-    int GetEndlessDataAllTimeBestCount() const;
-    int GetEndlessDataEnterFeverModeCount() const;
-    int GetEndlessDataPlayEndlessCount() const;
-    int GetTileDataIceBreakCount() const;
-    int GetTileDataWoodBreakCount() const;
-    int GetTileDataMetalBreakCount() const;
-    int GetTileDataDefaultBreakCount() const;
-    int GetTileDataIronBreakCount() const;
-    int GetTileDataMoveableBreakCount() const;
-    int GetTileDataCollectLetterCount() const;
-    int GetTileDataCollectWordCount() const;
+    // The record's named changes: those without a count add one, those named "Count"
+    // with a count add it, the others assign.
+    void SetIAPDataWatchAdsCount() { Add(Stat::WatchAds); }
+    void SetIAPDataSpendSkipItTicketCount() { Add(Stat::SpendSkipItTicket); }
+    void SetMetaDataSpinWheelCount() { Add(Stat::SpinWheel); }
+    void SetMetaDataOpenChestCount() { Add(Stat::OpenChest); }
+    void SetMetaDataSpinSlotCount() { Add(Stat::SpinSlot); }
+    void SetMetaDataGetShieldCount() { Add(Stat::GetShield); }
+    // Assigns; other unlock types change nothing.
+    void SetSkinDataXSkinCount(UnlockType unlockType, int count);
+    void SetSagaDataLevelCount(int count) { Set(Stat::SagaLevel, count); }
+    void SetSagaDataCollectKestoCount(int count) { Add(Stat::CollectKesto, count); }
+    void SetSagaDataCollectKeyCount(int count) { Add(Stat::CollectKey, count); }
+    void SetSagaDataCompletedHardLevelCount(int count) { Add(Stat::HardLevelPlayed, count); }
+    void SetEndlessDataTotalScoreCount(int count) { Set(Stat::TotalScore, count); }
+    void SetEndlessDataDailyBestCount() { Add(Stat::DailyBest); }
+    void SetEndlessDataAllTimeBestCount() { Add(Stat::AllTimeBest); }
+    void SetEndlessDataEnterFeverModeCount() { Add(Stat::FeverModeEnter); }
+    void SetEndlessDataPlayEndlessCount() { Add(Stat::PlayEndless); }
+    void SetEndlessDataPlayEndlessCount(int newValue) { Set(Stat::PlayEndless, newValue); }
+    void SetTileDataIceBreakCount() { Add(Stat::IceTileBreak); }
+    void SetTileDataWoodBreakCount() { Add(Stat::WoodTileBreak); }
+    void SetTileDataMetalBreakCount() { Add(Stat::MetalTileBreak); }
+    void SetTileDataDefaultBreakCount() { Add(Stat::DefaultTileBreak); }
+    void SetTileDataIronBreakCount() { Add(Stat::IronTileBreak); }
+    void SetTileDataMoveableBreakCount() { Add(Stat::MoveableTileBreak); }
+    void SetTileDataCollectLetterCount() { Add(Stat::CollectLetter); }
+    void SetTileDataCollectWordCount() { Add(Stat::CollectWord); }
+
+    int GetIAPDataWatchAdsCount() const { return Get(Stat::WatchAds); }
+    int GetIAPDataSpendSkipItTicketCount() const { return Get(Stat::SpendSkipItTicket); }
+    int GetMetaDataSpinWheelCount() const { return Get(Stat::SpinWheel); }
+    int GetMetaDataOpenChestCount() const { return Get(Stat::OpenChest); }
+    int GetMetaDataSpinSlotCount() const { return Get(Stat::SpinSlot); }
+    int GetMetaDataGetShieldCount() const { return Get(Stat::GetShield); }
+    int GetSkinDataXSkinCount(UnlockType unlockType) const;  // 0 for other unlock types
+    int GetSagaDataLevelCount() const { return Get(Stat::SagaLevel); }
+    int GetSagaDataCollectKestoCount() const { return Get(Stat::CollectKesto); }
+    int GetSagaDataCollectKeyCount() const { return Get(Stat::CollectKey); }
+    int GetSagaDataCompletedHardLevelCount() const { return Get(Stat::HardLevelPlayed); }
+    int GetEndlessDataTotalScoreCount() const { return Get(Stat::TotalScore); }
+    int GetEndlessDataDailyBestCount() const { return Get(Stat::DailyBest); }
+    int GetEndlessDataAllTimeBestCount() const { return Get(Stat::AllTimeBest); }
+    int GetEndlessDataEnterFeverModeCount() const { return Get(Stat::FeverModeEnter); }
+    int GetEndlessDataPlayEndlessCount() const { return Get(Stat::PlayEndless); }
+    int GetTileDataIceBreakCount() const { return Get(Stat::IceTileBreak); }
+    int GetTileDataWoodBreakCount() const { return Get(Stat::WoodTileBreak); }
+    int GetTileDataMetalBreakCount() const { return Get(Stat::MetalTileBreak); }
+    int GetTileDataDefaultBreakCount() const { return Get(Stat::DefaultTileBreak); }
+    int GetTileDataIronBreakCount() const { return Get(Stat::IronTileBreak); }
+    int GetTileDataMoveableBreakCount() const { return Get(Stat::MoveableTileBreak); }
+    int GetTileDataCollectLetterCount() const { return Get(Stat::CollectLetter); }
+    int GetTileDataCollectWordCount() const { return Get(Stat::CollectWord); }
 
     // Stored by these names, in this order.
     std::shared_ptr<IAPData> iapData;
@@ -134,12 +186,8 @@ class PlayerData {
     std::shared_ptr<TileData> tileData;
 
   private:
-    IAPData& Iap();
-    MetaData& Meta();
-    SkinData& Skin();
-    SagaData& Saga();
-    EndlessData& Endless();
-    TileData& Tile();
+    // The counter's place; null when its group is missing and make is false.
+    int* Slot(Stat stat, bool make);
 };
 
 }  // namespace game
