@@ -167,13 +167,13 @@ class SequenceExtensions {
         return *before;
     }
 
-    // The last N elements in order; nothing for N <= 0.
+    // The last count elements in order; nothing for count <= 0.
     template <std::ranges::input_range R>
-    static std::vector<ValueOf<R>> TakeLast(const R& source, int N) {
+    static std::vector<ValueOf<R>> TakeLast(const R& source, int count) {
         std::vector<ValueOf<R>> all(std::ranges::begin(source), std::ranges::end(source));
-        if (N <= 0)
+        if (count <= 0)
             return {};
-        std::size_t skip = all.size() > static_cast<std::size_t>(N) ? all.size() - N : 0;
+        std::size_t skip = all.size() > static_cast<std::size_t>(count) ? all.size() - count : 0;
         return std::vector<ValueOf<R>>(all.begin() + static_cast<std::ptrdiff_t>(skip), all.end());
     }
 
