@@ -1,5 +1,7 @@
 #include "game/gameplay/feedback/score_feedback.h"
 
+#include <cmath>
+
 #include <fmt/format.h>
 
 #include "platform/di/container.h"
@@ -39,6 +41,21 @@ void ScoreFeedback::OnEnable() {
 
 void ScoreFeedback::OnDisable() {
     Unsubscribe();
+}
+
+void ScoreFeedback::LateUpdate() {
+    auto* target = anchor.Get();
+    if (!target)
+        return;
+    // Towards the ring's centre (this object's parent), so the text never leaves the
+    // screen while the disc runs along the ring's edge.
+    platform::Vector3 at = target->position();
+    platform::Vector3 centre = transform()->parent() ? transform()->parent()->position() : at;
+    platform::Vector3 inward = centre - at;
+    float length = std::sqrt(inward.x * inward.x + inward.y * inward.y);
+    if (length > 1e-4f)
+        at = at + inward * (anchorDistance / length);
+    transform()->SetPosition(at);
 }
 
 void ScoreFeedback::OnScoreChanged(const ScoreChangedSignal& signal) {

@@ -8,6 +8,7 @@
 #include "game/gameplay/run/gameplay_signals.h"
 #include "platform/core/component.h"
 #include "platform/core/object.h"
+#include "platform/core/transform.h"
 #include "platform/di/i_injectable.h"
 #include "platform/di/signal_bus.h"
 #include "platform/render/world_text.h"
@@ -20,6 +21,10 @@ class ScoreFeedback final : public platform::Component, public platform::IInject
     static constexpr float kFadeSeconds = 0.2f;
 
     platform::Ref<platform::WorldText> feedbackText;
+    // When set, the text stands upright this far inside the ring from this point (the
+    // player's disc) each frame.
+    platform::Ref<platform::Transform> anchor;
+    float anchorDistance = 0.85f;
 
     void Inject(platform::Container& container) override;
     void SetSignalBus(std::shared_ptr<platform::SignalBus> bus);
@@ -33,6 +38,7 @@ class ScoreFeedback final : public platform::Component, public platform::IInject
   protected:
     void OnEnable() override;
     void OnDisable() override;
+    void LateUpdate() override;
 
   private:
     void Subscribe();

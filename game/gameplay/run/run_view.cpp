@@ -9,6 +9,7 @@
 #include "game/gameplay/combo/fever_bar_controller.h"
 #include "game/gameplay/combo/progress_bar_controller.h"
 #include "game/gameplay/combo/score_board.h"
+#include "game/gameplay/feedback/score_feedback.h"
 #include "game/gameplay/run/endless_level_handler.h"
 #include "game/gameplay/run/game_play_installer.h"
 #include "game/gameplay/run/i_game_play_menu_view.h"
@@ -97,6 +98,22 @@ platform::Template GemTemplate() {
             }};
 }
 
+// The "+N" of each score change, standing upright beside the player's disc.
+void BuildScoreFeedback(GameObject* root, PlayerController* player) {
+    GameObject* go = GameObject::Create("ScoreFeedback", root->transform());
+    auto* text = go->AddComponent<platform::WorldText>();
+    text->SetText("");
+    text->SetFontSize(0.55f);
+    text->SetFontStyle(platform::FontStyle::Bold);
+    text->SetColor(RunPalette::kText.WithAlpha(0));
+    text->SetHorizontalAlignment(platform::HorizontalAlignment::Center);
+    text->SetVerticalAlignment(platform::VerticalAlignment::Middle);
+    text->SetSortingOrder(45);
+    auto* feedback = go->AddComponent<ScoreFeedback>();
+    feedback->feedbackText = text;
+    feedback->anchor = player->Visual();
+}
+
 }  // namespace
 
 void RunView::BuildStage() {
@@ -142,6 +159,7 @@ platform::Template RunView::HandlerTemplate() {
                 triangle->SetSortingOrder(36);
 
                 ScoreBoard* board = ComboView::BuildScoreBoard(root->transform(), kScoreBoardY);
+                BuildScoreFeedback(root, player);
 
                 GameObject* targets = GameObject::Create("TargetManager", root->transform());
                 auto* manager = targets->AddComponent<TargetManager>();
