@@ -2,6 +2,10 @@
 
 #include "game/foundation/scenes/scene_view_parts.h"
 #include "game/foundation/services/core_services.h"
+#include "game/gameplay/feedback/feedback_service.h"
+#include "game/gameplay/feedback/feedback_view.h"
+#include "game/gameplay/feedback/text_feedback.h"
+#include "game/gameplay/feedback/toast_feedback.h"
 #include "game/gameplay/targets/target_pool_service.h"
 #include "game/ui/panels/base_panel.h"
 #include "game/ui/panels/loading_panel.h"
@@ -47,6 +51,11 @@ void MainSceneView::Build(const ServiceDependencies& dependencies) {
     platform::GameObject* canvas = ScreenCanvas(kPanelCanvasName, kPanelSortingOrder);
     canvas->AddComponent<PanelService>()->InjectDependencies(dependencies);
     BuildLoadingPanel(canvas->transform());
+    auto* feedbacks = canvas->AddComponent<FeedbackService>();
+    feedbacks->InjectDependencies(dependencies);
+    feedbacks->feedbackTemplates = {
+        PanelTemplate::Of<ToastFeedback>(FeedbackView::ToastTemplate()),
+        PanelTemplate::Of<TextFeedback>(FeedbackView::TextBadgeTemplate())};
     world.EndConstruction();
 }
 

@@ -1,0 +1,58 @@
+#include "game/gameplay/feedback/feedback_view.h"
+
+#include "game/gameplay/feedback/text_feedback.h"
+#include "game/gameplay/feedback/toast_feedback.h"
+#include "game/ui/hud/ui_kit.h"
+#include "game/ui/hud/ui_palette.h"
+#include "platform/core/game_object.h"
+#include "platform/ui/rect_transform.h"
+
+namespace game {
+
+namespace {
+
+constexpr platform::Color32 kPill{24, 22, 54, 235};
+
+// The panel object and its animated content child, both centred.
+platform::GameObject* Content(platform::GameObject* root, platform::Vector2 size) {
+    platform::RectTransform::Of(root)->SetSizeDelta(size);
+    auto* content = platform::GameObject::Create("Content", root->transform());
+    platform::RectTransform::Of(content)->SetSizeDelta(size);
+    return content;
+}
+
+}  // namespace
+
+platform::Template FeedbackView::ToastTemplate() {
+    return {"ToastFeedback", [] {
+                auto* root = platform::GameObject::Create("ToastFeedback");
+                auto* content = Content(root, {860, 190});
+                ui_kit::RoundedBox(content->transform(), "Pill", {0, 0}, {860, 190}, kPill);
+                platform::Text* text = ui_kit::Label(content->transform(), "Text", {0, 0},
+                                                     {800, 160}, "", 64, ui_palette::kText);
+                text->SetEnableAutoSizing(true);
+                text->SetFontSizeMin(32);
+                text->SetFontSizeMax(130);
+                auto* toast = BasePanel::AddTo<ToastFeedback>(root);
+                toast->content = content->transform();
+                toast->notificationTMP = text;
+                return root;
+            }};
+}
+
+platform::Template FeedbackView::TextBadgeTemplate() {
+    return {"TextFeedback", [] {
+                auto* root = platform::GameObject::Create("TextFeedback");
+                auto* content = Content(root, {520, 150});
+                ui_kit::RoundedBox(content->transform(), "Badge", {0, 0}, {520, 150},
+                                   ui_palette::kWarm);
+                platform::Text* text = ui_kit::Label(content->transform(), "Text", {0, 0},
+                                                     {480, 130}, "", 80, ui_palette::kText);
+                auto* badge = BasePanel::AddTo<TextFeedback>(root);
+                badge->content = content->transform();
+                badge->textLabel = text;
+                return root;
+            }};
+}
+
+}  // namespace game

@@ -1,0 +1,77 @@
+// A headless frame of a toast rising over the home screen, read back from the PNG.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include <fmt/format.h>
+
+#include "game/gameplay/feedback/feedback_service.h"
+#include "game/gameplay/feedback/feedback_view.h"
+#include "game/gameplay/feedback/toast_feedback.h"
+#include "game/menus/common/menus_test_fixture.h"
+#include "game/menus/home/home_menu.h"
+#include "game/ui/hud/ui_palette.h"
+#include "platform/render/pixel_image.h"
+#include "platform/render/render_service.h"
+#include "platform/render/sdl_software_backend.h"
+
+namespace game {
+namespace {
+
+using platform::Color32;
+
+class HomeToastScreenshotTest : public testing::MenusTest {
+  protected:
+    void SetUp() override {
+        std::string error;
+        backend = platform::SdlSoftwareBackend::Create(1080, 1920, &error);
+        ASSERT_TRUE(backend) << error;
+        world().Service<platform::RenderService>().SetBackend(backend);
+        MenusTest::SetUp();
+    }
+
+    std::shared_ptr<platform::SdlSoftwareBackend> backend;
+    platform::testing::TempDir dir;
+};
+
+TEST_F(HomeToastScreenshotTest, AToastRisesOverTheHomeScreen) {
+    ASSERT_TRUE(Menus()->IsVisible<HomeMenu>());
+    world().BeginConstruction();
+    auto* canvas = scene_view::ScreenCanvas("FeedbackCanvas", 150);
+    auto* feedbacks = canvas->AddComponent<FeedbackService>();
+    world().EndConstruction();
+    feedbacks->feedbackTemplates = {
+        PanelTemplate::Of<ToastFeedback>(FeedbackView::ToastTemplate())};
+
+    platform::Ref<ToastFeedback> toast = feedbacks->Create<ToastFeedback>();
+    ASSERT_TRUE(toast.Get());
+    toast->SetText("Get More Keys First", 130)->SetWaitDuration(1);
+    toast->Appear();
+    tw.StepSeconds(0.6);  // risen most of the way, not fading yet
+
+    std::string path = dir.File("toast.png");
+    ASSERT_TRUE(backend->SaveScreenshot(path));
+    if (const char* keep = std::getenv("KESTO_KEEP_SHOTS"))
+        backend->SaveScreenshot(std::string(keep) + "/home_toast.png");
+    std::string error;
+    auto image = platform::PixelImage::LoadPng(path, &error);
+    ASSERT_TRUE(image) << error;
+
+    const float y = toast->content->localPosition().y;
+    EXPECT_GT(y, 150) << "risen";
+    // The pill's dark face beside the text, at the content's height above the centre.
+    Color32 pill = image->PixelAtScreen(540 - 400, static_cast<int>(960 - y));
+    EXPECT_LE(Color32::Distance(pill, {24, 22, 54}), 30)
+        << fmt::format("pill: ({}, {}, {})", pill.r, pill.g, pill.b);
+    // The text's light strokes across its middle.
+    int light = 0;
+    for (int x = 200; x < 880; x += 2)
+        for (int dy = -30; dy <= 30; dy += 2)
+            light += Color32::Distance(image->PixelAtScreen(x, static_cast<int>(960 - y) + dy),
+                                       ui_palette::kText) < 40;
+    EXPECT_GT(light, 150) << "the toast's text";
+}
+
+}  // namespace
+}  // namespace game
