@@ -7,6 +7,8 @@
 #include "game/menus/common/run_links.h"
 #include "game/menus/common/settings_button_handler.h"
 #include "game/menus/home/home_menu.h"
+#include "game/menus/home/play_button_handler.h"
+#include "game/menus/home/skip_button_handler.h"
 #include "game/meta/economy/currency_counter_view.h"
 #include "game/meta/economy/key_panel_handler.h"
 #include "game/ui/buttons/default_button.h"
@@ -66,6 +68,17 @@ HomeMenu* HomeMenuView::Build(platform::Transform* canvas) {
     ui_kit::RoundedBox(shield->transform(), "Tag", {0, -100}, {170, 56}, palette::kWarm);
     ui_kit::Label(shield->transform(), "TagText", {0, -100}, {160, 50}, "FREE", 34,
                   {255, 255, 255});
+
+    // The level-skip offer across from the shield badge, shown after enough failed tries.
+    // The button slides within its slot, so the slot holds the place.
+    platform::RectTransform* skipSlot = Element("SkipSlot", root, {380, 153}, {170, 170});
+    auto* skip =
+        ui_kit::IconButton<DefaultButton>(skipSlot->transform(), "SkipButton", {0, 17}, 170,
+                                          palette::kWarm, palette::kWarmShade, "ticket");
+    ui_kit::RoundedBox(skip->transform(), "Tag", {0, -100}, {170, 56}, palette::kPlay);
+    ui_kit::Label(skip->transform(), "TagText", {0, -100}, {160, 50}, "SKIP", 34, {255, 255, 255});
+    frame.root->AddComponent<SkipButtonHandler>()->skipButton = skip;
+    play->gameObject()->AddComponent<PlayButtonHandler>()->skipButton = skip->gameObject();
 
     auto* settings =
         ui_kit::LabelButton<DefaultButton>(root, "SettingsButton", {410, 700}, {140, 140},

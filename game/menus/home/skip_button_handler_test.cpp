@@ -1,5 +1,6 @@
 // The level-skip offer of the home screen.
 #include "game/menus/home/skip_button_handler.h"
+#include "game/menus/home/play_button_handler.h"
 
 #include <gtest/gtest.h>
 
@@ -106,6 +107,23 @@ TEST_F(SkipButtonTest, ATicketPaysTheSkipAtOnceResetsTheAttemptsAndAdvances) {
     EXPECT_TRUE(gateway->ad->rewardedRequests.empty()) << "no video for a ticket";
     EXPECT_FALSE(Kesto::GetService<RewardedService>()->HasTicket()) << "one ticket spent";
     EXPECT_TRUE(h->HasSkipped()) << "the second tap, before the reload, skips nothing more";
+}
+
+TEST_F(SkipButtonTest, ThePlayButtonPulsesExactlyWhileTheSkipOfferIsHidden) {
+    SkipButtonHandler* h = Build(false, 3, 0);
+    platform::GameObject* playObject = platform::GameObject::Create("Play");
+    auto* play = playObject->AddComponent<PlayButtonHandler>();
+    play->skipButton = h->skipButton->gameObject();
+    Step();
+    EXPECT_TRUE(play->IsPulsing()) << "skip hidden at the start";
+    Kesto::GetService<DataService>()->SetAttemptCount(3);
+    h->SetButtonStatus(false);
+    Step();
+    EXPECT_FALSE(play->IsPulsing()) << "showing the skip offer stops the pulse";
+    EXPECT_EQ(playObject->transform()->localScale().x, 1.f) << "completed back to rest";
+    h->SetButtonStatus(true);
+    Step();
+    EXPECT_TRUE(play->IsPulsing());
 }
 
 }  // namespace
