@@ -18,7 +18,7 @@ namespace game {
 void ToastFeedback::SetDefaults() {
     if (auto* group = CanvasGroup())
         group->SetAlpha(1);
-    _waitDuration = 0.3f;
+    waitDuration = 0.3f;
 }
 
 ToastFeedback* ToastFeedback::SetText(const std::string& text, std::optional<float> fontSize) {
@@ -42,7 +42,7 @@ ToastFeedback* ToastFeedback::SetMaterial(int index) {
 }
 
 ToastFeedback* ToastFeedback::SetWaitDuration(float duration) {
-    _waitDuration = duration;
+    waitDuration = duration;
     return this;
 }
 
@@ -71,7 +71,7 @@ void ToastFeedback::PreAppear() {
     if (!c)
         return;
     KillContentTweens();
-    const float w = _waitDuration;
+    const float w = waitDuration;
     c->SetLocalScale({0, 0, 0});
     platform::Sequence sequence = platform::Tweens::NewSequence().SetId(c);
     sequence.Append(platform::TweenScale(c, 1, 0.2f).SetEase(platform::Ease::OutExpo));

@@ -22,7 +22,7 @@ class ToastFeedback : public BaseFeedback {
     platform::Ref<platform::Text> notificationTMP;
     std::vector<std::shared_ptr<platform::Material>> fontMaterials;
 
-    float WaitDuration() const { return _waitDuration; }
+    float WaitDuration() const { return waitDuration; }
 
     ToastFeedback* SetText(const std::string& text, std::optional<float> fontSize = std::nullopt);
     // An index outside fontMaterials is logged and leaves the material as it is.
@@ -36,7 +36,7 @@ class ToastFeedback : public BaseFeedback {
   protected:
     void PreAppear() override;
 
-    float _waitDuration = 0.3f;
+    float waitDuration = 0.3f;
 };
 
 }  // namespace game
