@@ -304,11 +304,11 @@ CancellationToken Scheduler::TokenOnDestroy(const Object* owner) {
         dead->canceled = true;
         return CancellationToken(dead);
     }
-    const std::shared_ptr<LifeState>& life = owner->Life();
-    auto it = owners_.find(life.get());
+    ObjectId id = owner->Id();
+    std::uint64_t key = (std::uint64_t(id.index) << 32) | id.generation;
+    auto it = owners_.find(key);
     if (it == owners_.end())
-        it = owners_.emplace(life.get(), OwnerWatch{life, std::make_shared<detail::CancelState>()})
-                 .first;
+        it = owners_.emplace(key, OwnerWatch{id, std::make_shared<detail::CancelState>()}).first;
     return CancellationToken(it->second.state);
 }
 
@@ -317,7 +317,7 @@ void Scheduler::CheckOwners() {
         return;
     std::vector<std::shared_ptr<detail::CancelState>> dead;
     for (auto it = owners_.begin(); it != owners_.end();) {
-        if (!it->second.life->alive) {
+        if (!Object::IsLive(it->second.id)) {
             dead.push_back(std::move(it->second.state));
             it = owners_.erase(it);
         } else {

@@ -22,13 +22,13 @@
 #include "platform/async/cancellation_token.h"
 #include "platform/async/delay_type.h"
 #include "platform/async/frame_state.h"
+#include "platform/core/object.h"
 #include "platform/core/world_service.h"
 
 namespace platform {
 
 class World;
 class Object;
-struct LifeState;
 
 enum class WaitOutcome { Pending, Done, Canceled, TimedOut, Faulted };
 
@@ -130,7 +130,7 @@ class Scheduler final : public WorldService {
         CancellationToken token;
     };
     struct OwnerWatch {
-        std::shared_ptr<LifeState> life;
+        ObjectId id;
         std::shared_ptr<detail::CancelState> state;
     };
 
@@ -157,7 +157,7 @@ class Scheduler final : public WorldService {
     std::vector<std::shared_ptr<detail::FrameState>> ready_;
     std::size_t readyHead_ = 0;
     std::vector<std::shared_ptr<detail::FrameState>> hosted_;
-    std::unordered_map<const LifeState*, OwnerWatch> owners_;
+    std::unordered_map<std::uint64_t, OwnerWatch> owners_;  // by packed ObjectId
     detail::FrameState* liveHead_ = nullptr;
     std::size_t liveCount_ = 0;
     bool shuttingDown_ = false;

@@ -11,32 +11,7 @@
 namespace platform {
 namespace {
 World* gCurrent = nullptr;
-InstanceId gNextId = 0;
 }  // namespace
-
-// --- Object ---
-
-Object::Object() : id_(++gNextId) {}
-Object::~Object() {
-    EndLife();
-}
-
-void Object::EndLife() {
-    life_->alive = false;
-    // Moved out first: a disconnect may run code that looks at this object.
-    std::vector<Connection> bound = std::move(bound_);
-    bound_.clear();
-}
-
-void Connection::BindTo(const Object& owner) {
-    if (id_ == 0)
-        return;
-    if (!owner.IsAlive()) {
-        Disconnect();
-        return;
-    }
-    owner.bound_.push_back(std::move(*this));
-}
 
 // --- World ---
 
@@ -395,7 +370,7 @@ void World::Destroy(Object* target, float delaySeconds) {
     if (!target || !target->IsAlive() || target->destroyRequested_)
         return;
     if (delaySeconds > 0) {
-        delayedDestroy_.push_back({time_.time + delaySeconds, target->Life(), target});
+        delayedDestroy_.push_back({time_.time + delaySeconds, target->Id(), target});
         return;
     }
     if (dynamic_cast<Transform*>(target)) {
@@ -421,7 +396,7 @@ void World::DestroyImmediate(Object* target) {
 void World::ProcessDestroys() {
     // Due delayed destroys join the queue.
     for (auto it = delayedDestroy_.begin(); it != delayedDestroy_.end();) {
-        if (!it->life->alive) {
+        if (!Object::IsLive(it->id)) {
             it = delayedDestroy_.erase(it);
         } else if (it->due <= time_.time) {
             Object* t = it->target;
@@ -434,11 +409,11 @@ void World::ProcessDestroys() {
     while (!pendingDestroy_.empty()) {
         auto batch = std::move(pendingDestroy_);
         pendingDestroy_.clear();
-        std::vector<std::pair<std::shared_ptr<LifeState>, Object*>> live;
+        std::vector<std::pair<ObjectId, Object*>> live;
         for (Object* o : batch)
-            live.emplace_back(o->Life(), o);
-        for (auto& [life, o] : live) {
-            if (!life->alive)
+            live.emplace_back(o->Id(), o);
+        for (auto& [id, o] : live) {
+            if (!Object::IsLive(id))
                 continue;  // went with its parent
             if (auto* go = dynamic_cast<GameObject*>(o))
                 DestroyNow(go);

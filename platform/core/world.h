@@ -141,7 +141,7 @@ class World {
     std::vector<Object*> pendingDestroy_;
     struct Delayed {
         double due;
-        std::shared_ptr<LifeState> life;
+        ObjectId id;
         Object* target;
     };
     std::vector<Delayed> delayedDestroy_;

@@ -92,10 +92,11 @@ std::shared_ptr<T> Construct(Container& c) {
     }
 }
 
-// A scene object held without ownership: the handle keeps only its life state.
+// A scene object held without ownership (the scene owns it): no control block, so
+// nothing outlives or frees the object through this pointer.
 template <class T, class O>
-std::shared_ptr<T> Unowned(T* target, const O* object) {
-    return std::shared_ptr<T>(object->Life(), target);
+std::shared_ptr<T> Unowned(T* target, const O* /*object*/) {
+    return std::shared_ptr<T>(std::shared_ptr<void>(), target);
 }
 
 template <class T>

@@ -12,7 +12,7 @@ void InstallerList::Add(IInstaller* installer) {
     Entry e;
     e.raw = installer;
     if (auto* o = dynamic_cast<Object*>(installer))
-        e.life = o->Life();
+        e.object = o->Id();
     entries_.push_back(std::move(e));
 }
 
@@ -27,7 +27,7 @@ void InstallerList::Add(std::shared_ptr<IInstaller> installer) {
 
 void InstallerList::InstallAll(Container& container) const {
     for (const auto& e : entries_) {
-        if (e.life && !e.life->alive)
+        if (e.object != ObjectId{} && !Object::IsLive(e.object))
             continue;
         IInstaller& i = *e.raw;
         try {

@@ -21,7 +21,7 @@ class InstallerList {
     struct Entry {
         IInstaller* raw = nullptr;
         std::shared_ptr<IInstaller> owned;
-        std::shared_ptr<LifeState> life;  // of an installer component
+        ObjectId object;  // of an installer component; {} for none
     };
     std::vector<Entry> entries_;
 };

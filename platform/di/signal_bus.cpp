@@ -20,7 +20,7 @@ SignalSubscription SignalBus::Add(std::type_index type, Handler handler, const O
     sub->id = ++nextId_;
     sub->handler = std::move(handler);
     if (owner)
-        sub->owner = owner->Life();
+        sub->owner = owner->Id();
     d.subscribers.push_back(std::move(sub));
     return nextId_;
 }
@@ -44,7 +44,7 @@ bool SignalBus::Has(std::type_index type, SignalSubscription id) const {
         return false;
     for (auto& s : it->second.subscribers)
         if (s->id == id)
-            return !s->owner || s->owner->alive;
+            return s->owner == ObjectId{} || Object::IsLive(s->owner);
     return false;
 }
 
@@ -54,7 +54,7 @@ std::size_t SignalBus::Count(std::type_index type) const {
         return 0;
     std::size_t n = 0;
     for (auto& s : it->second.subscribers)
-        n += (!s->owner || s->owner->alive) ? 1 : 0;
+        n += (s->owner == ObjectId{} || Object::IsLive(s->owner)) ? 1 : 0;
     return n;
 }
 
@@ -70,7 +70,7 @@ bool SignalBus::Raise(std::type_index type, const void* signal, bool required) {
     std::vector<std::shared_ptr<Subscriber>> now = subs;
     bool ownerGone = false;
     for (auto& s : now) {
-        if (s->owner && !s->owner->alive) {
+        if (s->owner != ObjectId{} && !Object::IsLive(s->owner)) {
             ownerGone = true;
             continue;
         }
@@ -79,8 +79,9 @@ bool SignalBus::Raise(std::type_index type, const void* signal, bool required) {
     if (ownerGone) {
         auto again = signals_.find(type);
         if (again != signals_.end())
-            std::erase_if(again->second.subscribers,
-                          [](auto& s) { return s->owner && !s->owner->alive; });
+            std::erase_if(again->second.subscribers, [](auto& s) {
+                return s->owner != ObjectId{} && !Object::IsLive(s->owner);
+            });
     }
     return true;
 }

@@ -82,7 +82,7 @@ class SignalBus {
     struct Subscriber {
         SignalSubscription id;
         Handler handler;
-        std::shared_ptr<LifeState> owner;  // null: no owner
+        ObjectId owner;  // {}: no owner
         bool live = true;
     };
     struct Declared {

@@ -16,7 +16,7 @@ bool ValueObservers::OwnerAlive(const Object* owner) {
 
 Subscription ValueObservers::Add(const Object* owner, std::function<void()> poll) {
     auto e = std::make_shared<Entry>();
-    e->owner = owner->Life();
+    e->owner = owner->Id();
     e->poll = std::move(poll);
     entries_.push_back(e);
     std::weak_ptr<Entry> weak = e;
@@ -29,7 +29,7 @@ Subscription ValueObservers::Add(const Object* owner, std::function<void()> poll
 void ValueObservers::OnLateTick() {
     std::vector<std::shared_ptr<Entry>> now = entries_;  // callbacks may add observations
     for (auto& e : now) {
-        if (!e->live || !e->owner->alive) {
+        if (!e->live || !Object::IsLive(e->owner)) {
             e->live = false;
             continue;
         }

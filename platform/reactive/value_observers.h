@@ -30,7 +30,7 @@ class ValueObservers final : public WorldService {
 
   private:
     struct Entry {
-        std::shared_ptr<LifeState> owner;
+        ObjectId owner;
         std::function<void()> poll;  // reads, compares, calls back
         bool live = true;
     };

@@ -135,10 +135,10 @@ template <class Self>
 Self BasicTween<Self>::SetTarget(const Object* target) const {
     if (TweenCore* c = Core()) {
         if (target) {
-            c->targetLife = target->Life();
+            c->targetObject = target->Id();
             c->targetId = target->GetInstanceID();
         } else {
-            c->targetLife.reset();
+            c->targetObject = {};
             c->targetId = 0;
         }
     }
@@ -149,9 +149,9 @@ template <class Self>
 Self BasicTween<Self>::SetOwner(const Object* owner) const {
     if (TweenCore* c = Core()) {
         if (owner)
-            c->ownerLife = owner->Life();
+            c->ownerObject = owner->Id();
         else
-            c->ownerLife.reset();
+            c->ownerObject = {};
     }
     return Same();
 }

@@ -51,9 +51,9 @@ struct TweenCore {
 
     // Identity and lifetime.
     TweenId id;
-    std::shared_ptr<LifeState> targetLife;
+    ObjectId targetObject;  // {}: no target
     InstanceId targetId = 0;
-    std::shared_ptr<LifeState> ownerLife;
+    ObjectId ownerObject;  // {}: no owner
 
     // Options.
     float duration = 0;
@@ -105,7 +105,8 @@ struct TweenCore {
     bool IsRoot() const { return parent == kNoTweenIndex; }
     bool Infinite() const { return loops < 0; }
     bool LifeOk() const {
-        return (!targetLife || targetLife->alive) && (!ownerLife || ownerLife->alive);
+        return (targetObject == ObjectId{} || Object::IsLive(targetObject)) &&
+               (ownerObject == ObjectId{} || Object::IsLive(ownerObject));
     }
     double CycleLength() const { return kind == TweenKind::Sequence ? cycleDuration : duration; }
     // Delay plus every loop (one loop when forever): the span a nested tween takes.
