@@ -49,7 +49,8 @@ platform::Task<void> RetryAttempt(LoadingStep::StepAction action,
                                   platform::CancellationToken token) {
     std::exception_ptr failure;
     try {
-        co_await InvokeAction(action);
+        platform::Task<void> attempt = InvokeAction(action);
+        co_await attempt;
     } catch (...) {
         failure = std::current_exception();
     }
@@ -62,7 +63,8 @@ platform::Task<void> RetryAttempt(LoadingStep::StepAction action,
 
 platform::Task<void> RunRetry(std::shared_ptr<ExpBackoff> retry) {
     try {
-        co_await retry->RestartRecursive();
+        platform::Task<void> rounds = retry->RestartRecursive();
+        co_await rounds;
     } catch (const platform::OperationCanceledException&) {
         // The start-up was cancelled: the retry ends with it.
     }
@@ -185,7 +187,9 @@ platform::Task<void> KestoFrameworkInitializer::Run(std::shared_ptr<KestoFramewo
 
             std::exception_ptr failure;
             try {
-                co_await InvokeAction(step.Action).AttachExternalCancellation(token);
+                platform::Task<void> run = InvokeAction(step.Action);
+                platform::Task<void> bounded = run.AttachExternalCancellation(token);
+                co_await bounded;
             } catch (...) {
                 failure = std::current_exception();
             }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -438,6 +440,62 @@ TEST_F(InitializerTest, DisposeEndsTheBackgroundRetries) {
     tw.StepSeconds(30);
     EXPECT_EQ(log.scaled.size(), 2u);
 }
+
+// --- ending the world while the start-up waits (run under ASan in CI) ---
+
+Task<void> WaitForFlag(std::shared_ptr<bool> flag) {
+    platform::WaitAwaiter raised = platform::Tasks::WaitUntil([flag] { return *flag; });
+    co_await raised;
+}
+
+struct PendingStepCase {
+    const char* name;
+    // The action of a step that is still waiting when the world ends.
+    std::function<LoadingStep::StepAction(platform::TaskCompletionSource<>&, std::shared_ptr<bool>)>
+        pending;
+};
+
+class WorldEndTest : public ::testing::TestWithParam<PendingStepCase> {};
+
+TEST_P(WorldEndTest, EndingTheWorldWhileAStepAndABackgroundRetryWaitFreesBothCleanly) {
+    auto world = std::make_unique<platform::testing::TestWorld>();
+    AttemptLog log;
+    platform::TaskCompletionSource<> never;
+    auto flag = std::make_shared<bool>(false);
+    auto steps = std::make_shared<FixedSteps>();
+    steps->steps.emplace_back("flaky", "Flaky", [&log] { return Attempt(&log); });
+    steps->steps.emplace_back("pending", "Pending", GetParam().pending(never, flag));
+    auto settings = std::make_shared<KestoFrameworkSettings>();
+    auto initializer = std::make_shared<KestoFrameworkInitializer>(
+        steps, std::make_shared<DebugAdapter>(settings), std::make_shared<RecordingAnalytics>(),
+        settings, std::vector<std::shared_ptr<IKestoInitializable>>{}, nullptr);
+    {
+        Task<void> run = initializer->Init();
+        world->StepSeconds(2);  // the retry waits for its first 5 s, the second step for ever
+        ASSERT_FALSE(run.IsCompleted());
+        ASSERT_EQ(log.scaled.size(), 1u);
+    }
+    world.reset();  // every waiting frame is freed with its world
+    initializer.reset();
+    steps.reset();
+    EXPECT_EQ(flag.use_count(), 1) << "the wait's predicate went with the scheduler";
+    EXPECT_EQ(log.scaled.size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Waits, WorldEndTest,
+    ::testing::Values(
+        PendingStepCase{"ACompletionSource",
+                        [](platform::TaskCompletionSource<>& never, std::shared_ptr<bool>) {
+                            return LoadingStep::StepAction([never] { return WaitFor(never); });
+                        }},
+        PendingStepCase{"APredicate",
+                        [](platform::TaskCompletionSource<>&, std::shared_ptr<bool> flag) {
+                            return LoadingStep::StepAction([flag] { return WaitForFlag(flag); });
+                        }}),
+    [](const ::testing::TestParamInfo<PendingStepCase>& info) {
+        return std::string(info.param.name);
+    });
 
 }  // namespace
 }  // namespace framework

@@ -75,10 +75,13 @@ void LoadingSceneHandler::OnProgressChanged(float progress) {
 platform::Routine LoadingSceneHandler::Run() {
     // The waits below hold no owning handles in their temporaries: the routine may be
     // destroyed while it waits (the scene goes), and the handler keeps the services.
-    if (kestoFrameworkInitializer_)
-        co_await platform::Tasks::WaitUntil(
-            [this] { return kestoFrameworkInitializer_->IsReady(); });
-    co_await LoadScene();
+    if (kestoFrameworkInitializer_) {
+        platform::WaitAwaiter ready =
+            platform::Tasks::WaitUntil([this] { return kestoFrameworkInitializer_->IsReady(); });
+        co_await ready;
+    }
+    platform::Routine load = LoadScene();
+    co_await std::move(load);
 }
 
 platform::Routine LoadingSceneHandler::LoadScene() {
@@ -103,8 +106,10 @@ platform::Routine LoadingSceneHandler::LoadScene() {
     while (AnySceneLoading())
         co_await platform::Tasks::NextFrame();
 
-    co_await ShowColdStartAppOpen();
-    co_await Hide();
+    platform::Routine appOpen = ShowColdStartAppOpen();
+    co_await std::move(appOpen);
+    platform::Routine hide = Hide();
+    co_await std::move(hide);
     KestoLog::Log(TAG, kUnloadText);
     world.Scenes().UnloadSceneAsync(gameObject()->scene());
 }
@@ -121,9 +126,10 @@ platform::Routine LoadingSceneHandler::ShowColdStartAppOpen() {
     bool available = true;
     try {
         IAdProvider* adService = ads.get();
-        co_await platform::Tasks::WaitUntil(
+        platform::WaitAwaiter canShow = platform::Tasks::WaitUntil(
             [adService] { return adService->CanShowAppOpen(AppOpenPlacement::ColdStart, ""); },
             kAppOpenAvailabilityWait);
+        co_await canShow;
     } catch (const platform::TimeoutException&) {
         available = false;  // no ad in time: the screen goes on without one
     }

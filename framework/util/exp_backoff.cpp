@@ -51,7 +51,8 @@ platform::Task<void> RunAction(std::shared_ptr<ExpBackoff::State> s,
         throw std::bad_function_call();
     platform::Task<void> action = s->asyncCallback();
     if (attach.CanBeCanceled()) {
-        co_await action.AttachExternalCancellation(attach);
+        platform::Task<void> attached = action.AttachExternalCancellation(attach);
+        co_await attached;
     } else {
         co_await action;
     }
@@ -63,7 +64,8 @@ platform::Task<void> RunRestart(std::shared_ptr<ExpBackoff::State> s) {
         float delay = s->CurrentDelay();
         co_await platform::Tasks::Delay(delay, s->cts.Token());
         s->Log(fmt::format("CallBack Invoked After {} Seconds.", delay));
-        co_await RunAction(s, {});
+        platform::Task<void> run = RunAction(s, {});
+        co_await run;
     } catch (...) {
         s->Log("CallBack Failed.");
     }
@@ -81,7 +83,8 @@ platform::Task<void> RunRestartRecursive(std::shared_ptr<ExpBackoff::State> s) {
             co_await platform::Tasks::Delay(delay, token);
             s->Advance();
             s->Log(fmt::format("CallBack Invoked After {} Seconds.", delay));
-            co_await RunAction(s, token);
+            platform::Task<void> run = RunAction(s, token);
+            co_await run;
             co_return;
         } catch (const platform::OperationCanceledException&) {
             canceled = true;

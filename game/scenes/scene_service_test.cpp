@@ -64,11 +64,12 @@ class SceneServiceTest : public platform::testing::WorldTest {
         world().Scenes().SetBuildList({SceneOf("Initial", kInitial, true),
                                        SceneOf("Game", kGame, true), SceneOf("Meta", kMeta, true),
                                        SceneOf("Level", kLevel, false)});
-        world().Scenes().sceneLoaded.Add([this](platform::Scene s, platform::LoadSceneMode) {
-            trace.push_back("load " + s.name);
-        });
-        world().Scenes().sceneUnloaded.Add(
-            [this](platform::Scene s) { trace.push_back("unload " + s.name); });
+        connections.push_back(world().Scenes().OnSceneLoaded().Connect(
+            [this](platform::Scene s, platform::LoadSceneMode) {
+                trace.push_back("load " + s.name);
+            }));
+        connections.push_back(world().Scenes().OnSceneUnloaded().Connect(
+            [this](platform::Scene s) { trace.push_back("unload " + s.name); }));
         configs = std::make_shared<framework::KestoStandardSetupConfigs>();
     }
 
@@ -107,6 +108,7 @@ class SceneServiceTest : public platform::testing::WorldTest {
     }
 
     std::vector<std::string> trace;
+    std::vector<platform::Connection> connections;
     std::shared_ptr<framework::KestoStandardSetupConfigs> configs;
     std::shared_ptr<FakeFrameworkGateway> gateway = std::make_shared<FakeFrameworkGateway>();
     SceneService* service = nullptr;
@@ -238,12 +240,13 @@ INSTANTIATE_TEST_SUITE_P(Scenes, SceneStackTest, ::testing::ValuesIn(kStackCases
 TEST_F(SceneServiceTest, LoadAndUnloadEventsTellTheGameSceneApart) {
     StartAndSettle();
     std::vector<std::string> events;
-    service->OnSceneLoaded.Add([&](platform::Scene s) { events.push_back("loaded " + s.name); });
-    service->OnSceneUnLoaded.Add(
+    platform::Connection loaded = service->OnSceneLoaded().Connect(
+        [&](platform::Scene s) { events.push_back("loaded " + s.name); });
+    platform::Connection unloaded = service->OnSceneUnLoaded().Connect(
         [&](platform::Scene s) { events.push_back("unloaded " + s.name); });
-    service->OnGameSceneLoaded.Add(
+    platform::Connection gameLoaded = service->OnGameSceneLoaded().Connect(
         [&](platform::Scene s) { events.push_back("game loaded " + s.name); });
-    service->OnGameSceneUnLoaded.Add(
+    platform::Connection gameUnloaded = service->OnGameSceneUnLoaded().Connect(
         [&](platform::Scene s) { events.push_back("game unloaded " + s.name); });
     service->LoadScene(kGame, 0, false);
     tw.StepSeconds(0.2);
@@ -460,10 +463,11 @@ const OverlapCase kOverlapCases[] = {
 TEST_P(OverlappingLoadsTest, EveryLoadEndsAndThePanelGoesAtLast) {
     StartAndSettle();
     std::vector<std::string> loadedUncovered;
-    world().Scenes().sceneLoaded.Add([&](platform::Scene s, platform::LoadSceneMode) {
-        if (!PanelUp())
-            loadedUncovered.push_back(s.name);
-    });
+    platform::Connection onLoaded =
+        world().Scenes().OnSceneLoaded().Connect([&](platform::Scene s, platform::LoadSceneMode) {
+            if (!PanelUp())
+                loadedUncovered.push_back(s.name);
+        });
     GetParam().act(*this);
     tw.StepSeconds(8);
     EXPECT_EQ(service->ActiveScenes(), GetParam().expectedStack);
@@ -481,8 +485,10 @@ INSTANTIATE_TEST_SUITE_P(Scenes, OverlappingLoadsTest, ::testing::ValuesIn(kOver
 TEST_F(SceneServiceTest, AfterItsEndALoadReachesNothingOfTheService) {
     StartAndSettle();
     int heard = 0;
-    service->OnSceneLoaded.Add([&](platform::Scene) { ++heard; });
-    service->OnSceneUnLoaded.Add([&](platform::Scene) { ++heard; });
+    platform::Connection heardLoaded =
+        service->OnSceneLoaded().Connect([&](platform::Scene) { ++heard; });
+    platform::Connection heardUnloaded =
+        service->OnSceneUnLoaded().Connect([&](platform::Scene) { ++heard; });
     world().Scenes().LoadSceneAsync(kMeta, platform::LoadSceneMode::Additive);
     tw.StepSeconds(0.5);
     ASSERT_EQ(heard, 1) << "heard while it runs";

@@ -157,14 +157,15 @@ void Scheduler::DrainReady() {
 
 // --- waits ---
 
-void Scheduler::Wait(const WaitRequest& request, std::shared_ptr<detail::FrameState> frame,
-                     WaitResult* result) {
+void Scheduler::Wait(WaitRequest request, std::function<bool()> predicate,
+                     std::shared_ptr<detail::FrameState> frame, WaitResult* result) {
     std::vector<Waiter>& list = checkingWaits_ ? incoming_ : waiting_;
     Waiter& w = list.emplace_back();
     w.frame = std::move(frame);
     w.result = result;
-    w.token = request.token.State().get();
-    w.predicate = request.predicate;
+    w.token = request.token.State();
+    if (request.kind == WaitRequest::Kind::Predicate)
+        w.predicate = std::make_unique<std::function<bool()>>(std::move(predicate));
     if (request.kind == WaitRequest::Kind::Frames)
         w.untilFrame = FrameCount() + std::max(request.frames, 0);
     else

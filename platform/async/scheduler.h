@@ -44,8 +44,7 @@ struct WaitRequest {
     int frames = 1;
     double seconds = 0;
     DelayType timeType = DelayType::Scaled;
-    const std::function<bool()>* predicate = nullptr;  // lives in the waiting frame
-    bool whileMode = false;                            // wait while the predicate holds
+    bool whileMode = false;  // wait while the predicate holds
     bool hasTimeout = false;
     double timeoutSeconds = 0;
     DelayType timeoutType = DelayType::Scaled;
@@ -67,8 +66,11 @@ class Scheduler final : public WorldService {
     void OnWorldShutdown() override;
 
     // --- used by the awaiters, task and routine types ---
-    void Wait(const WaitRequest& request, std::shared_ptr<detail::FrameState> frame,
-              WaitResult* result);
+    // The scheduler keeps what the wait needs (the token and the predicate, moved in),
+    // so nothing it checks lives in the waiting frame; only the result is written there,
+    // just before the frame resumes.
+    void Wait(WaitRequest request, std::function<bool()> predicate,
+              std::shared_ptr<detail::FrameState> frame, WaitResult* result);
     void WaitEndOfFrame(CancellationToken token, std::shared_ptr<detail::FrameState> frame,
                         WaitResult* result);
     // Calls done(Done) once the time has passed, or done(Canceled) when the token cancels.
@@ -100,13 +102,12 @@ class Scheduler final : public WorldService {
     }
 
   private:
-    // One cache line: the wait list is walked every tick. The token, predicate and
-    // result live in the waiting frame's awaiter, valid while the frame is.
+    // Walked every tick, so kept small: the predicate sits behind a pointer.
     struct Waiter {
         std::shared_ptr<detail::FrameState> frame;
         WaitResult* result;
-        const detail::CancelState* token;
-        const std::function<bool()>* predicate;
+        std::shared_ptr<detail::CancelState> token;
+        std::unique_ptr<std::function<bool()>> predicate;
         union {
             std::int64_t untilFrame;
             double untilTime;

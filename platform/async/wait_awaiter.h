@@ -39,8 +39,7 @@ class [[nodiscard]] WaitAwaiter {
     void await_suspend(std::coroutine_handle<P> h) {
         std::shared_ptr<detail::FrameState> f = detail::AwaitingFrame(h);
         Scheduler* s = f->scheduler;
-        request_.predicate = &predicate_;  // this awaiter lives in the frame while it waits
-        s->Wait(request_, std::move(f), &result_);
+        s->Wait(std::move(request_), std::move(predicate_), std::move(f), &result_);
     }
     void await_resume() const { RaiseOutcome(result_); }
 

@@ -26,6 +26,7 @@ class World;
 
 class AudioSystem final : public WorldService {
   public:
+    int PhaseOrder() const override { return service_order::kAudio; }
     explicit AudioSystem(World& world);
     ~AudioSystem() override;
 

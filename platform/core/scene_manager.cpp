@@ -220,7 +220,7 @@ bool SceneManager::SetActiveScene(const Scene& scene) {
         return true;
     Scene old = GetActiveScene();
     activeHandle_ = scene.handle;
-    activeSceneChanged.Invoke(old, d->info);
+    activeSceneChanged_.Emit(old, d->info);
     return true;
 }
 
@@ -240,7 +240,7 @@ void SceneManager::Unload(int handle) {
                 break;
             }
     }
-    sceneUnloaded.Invoke(info);
+    sceneUnloaded_.Emit(info);
 }
 
 void SceneManager::Activate(Pending& p) {
@@ -268,7 +268,7 @@ void SceneManager::Activate(Pending& p) {
         SetActiveScene(d->info);
     p.op->progress = 1;
     p.op->isDone = true;
-    sceneLoaded.Invoke(d->info, p.mode);
+    sceneLoaded_.Emit(d->info, p.mode);
     p.op->completed.Invoke(*p.op);
 }
 

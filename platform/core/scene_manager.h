@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "platform/core/async_operation.h"
-#include "platform/core/event.h"
 #include "platform/core/scene.h"
+#include "platform/core/signal.h"
 
 namespace platform {
 
@@ -62,9 +62,9 @@ class SceneManager {
     bool SetActiveScene(const Scene& scene);
     std::vector<Scene> LoadedScenes(bool includeSurvivors = false) const;
 
-    Event<Scene, LoadSceneMode> sceneLoaded;
-    Event<Scene> sceneUnloaded;
-    Event<Scene, Scene> activeSceneChanged;
+    Sink<Scene, LoadSceneMode> OnSceneLoaded() { return sceneLoaded_.GetSink(); }
+    Sink<Scene> OnSceneUnloaded() { return sceneUnloaded_.GetSink(); }
+    Sink<Scene, Scene> OnActiveSceneChanged() { return activeSceneChanged_.GetSink(); }
 
     // --- used by World and GameObject ---
     struct SceneData {
@@ -102,6 +102,10 @@ class SceneManager {
     int survivorsHandle_ = 0;
     int buildingHandle_ = 0;
     int loadFrames_ = 1;
+
+    Signal<Scene, LoadSceneMode> sceneLoaded_;
+    Signal<Scene> sceneUnloaded_;
+    Signal<Scene, Scene> activeSceneChanged_;
 };
 
 }  // namespace platform

@@ -67,27 +67,37 @@ void World::Step(float unscaledDelta) {
     time_.time += scaled;
     time_.unscaledTime += unscaledDelta;
 
-    for (std::size_t i = 0; i < services_.size(); ++i)
-        services_[i]->OnPollInput();
+    RunPhase(&WorldService::OnPollInput);
     RunUpdates(false);
-    for (std::size_t i = 0; i < services_.size(); ++i)
-        services_[i]->OnSchedulerTick();
-    for (std::size_t i = 0; i < services_.size(); ++i)
-        services_[i]->OnTweenTick();
+    RunPhase(&WorldService::OnSchedulerTick);
+    RunPhase(&WorldService::OnTweenTick);
     RunUpdates(true);
-    for (std::size_t i = 0; i < services_.size(); ++i)
-        services_[i]->OnLateTick();
+    RunPhase(&WorldService::OnLateTick);
     ProcessDestroys();
     scenes_->ProcessPending();
     ProcessDestroys();
-    for (std::size_t i = 0; i < services_.size(); ++i)
-        services_[i]->OnEndOfFrame();
+    RunPhase(&WorldService::OnEndOfFrame);
     graveyard_.clear();
     objectGraveyard_.clear();
-    for (std::size_t i = 0; i < services_.size(); ++i)
-        services_[i]->OnFlush();
-    for (std::size_t i = 0; i < services_.size(); ++i)
-        services_[i]->OnRender();
+    RunPhase(&WorldService::OnFlush);
+    RunPhase(&WorldService::OnRender);
+}
+
+void World::RunPhase(void (WorldService::*phase)()) {
+    if (phaseOrderDirty_) {
+        phaseOrder_.clear();
+        for (auto& s : services_)
+            phaseOrder_.push_back(s.get());
+        std::stable_sort(phaseOrder_.begin(), phaseOrder_.end(),
+                         [](const WorldService* a, const WorldService* b) {
+                             return a->PhaseOrder() < b->PhaseOrder();
+                         });
+        phaseOrderDirty_ = false;
+    }
+    // Indexed over a copy of the size: services are never removed while the world runs,
+    // and one made during the phase waits for the next.
+    for (std::size_t i = 0, n = phaseOrder_.size(); i < n; ++i)
+        (phaseOrder_[i]->*phase)();
 }
 
 void World::MergePending() {

@@ -80,6 +80,7 @@ class World {
         S* raw = made.get();
         serviceIndex_[std::type_index(typeid(S))] = services_.size();
         services_.push_back(std::move(made));
+        phaseOrderDirty_ = true;
         return *raw;
     }
     template <class S>
@@ -152,7 +153,13 @@ class World {
     std::uint64_t nextSeq_ = 0;
     bool inUpdatePass_ = false;
 
+    // Calls the phase on every service in stated order. A service made during a phase
+    // joins from the next phase on.
+    void RunPhase(void (WorldService::*phase)());
+
     std::vector<std::unique_ptr<WorldService>> services_;
+    std::vector<WorldService*> phaseOrder_;  // services_ sorted by PhaseOrder, then creation
+    bool phaseOrderDirty_ = false;
     std::unordered_map<std::type_index, std::size_t> serviceIndex_;
     World* previous_ = nullptr;
 };

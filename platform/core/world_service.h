@@ -6,9 +6,23 @@ namespace platform {
 
 class World;
 
+// Where a service runs within each frame phase: lower first, ties by creation. Stated
+// here so that the order never depends on which service happened to be used first.
+namespace service_order {
+inline constexpr int kInput = -100;            // fingers and keys before anything reads them
+inline constexpr int kNetwork = 0;             // finished HTTP exchanges hand over their replies
+inline constexpr int kPhysicsTriggers = -300;  // trigger callbacks see this frame's positions
+inline constexpr int kValueObservers = -200;   // observed values after the triggers' changes
+inline constexpr int kAudio = -100;            // sources follow what the frame decided
+inline constexpr int kContainerTick = 100;     // DI tickables last
+}  // namespace service_order
+
 class WorldService {
   public:
     virtual ~WorldService() = default;
+
+    // Lower first within each frame phase; ties by creation (see service_order).
+    virtual int PhaseOrder() const { return 0; }
 
     // Frame phases, in this order (see World::Step).
     virtual void OnPollInput() {}

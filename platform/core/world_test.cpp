@@ -247,7 +247,8 @@ TEST_F(SceneTest, AdditiveLoadAndUnloadWithProgress) {
     auto& sm = world().Scenes();
     sm.SetSimulatedLoadFrames(3);
     std::vector<std::string> loaded;
-    sm.sceneLoaded.Add([&](Scene s, LoadSceneMode) { loaded.push_back(s.name); });
+    Connection onLoaded =
+        sm.OnSceneLoaded().Connect([&](Scene s, LoadSceneMode) { loaded.push_back(s.name); });
     auto op = sm.LoadSceneAsync("Scenes/Main", LoadSceneMode::Additive);
     ASSERT_TRUE(op);
     op->allowSceneActivation = false;
@@ -269,7 +270,8 @@ TEST_F(SceneTest, AdditiveLoadAndUnloadWithProgress) {
     EXPECT_EQ(FindObjectByName("main")->scene().buildIndex, 1);
 
     std::vector<std::string> unloaded;
-    sm.sceneUnloaded.Add([&](Scene s) { unloaded.push_back(s.name); });
+    Connection onUnloaded =
+        sm.OnSceneUnloaded().Connect([&](Scene s) { unloaded.push_back(s.name); });
     auto un = sm.UnloadSceneAsync("Main");
     ASSERT_TRUE(un);
     Step();
@@ -347,6 +349,28 @@ TEST(RandomTest, RangesStayInBounds) {
         EXPECT_LE(u, 1.0f);
     }
     EXPECT_EQ(Random::Range(5, 5), 5);
+}
+
+std::vector<std::string>* gPhaseLog = nullptr;
+
+template <int Order, char Tag>
+class OrderedService : public WorldService {
+  public:
+    int PhaseOrder() const override { return Order; }
+    void OnLateTick() override { gPhaseLog->push_back(std::string(1, Tag)); }
+};
+
+TEST_F(CoreTest, WorldServicesRunInTheirStatedOrderThenInCreationOrder) {
+    std::vector<std::string> log;
+    gPhaseLog = &log;
+    // Made in an order unlike the stated one, as first use would make them.
+    world().Service<OrderedService<100, 'd'>>();
+    world().Service<OrderedService<0, 'b'>>();
+    world().Service<OrderedService<-50, 'a'>>();
+    world().Service<OrderedService<0, 'c'>>();
+    Step(2);
+    EXPECT_EQ(log, (std::vector<std::string>{"a", "b", "c", "d", "a", "b", "c", "d"}));
+    gPhaseLog = nullptr;
 }
 
 }  // namespace

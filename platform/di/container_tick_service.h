@@ -13,6 +13,7 @@ class Container;
 
 class ContainerTickService final : public WorldService {
   public:
+    int PhaseOrder() const override { return service_order::kContainerTick; }
     void Add(std::weak_ptr<Container> container);
     void Remove(const Container* container);
     void OnLateTick() override;

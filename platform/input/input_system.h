@@ -29,6 +29,7 @@ class World;
 
 class InputSystem final : public WorldService {
   public:
+    int PhaseOrder() const override { return service_order::kInput; }
     static constexpr float kDesignWidth = 1080, kDesignHeight = 1920;
 
     explicit InputSystem(World& world);

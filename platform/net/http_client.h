@@ -24,6 +24,7 @@ class World;
 
 class HttpClient final : public WorldService {
   public:
+    int PhaseOrder() const override { return service_order::kNetwork; }
     using Callback = std::function<void(const HttpResponse&)>;
 
     explicit HttpClient(World& world);

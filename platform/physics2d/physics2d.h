@@ -18,6 +18,7 @@ class World;
 
 class Physics2D final : public WorldService {
   public:
+    int PhaseOrder() const override { return service_order::kPhysicsTriggers; }
     explicit Physics2D(World& world);
 
     static Physics2D& Current();

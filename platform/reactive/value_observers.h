@@ -21,6 +21,7 @@ namespace platform {
 
 class ValueObservers final : public WorldService {
   public:
+    int PhaseOrder() const override { return service_order::kValueObservers; }
     template <class T>
     static Subscription EveryValueChanged(const Object* owner, std::function<T()> read,
                                           std::function<void(const T&)> onChange);

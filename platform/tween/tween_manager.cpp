@@ -589,6 +589,20 @@ int TweenManager::KillAll(bool complete) {
     });
 }
 
+int TweenManager::KillByOwner(ObjectId owner, bool complete) {
+    if (owner == ObjectId{})
+        return 0;
+    return ForEachMatch(nullptr, [&](TweenCore& c) {
+        if (c.ownerObject != owner)
+            return false;
+        if (complete)
+            CompleteCore(c);
+        if (!c.killed)
+            KillCore(c, true);
+        return true;
+    });
+}
+
 int TweenManager::CompleteById(const TweenId& id) {
     return ForEachMatch(&id, [&](TweenCore& c) {
         bool was = c.complete;

@@ -80,6 +80,8 @@ class TweenManager final : public WorldService {
     // object as target. Only tweens outside sequences are matched. Each returns the count.
     int KillById(const TweenId& id, bool complete);
     int KillAll(bool complete);
+    // The tweens outside sequences made for this owner.
+    int KillByOwner(ObjectId owner, bool complete);
     int CompleteById(const TweenId& id);
     int PauseById(const TweenId& id);
     int PlayById(const TweenId& id);

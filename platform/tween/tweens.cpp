@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/async/routines.h"
+#include "platform/core/component.h"
 #include "platform/core/random.h"
 
 namespace platform {
@@ -85,12 +87,30 @@ std::vector<TweenValue> Tweens::ShakePath(float duration, Vector3 strength, int 
 Sequence Tweens::NewSequence() {
     return Sequence(TweenManager::Current().CreateSequence());
 }
+Sequence Tweens::NewSequence(const Object& owner) {
+    return NewSequence().SetOwner(&owner);
+}
+Tween Tweens::Value(const Object& owner, float from, float to, float duration,
+                    std::function<void(float)> onValue) {
+    return Value(from, to, duration, std::move(onValue)).SetOwner(&owner);
+}
+Sequence Tweens::DelayedCall(const Object& owner, float delay, TweenCallback fn) {
+    return NewSequence(owner).AppendInterval(delay).AppendCallback(std::move(fn));
+}
 
 int Tweens::Kill(const TweenId& idOrTarget, bool complete) {
     return TweenManager::Current().KillById(idOrTarget, complete);
 }
 int Tweens::KillAll(bool complete) {
     return TweenManager::Current().KillAll(complete);
+}
+int Tweens::KillAll(const Object& owner, bool complete) {
+    int count = TweenManager::Current().KillByOwner(owner.Id(), complete);
+    if (const auto* host = dynamic_cast<const Component*>(&owner)) {
+        count += static_cast<int>(Routines::RunningCount(host));
+        Routines::StopAll(host);
+    }
+    return count;
 }
 int Tweens::Complete(const TweenId& idOrTarget) {
     return TweenManager::Current().CompleteById(idOrTarget);

@@ -31,8 +31,19 @@ class Tweens {
         return Tween(key);
     }
 
+    // Owner first: the tween ends with its owner (its callbacks never run after), and
+    // KillAll(owner) ends it with the owner's other work.
+    template <Tweenable V, class Getter, class Setter>
+    static Tween To(const Object& owner, Getter getter, Setter setter, V end, float duration) {
+        return To(std::move(getter), std::move(setter), end, duration).SetOwner(&owner);
+    }
+
     // A float from `from` to `to`, handed to onValue on every update.
     static Tween Value(float from, float to, float duration, std::function<void(float)> onValue);
+    static Tween Value(const Object& owner, float from, float to, float duration,
+                       std::function<void(float)> onValue);
+    // Calls fn once after `delay` scaled seconds, unless the owner is gone by then.
+    static Sequence DelayedCall(const Object& owner, float delay, TweenCallback fn);
 
     // An angle in degrees. Fast takes the shortest way (at most half a turn); FastBeyond360
     // goes exactly to the angle, whole turns included, counting from the current angle
@@ -52,11 +63,15 @@ class Tweens {
                        bool fadeOut = true);
 
     static Sequence NewSequence();
+    static Sequence NewSequence(const Object& owner);
 
     // By id, and for an object also the tweens with that object as target. Only tweens
     // outside sequences are matched. Each returns how many it acted on.
     static int Kill(const TweenId& idOrTarget, bool complete = false);
     static int KillAll(bool complete = false);
+    // Everything the owner started: its tweens, sequences and delayed calls and, for a
+    // component, the routines it hosts. Returns how many tweens and routines ended.
+    static int KillAll(const Object& owner, bool complete = false);
     static int Complete(const TweenId& idOrTarget);
     static int Pause(const TweenId& idOrTarget);
     static int Play(const TweenId& idOrTarget);

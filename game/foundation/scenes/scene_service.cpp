@@ -54,19 +54,16 @@ InterfaceRef<ILoadingScreen> FindLoadingPanel() {
 
 void SceneService::Initialize() {
     platform::SceneManager& scenes = Scenes();
-    loadedToken_ = scenes.sceneLoaded.Add(
+    engineLoaded_ = scenes.OnSceneLoaded().Connect(
         [this](platform::Scene scene, platform::LoadSceneMode) { OnEngineSceneLoaded(scene); });
-    unloadedToken_ =
-        scenes.sceneUnloaded.Add([this](platform::Scene scene) { OnEngineSceneUnloaded(scene); });
+    engineUnloaded_ = scenes.OnSceneUnloaded().Connect(
+        [this](platform::Scene scene) { OnEngineSceneUnloaded(scene); });
     LoadInitialScene();
 }
 
 void SceneService::DeInitialize() {
-    if (platform::World* world = platform::World::TryCurrent()) {
-        world->Scenes().sceneLoaded.Remove(loadedToken_);
-        world->Scenes().sceneUnloaded.Remove(unloadedToken_);
-    }
-    loadedToken_ = unloadedToken_ = 0;
+    engineLoaded_.Disconnect();
+    engineUnloaded_.Disconnect();
 }
 
 SceneReference SceneService::MainScene() {
@@ -84,14 +81,14 @@ SceneReference SceneService::MetaScene() {
 
 void SceneService::OnEngineSceneLoaded(const platform::Scene& scene) {
     if (scene.path == GameScene().ScenePath())
-        OnGameSceneLoaded.Invoke(scene);
-    OnSceneLoaded.Invoke(scene);
+        gameSceneLoaded_.Emit(scene);
+    sceneLoaded_.Emit(scene);
 }
 
 void SceneService::OnEngineSceneUnloaded(const platform::Scene& scene) {
     if (scene.path == GameScene().ScenePath())
-        OnGameSceneUnLoaded.Invoke(scene);
-    OnSceneUnLoaded.Invoke(scene);
+        gameSceneUnLoaded_.Emit(scene);
+    sceneUnLoaded_.Emit(scene);
 }
 
 bool SceneService::IsSceneLoading(std::string_view sceneNameOrPath) const {
@@ -188,7 +185,8 @@ platform::Task<bool> SceneService::ShowReloadInterstitial(platform::Ref<SceneSer
         std::shared_ptr<framework::IAdProvider> ad = gateway->Services().Ad();
         if (!ad)
             throw std::runtime_error("no ad service");
-        shown = co_await ad->ShowInterstitial(kGameSceneReloadPlacement, true, {});
+        platform::Task<bool> show = ad->ShowInterstitial(kGameSceneReloadPlacement, true, {});
+        shown = co_await show;
     } catch (...) {
         failure = platform::DescribeFailure(std::current_exception());
         shown = false;
@@ -210,7 +208,8 @@ platform::Task<bool> SceneService::ShowReloadInterstitial(platform::Ref<SceneSer
 platform::Task<void> SceneService::ReloadGameScene(platform::Ref<SceneService> self, bool showAds) {
     CleanupPooledTargets();
     if (showAds && self->HasAdOnGameSceneReload()) {
-        co_await ShowReloadInterstitial(self);
+        platform::Task<bool> interstitial = ShowReloadInterstitial(self);
+        co_await interstitial;
         if (!self)
             co_return;  // the main scene went meanwhile
     }
@@ -304,7 +303,8 @@ platform::Routine SceneService::LoadWithLoadingRoutine(platform::Ref<SceneServic
     self->SetIsSceneActivated(false);
     self->WaitUntilAsync(kActivationTimeoutSeconds, [timedOut] { *timedOut = true; }).Forget();
 
-    co_await LoadRoutine(self, std::move(sceneName), sceneOrderIndex);
+    platform::Routine loading = LoadRoutine(self, std::move(sceneName), sceneOrderIndex);
+    co_await std::move(loading);
     while (!self->IsSceneActivated() && !*timedOut)
         co_await platform::Tasks::NextFrame();
     if (!self->IsSceneActivated() && self->lastPanelLoad_ == load)

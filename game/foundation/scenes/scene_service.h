@@ -17,8 +17,8 @@
 #include "platform/async/routine.h"
 #include "platform/async/task.h"
 #include "platform/core/async_operation.h"
-#include "platform/core/event.h"
 #include "platform/core/scene.h"
+#include "platform/core/signal.h"
 
 namespace game {
 
@@ -37,10 +37,10 @@ class SceneService final : public BaseService<SceneService> {
     void Initialize() override;
     void DeInitialize() override;
 
-    platform::Event<platform::Scene> OnSceneLoaded;
-    platform::Event<platform::Scene> OnSceneUnLoaded;
-    platform::Event<platform::Scene> OnGameSceneLoaded;
-    platform::Event<platform::Scene> OnGameSceneUnLoaded;
+    platform::Sink<platform::Scene> OnSceneLoaded() { return sceneLoaded_.GetSink(); }
+    platform::Sink<platform::Scene> OnSceneUnLoaded() { return sceneUnLoaded_.GetSink(); }
+    platform::Sink<platform::Scene> OnGameSceneLoaded() { return gameSceneLoaded_.GetSink(); }
+    platform::Sink<platform::Scene> OnGameSceneUnLoaded() { return gameSceneUnLoaded_.GetSink(); }
 
     // The next game scene shall stack the meta scene; read by the level service, set by
     // LoadMetaScene(true) and never cleared here.
@@ -105,8 +105,12 @@ class SceneService final : public BaseService<SceneService> {
     std::vector<std::string> activeScenes;
     // Numbers the loads behind the panel, so each waits for its own activation time-out.
     std::uint64_t lastPanelLoad_ = 0;
-    platform::EventToken loadedToken_ = 0;
-    platform::EventToken unloadedToken_ = 0;
+    platform::Signal<platform::Scene> sceneLoaded_;
+    platform::Signal<platform::Scene> sceneUnLoaded_;
+    platform::Signal<platform::Scene> gameSceneLoaded_;
+    platform::Signal<platform::Scene> gameSceneUnLoaded_;
+    platform::Connection engineLoaded_;
+    platform::Connection engineUnloaded_;
 };
 
 }  // namespace game
