@@ -117,6 +117,7 @@ TEST_F(PanelServiceTest, ShowHideAndVisibilityByType) {
     EXPECT_FALSE(service->IsVisible<HiddenPanel>());
     EXPECT_FALSE(service->IsAnyVisible());
     platform::Ref<HiddenPanel> panel = service->Create<HiddenPanel>();
+    ASSERT_TRUE(panel);
     service->Show<HiddenPanel>();
     tw.StepSeconds(0.2);
     EXPECT_TRUE(service->IsVisible<HiddenPanel>());
