@@ -98,9 +98,13 @@ ValidatedValue SettingsValidator::GetValue(const MemberDescriptor& member, const
 }
 
 bool SettingsValidator::HasAttribute(const MemberDescriptor& member, const std::type_info& mark) {
-    for (const auto& m : member.marks)
-        if (m && typeid(*m) == mark)
+    for (const auto& m : member.marks) {
+        if (!m)
+            continue;
+        const auto& held = *m;
+        if (typeid(held) == mark)
             return true;
+    }
     return false;
 }
 
