@@ -9,7 +9,7 @@
 
 #include <fmt/format.h>
 
-#include "game/menus/common/menus_test_fixture.h"
+#include "game/menus/common/menus_screenshot_fixture.h"
 #include "game/menus/home/home_menu.h"
 #include "game/meta/economy/currency_counter_view.h"
 #include "game/meta/economy/currency_palette.h"
@@ -17,8 +17,6 @@
 #include "game/meta/economy/flow/kesto_flow_handler.h"
 #include "platform/render/color32.h"
 #include "platform/render/pixel_image.h"
-#include "platform/render/render_service.h"
-#include "platform/render/sdl_software_backend.h"
 #include "platform/ui/text.h"
 
 namespace game {
@@ -26,14 +24,10 @@ namespace {
 
 using platform::Color32;
 
-class HomeMenuCurrencyScreenshotTest : public testing::MenusTest {
+class HomeMenuCurrencyScreenshotTest : public testing::MenusScreenshotTest {
   protected:
     void SetUp() override {
-        std::string error;
-        backend = platform::SdlSoftwareBackend::Create(1080, 1920, &error);
-        ASSERT_TRUE(backend) << error;
-        world().Service<platform::RenderService>().SetBackend(backend);
-        MenusTest::SetUp();
+        MenusScreenshotTest::SetUp();
         world().BeginConstruction();
         BuildCurrencyCanvas();
         world().EndConstruction();
@@ -45,8 +39,6 @@ class HomeMenuCurrencyScreenshotTest : public testing::MenusTest {
                 return counter;
         return nullptr;
     }
-    std::shared_ptr<platform::SdlSoftwareBackend> backend;
-    platform::testing::TempDir dir;
 };
 
 TEST_F(HomeMenuCurrencyScreenshotTest, GemsFlyIntoTheCounterWhileItCountsUp) {

@@ -6,13 +6,11 @@
 
 #include <fmt/format.h>
 
-#include "game/menus/common/menus_test_fixture.h"
+#include "game/menus/common/menus_screenshot_fixture.h"
 #include "game/menus/home/home_menu.h"
 #include "game/menus/settings/settings_popup.h"
 #include "game/ui/hud/ui_palette.h"
 #include "platform/render/pixel_image.h"
-#include "platform/render/render_service.h"
-#include "platform/render/sdl_software_backend.h"
 
 namespace game {
 namespace {
@@ -20,23 +18,8 @@ namespace {
 namespace palette = ui_palette;
 using platform::Color32;
 
-class HomeScreenshotTest : public testing::MenusTest {
+class HomeScreenshotTest : public testing::MenusScreenshotTest {
   protected:
-    void SetUp() override {
-        std::string error;
-        backend = platform::SdlSoftwareBackend::Create(1080, 1920, &error);
-        ASSERT_TRUE(backend) << error;
-        world().Service<platform::RenderService>().SetBackend(backend);
-        MenusTest::SetUp();
-    }
-    std::optional<platform::PixelImage> Shot(const char* name) {
-        std::string path = dir.File(name);
-        EXPECT_TRUE(backend->SaveScreenshot(path));
-        std::string error;
-        auto image = platform::PixelImage::LoadPng(path, &error);
-        EXPECT_TRUE(image) << error;
-        return image;
-    }
     // A design point of the 1080 x 1920 frame, from the screen's centre with y up.
     static void Expect(const platform::PixelImage& image, float x, float y, Color32 want,
                        const char* what) {
@@ -53,9 +36,6 @@ class HomeScreenshotTest : public testing::MenusTest {
         };
         return {mix(under.r, cover.r), mix(under.g, cover.g), mix(under.b, cover.b)};
     }
-
-    std::shared_ptr<platform::SdlSoftwareBackend> backend;
-    platform::testing::TempDir dir;
 };
 
 TEST_F(HomeScreenshotTest, TheHomeScreenAloneAndUnderTheSettingsPopup) {

@@ -9,30 +9,18 @@
 #include "game/gameplay/feedback/feedback_service.h"
 #include "game/gameplay/feedback/feedback_view.h"
 #include "game/gameplay/feedback/toast_feedback.h"
-#include "game/menus/common/menus_test_fixture.h"
+#include "game/menus/common/menus_screenshot_fixture.h"
 #include "game/menus/home/home_menu.h"
 #include "game/ui/hud/ui_palette.h"
 #include "platform/render/pixel_image.h"
-#include "platform/render/render_service.h"
-#include "platform/render/sdl_software_backend.h"
 
 namespace game {
 namespace {
 
 using platform::Color32;
 
-class HomeToastScreenshotTest : public testing::MenusTest {
+class HomeToastScreenshotTest : public testing::MenusScreenshotTest {
   protected:
-    void SetUp() override {
-        std::string error;
-        backend = platform::SdlSoftwareBackend::Create(1080, 1920, &error);
-        ASSERT_TRUE(backend) << error;
-        world().Service<platform::RenderService>().SetBackend(backend);
-        MenusTest::SetUp();
-    }
-
-    std::shared_ptr<platform::SdlSoftwareBackend> backend;
-    platform::testing::TempDir dir;
 };
 
 TEST_F(HomeToastScreenshotTest, AToastRisesOverTheHomeScreen) {

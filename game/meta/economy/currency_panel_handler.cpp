@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "game/foundation/app/developer_build.h"
+#include "game/foundation/extensions/scene_object_extensions.h"
 #include "game/foundation/math/double_extensions.h"
 #include "game/foundation/text/culture.h"
 #include "game/meta/economy/currency_service.h"
@@ -44,12 +45,9 @@ KestoCurrency* CurrencyPanelHandler::Currency() const {
 }
 
 KestoFlowHandler* CurrencyPanelHandler::FlowHandler() {
-    if (!flowHandler) {
-        auto* handler = gameObject()->GetComponent<KestoFlowHandler>();
-        if (!handler)
-            handler = gameObject()->AddComponent<KestoFlowHandler>();
-        flowHandler = platform::Ref<KestoFlowHandler>(handler);
-    }
+    if (!flowHandler)
+        flowHandler = platform::Ref<KestoFlowHandler>(
+            SceneObjectExtensions::GetOrAddComponent<KestoFlowHandler>(gameObject()));
     return flowHandler.Get();
 }
 

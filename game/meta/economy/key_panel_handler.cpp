@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "game/foundation/extensions/scene_object_extensions.h"
 #include "game/foundation/services/world_static.h"
 #include "game/meta/economy/currency_service.h"
 #include "game/meta/economy/flow/kesto_flow_handler.h"
@@ -31,12 +32,9 @@ KestoCurrency* KeyPanelHandler::Currency() const {
 }
 
 KestoFlowHandler* KeyPanelHandler::FlowHandler() {
-    if (!flowHandler) {
-        auto* handler = gameObject()->GetComponent<KestoFlowHandler>();
-        if (!handler)
-            handler = gameObject()->AddComponent<KestoFlowHandler>();
-        flowHandler = platform::Ref<KestoFlowHandler>(handler);
-    }
+    if (!flowHandler)
+        flowHandler = platform::Ref<KestoFlowHandler>(
+            SceneObjectExtensions::GetOrAddComponent<KestoFlowHandler>(gameObject()));
     return flowHandler.Get();
 }
 
