@@ -4,8 +4,8 @@
 #include <string>
 
 #include "game/foundation/player/data_service.h"
+#include "game/foundation/player/shield_state.h"
 #include "game/foundation/services/kesto.h"
-#include "game/foundation/services/world_static.h"
 #include "game/gameplay/run/endless_level_handler.h"
 #include "game/gameplay/run/run_feedback.h"
 #include "game/gameplay/targets/i_clickable.h"
@@ -26,8 +26,6 @@
 namespace game {
 namespace {
 
-struct ShieldTag {};
-
 // The delayed fever bonus, apart from the speed tweens so it can be told from them.
 platform::TweenId FeverBonusId(const PlayerController* player) {
     return platform::TweenId("PlayerFeverBonus." + std::to_string(player->GetInstanceID()));
@@ -36,11 +34,11 @@ platform::TweenId FeverBonusId(const PlayerController* player) {
 }  // namespace
 
 bool PlayerController::HasShield() {
-    return WorldStatic<bool, ShieldTag>::Get();
+    return ShieldState::HasShield();
 }
 
 void PlayerController::SetHasShield(bool value) {
-    WorldStatic<bool, ShieldTag>::Get() = value;
+    ShieldState::SetHasShield(value);
 }
 
 void PlayerController::SetLevelHandler(EndlessLevelHandler* handler) {
@@ -76,6 +74,8 @@ void PlayerController::Start() {
         shieldSprite->SetLocalScale(shield ? platform::Vector3{1, 1, 1}
                                            : platform::Vector3{0, 0, 1});
     }
+    // A shield granted from outside the run (the home screen, a prize) shows on the player.
+    shieldGranted_ = ShieldState::OnShieldGranted().Connect([this] { ShowShield(); });
 }
 
 void PlayerController::Update() {
@@ -99,6 +99,7 @@ void PlayerController::OnDisable() {
 
 void PlayerController::OnDestroy() {
     ToggleTouchInput(false);
+    shieldGranted_.Disconnect();
 }
 
 void PlayerController::OnApplicationQuit() {
@@ -277,13 +278,17 @@ void PlayerController::SecondChanceContinue() {
 }
 
 void PlayerController::EquipShield() {
+    ShowShield();
+    SetHasShield(true);
+}
+
+void PlayerController::ShowShield() {
     if (shieldSprite) {
         shieldSprite->gameObject()->SetActive(true);
         shieldSprite->SetLocalScale({0, 0, 1});
         platform::Tweens::Kill(platform::TweenId(shieldSprite));
         platform::TweenScale(shieldSprite, 1.0f, 0.3f).SetEase(platform::Ease::OutBack);
     }
-    SetHasShield(true);
 }
 
 void PlayerController::DropShield() {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/component.h"
+#include "platform/core/connection.h"
 #include "platform/core/event.h"
 #include "platform/core/math.h"
 #include "platform/tween/tween.h"
@@ -94,6 +95,7 @@ class PlayerController final : public platform::Component {
     void Squeeze();
     void PlayClickParticle();
     void CancelFeverBonus();
+    void ShowShield();
     EndlessLevelHandler* Handler() const;
 
     platform::Ref<EndlessLevelHandler> levelHandler;
@@ -119,6 +121,7 @@ class PlayerController final : public platform::Component {
     float startSpeed_ = 0;
     bool feverBonusApplied_ = false;
     std::uint64_t fingerDownToken_ = 0;
+    platform::Connection shieldGranted_;
 };
 
 }  // namespace game

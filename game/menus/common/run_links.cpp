@@ -9,7 +9,6 @@ namespace {
 
 struct Links {
     std::function<bool(std::string_view)> unlocks;
-    bool hasShield = false;
 };
 
 Links& State() {
@@ -29,19 +28,6 @@ bool RunLinks::IsFeatureUnlocked(std::string_view featureId, int indexOffset) {
 
 void RunLinks::SetFeatureUnlocks(std::function<bool(std::string_view)> unlocks) {
     State().unlocks = std::move(unlocks);
-}
-
-bool RunLinks::PlayerHasShield() {
-    return State().hasShield;
-}
-
-void RunLinks::SetPlayerHasShield(bool value) {
-    State().hasShield = value;
-}
-
-bool RunLinks::EquipPlayerShield() {
-    // No player object yet: the shield waits for the next run's player.
-    return false;
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "framework/contracts/i_kesto_framework_gateway.h"
 #include "framework/contracts/i_session_provider.h"
 #include "game/foundation/player/data_service.h"
+#include "game/foundation/player/shield_state.h"
 #include "game/foundation/services/kesto.h"
 #include "game/gameplay/game_state/game_service.h"
 #include "game/gameplay/levels/endless_level_configs.h"
@@ -119,7 +120,7 @@ void HomeMenu::Play() {
 }
 
 void HomeMenu::CheckPlayerShieldStatus() {
-    if (RunLinks::PlayerHasShield())
+    if (ShieldState::HasShield())
         OnShieldSuccess();
 }
 
@@ -162,11 +163,8 @@ void HomeMenu::OnShieldSuccess() {
         button->SetActive(false);
     if (BaseButton* button = playWithShieldButton.Get())
         button->SetActive(false);
-    if (!RunLinks::EquipPlayerShield()) {
-        platform::Log::Error("player cannot be null");
-        // Kept for the next run's player rather than lost.
-        RunLinks::SetPlayerHasShield(true);
-    }
+    // The run's player shows it at once; without one it waits for the next run's player.
+    ShieldState::Grant();
 }
 
 }  // namespace game

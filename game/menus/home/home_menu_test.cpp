@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "game/foundation/player/shield_state.h"
 #include "game/foundation/scenes/scene_service.h"
 #include "game/menus/common/menus_test_fixture.h"
 #include "game/menus/common/retry_button_handler.h"
@@ -117,8 +118,7 @@ TEST_P(PlayWithShieldTest, AWatchedVideoCountsTheShieldKeepsItAndPlays) {
     EXPECT_FALSE(Home()->IsRewardedInFlight()) << "the answer clears the guard";
     EXPECT_EQ(data->GetMetaDataGetShieldCount(), before + (c.succeeds ? 1 : 0));
     EXPECT_EQ(starts, c.succeeds ? 1 : 0);
-    EXPECT_EQ(RunLinks::PlayerHasShield(), c.succeeds) << "kept for the run's player";
-    EXPECT_EQ(tw.LogContains("player cannot be null"), c.succeeds);
+    EXPECT_EQ(ShieldState::HasShield(), c.succeeds) << "kept for the run's player";
     EXPECT_EQ(Home()->shieldButton->gameObject()->activeSelf(), !c.succeeds);
     if (!c.succeeds) {
         // Nothing is left stuck: the offer asks again.
@@ -147,12 +147,12 @@ TEST_F(HomeMenuTest, ADoubleTapOnAnOfferAsksTheGateOnce) {
     gateway->ad->pendingRewarded.TrySetResult(true);
     Settle();
     EXPECT_FALSE(Home()->IsRewardedInFlight());
-    EXPECT_TRUE(RunLinks::PlayerHasShield());
+    EXPECT_TRUE(ShieldState::HasShield());
     EXPECT_EQ(starts, 0) << "the home offer gives the shield without playing";
 }
 
 TEST_F(HomeMenuTest, AShieldAlreadyHeldHidesTheOffersOfTheNextHomeScreen) {
-    RunLinks::SetPlayerHasShield(true);
+    ShieldState::SetHasShield(true);
     platform::Destroy(Home()->gameObject());
     Step();
     BuildGameScene();
