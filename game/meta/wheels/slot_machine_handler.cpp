@@ -119,7 +119,7 @@ void SlotMachineHandler::MoveLid() {
 
 bool SlotMachineHandler::Play(const std::string& sprite, bool win, bool hardReset) {
     PrizeSprite = sprite;
-    ElementCount = std::clamp(ElementCount, 0, static_cast<int>(SlotMachine_Sprites.size()));
+    ElementCount = std::clamp(ElementCount, 0, static_cast<int>(SlotMachineSprites.size()));
     if (hardReset) {
         runningMachine.Stop();
         isRunning = false;
@@ -160,8 +160,8 @@ platform::Routine SlotMachineHandler::RunMachine(platform::Ref<SlotMachineHandle
     for (int i = 0; i < kReelCount; ++i)
         if (auto* s = screens[static_cast<std::size_t>(i)])
             s->SetAnchoredPosition({s->anchoredPosition().x, self->initial[std::size_t(i)]});
-    self->plan = SlotReelPlan::Make(self->SlotMachine_Sprites, self->PrizeSprite,
-                                    self->ElementCount, self->ShiftingElement, win);
+    self->plan = SlotReelPlan::Make(self->SlotMachineSprites, self->PrizeSprite, self->ElementCount,
+                                    self->ShiftingElement, win);
     if (!self->plan.mixed)
         platform::Log::Warning("[Slot Machine] Every symbol is the same: a loss shows a full row.");
     const float pitch = self->RowPitch();

@@ -32,13 +32,13 @@ class SlotMachineHandler : public platform::Component {
     static platform::Ref<SlotMachineHandler> Instance();
 
     // --- set by the template or the opener ---
-    std::vector<std::string> SlotMachine_Sprites;  // atlas names; the opener sets them
-    float SpinTime = 5;                            // seconds of the full-speed loops
-    float SlowTime = 3;                            // seconds the farthest reel takes to stop
-    int SpinCount = 3;                             // full turns of the first reel
-    int ElementCount = 3;                          // symbols per reel
-    int ShiftingElement = 1;                       // wrap rows above the pay line
-    platform::Ref<platform::Animator> Anim;        // trigger "Start", bool "Shaking"
+    std::vector<std::string> SlotMachineSprites;  // atlas names; the opener sets them
+    float SpinTime = 5;                           // seconds of the full-speed loops
+    float SlowTime = 3;                           // seconds the farthest reel takes to stop
+    int SpinCount = 3;                            // full turns of the first reel
+    int ElementCount = 3;                         // symbols per reel
+    int ShiftingElement = 1;                      // wrap rows above the pay line
+    platform::Ref<platform::Animator> Anim;       // trigger "Start", bool "Shaking"
     platform::Ref<platform::RectTransform> Screen1, Screen2, Screen3;  // the reels' contents
     platform::Ref<platform::RectTransform> lid;
     float lidOpenHeight = 200;               // the lid's height when it leaves the reels in view

@@ -100,7 +100,7 @@ class SlotMachineTest : public platform::testing::UiTest {
         canvas = MakeCanvas("Canvas", 0.5f);
         machine = SlotMachineView::Build(canvas->transform(), {0, 0});
         world().EndConstruction();
-        machine->SlotMachine_Sprites = First(5);
+        machine->SlotMachineSprites = First(5);
         machine->onSlotMachineEnd = [this] { ++ends; };
         completed = machine->OnComplete().Connect([this] { ++completes; });
         Step();
@@ -150,7 +150,7 @@ TEST_F(SlotMachineTest, AHardResetAbortsTheRunningPlayAndStartsAfresh) {
 }
 
 TEST_F(SlotMachineTest, TooFewSymbolsLogAndDoNotStart) {
-    machine->SlotMachine_Sprites = First(2);
+    machine->SlotMachineSprites = First(2);
     EXPECT_FALSE(machine->PlayWin("gem"));
     EXPECT_TRUE(tw.LogContains(
         "Slot Machine failed to start. You need at least 3 sprites in SlotMachineList."));

@@ -51,7 +51,7 @@ class SlotMachineScreenshotTest : public platform::testing::UiTest {
 };
 
 TEST_F(SlotMachineScreenshotTest, StoppedOnAWinTheRowShowsThreePrizes) {
-    machine->SlotMachine_Sprites = {"gem", "key", "star", "gift", "chest"};
+    machine->SlotMachineSprites = {"gem", "key", "star", "gift", "chest"};
     int completes = 0;
     platform::Connection done = machine->OnComplete().Connect([&] { ++completes; });
     ASSERT_TRUE(machine->PlayWin("gem"));
