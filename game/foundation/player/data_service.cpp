@@ -2,11 +2,13 @@
 
 #include <fmt/format.h>
 
+#include "game/foundation/player/i_player_data_observer.h"
 #include "game/foundation/save/preference_text.h"
 #include "game/foundation/save/save_service.h"
 #include "game/foundation/services/world_static.h"
 #include "platform/core/date_time.h"
 #include "platform/core/log.h"
+#include "platform/core/objects.h"
 #include "platform/storage/preferences.h"
 #include "sdk/haptics/haptics.h"
 
@@ -26,8 +28,10 @@ const platform::Color kDefaultGreenScreen(0.0f, 1.0f, 0.0f, 1.0f);
 
 void DataService::Initialize() {
     sdk::Haptics::SetHapticsEnabled(IsHapticEnabled());
-    // The achievement service is looked up here, once it exists, so that it subscribes
-    // to OnDataUpdated before the record is loaded.
+    // The observers of the counters (the achievements) start here, so that they
+    // subscribe to OnDataUpdated before the record is loaded.
+    for (IPlayerDataObserver* observer : platform::FindObjectsOfType<IPlayerDataObserver>())
+        observer->StartObserving();
     GetPlayerData();
 }
 

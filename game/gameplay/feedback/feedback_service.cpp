@@ -1,5 +1,6 @@
 #include "game/gameplay/feedback/feedback_service.h"
 
+#include "game/gameplay/feedback/toast_feedback.h"
 #include "platform/core/game_object.h"
 
 namespace game {
@@ -39,6 +40,21 @@ platform::GameObject* FeedbackService::Instantiate(platform::Canvas* onCanvas,
     if (go)
         go->transform()->SetAsLastSibling();
     return go;
+}
+
+void FeedbackService::ShowToast(const ToastRequest& request) {
+    platform::Ref<ToastFeedback> toast = Create<ToastFeedback>();
+    if (!toast)
+        return;
+    // A template without the asked material keeps its own look.
+    if (request.fontMaterial >= 0 &&
+        request.fontMaterial < static_cast<int>(toast->fontMaterials.size()))
+        toast->SetMaterial(request.fontMaterial);
+    toast->SetText(request.text, request.fontSize)
+        ->SetWaitDuration(request.waitSeconds)
+        ->SetStartPosition(request.worldPosition)
+        ->EnableSortingOrder();
+    toast->Appear();
 }
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "game/foundation/services/base_service.h"
 #include "game/foundation/services/type_names.h"
 #include "game/gameplay/feedback/base_feedback.h"
+#include "game/ui/hud/i_toast_source.h"
 #include "game/ui/panels/panel_service.h"
 #include "game/ui/panels/panel_template.h"
 #include "platform/core/log.h"
@@ -17,7 +18,7 @@
 
 namespace game {
 
-class FeedbackService final : public BaseService<FeedbackService> {
+class FeedbackService final : public BaseService<FeedbackService>, public IToastSource {
   public:
     // Set by the scene's builder.
     std::vector<PanelTemplate> feedbackTemplates;
@@ -28,6 +29,8 @@ class FeedbackService final : public BaseService<FeedbackService> {
     platform::Canvas* Canvas();
     void SetCanvas(platform::Canvas* value) { canvas = value; }
     const std::vector<PanelTemplate>& FeedbackTemplates() const { return feedbackTemplates; }
+    // A toast from the first toast template, for the meta screens.
+    void ShowToast(const ToastRequest& request) override;
     // Every live panel that is a feedback, registration order.
     std::vector<BaseFeedback*> Feedbacks() const;
 

@@ -3,13 +3,15 @@
 #pragma once
 
 #include "framework/config/vantix_config_wrapper.h"
+#include "game/foundation/config/i_reward_multipliers.h"
 #include "game/foundation/player/i_level_list_source.h"
 #include "game/gameplay/levels/endless_level_configs_data.h"
 
 namespace game {
 
 class EndlessLevelConfigs final : public framework::VantixConfigWrapper<EndlessLevelConfigsData>,
-                                  public ILevelListSource {
+                                  public ILevelListSource,
+                                  public IRewardMultipliers {
   public:
     using VantixConfigWrapper::VantixConfigWrapper;
     // What the player's data service reads.
@@ -17,6 +19,9 @@ class EndlessLevelConfigs final : public framework::VantixConfigWrapper<EndlessL
     std::vector<LevelSettings> LevelListSettings() const override {
         return data.LevelListSettings();
     }
+    // What the meta screens' rewarded claims multiply by.
+    int TaskMultiplier() const override { return data.TaskMultiplier(); }
+    int DailyMultiplier() const override { return data.DailyMultiplier(); }
     std::string_view RuleName() const override { return "EndlessLevel Configs"; }
     std::string_view ConfigName() const override { return "EndlessLevelConfigsData"; }
 

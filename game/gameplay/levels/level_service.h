@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "game/foundation/player/i_current_level.h"
 #include "game/foundation/services/base_service.h"
 #include "game/foundation/services/interface_ref.h"
 #include "game/gameplay/levels/i_level_handler.h"
@@ -18,7 +19,7 @@
 
 namespace game {
 
-class LevelService final : public BaseService<LevelService> {
+class LevelService final : public BaseService<LevelService>, public ICurrentLevel {
   public:
     static constexpr const char* kLevelCompletePlacement = "LevelStartInterstitial.LevelComplete";
 
@@ -31,7 +32,10 @@ class LevelService final : public BaseService<LevelService> {
     // The setup asset the scene gives the service; read at Initialize.
     void SetLevelSetup(std::shared_ptr<LevelSetup> setup) { levelSetup = std::move(setup); }
 
-    int CurrentLevelNumber() const;
+    int CurrentLevelNumber() const override;
+    std::string CurrentLevelId() const override {
+        return currentLevel ? currentLevel->ID() : std::string();
+    }
     void SetCurrentLevelNumber(int value);
     int GetLevelPlayCount(std::string_view levelID) const;
     void IncrementLevelPlayCount(std::string_view levelID);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/foundation/services/base_service.h"
+#include "game/foundation/services/i_feature_unlocks.h"
 #include "game/gameplay/saga/saga_meta_data.h"
 #include "game/gameplay/targets/saga_unlock_data.h"
 #include "platform/core/object.h"
@@ -18,7 +19,7 @@ namespace game {
 class DataService;
 class EndlessLevelConfigs;
 
-class SagaService final : public BaseService<SagaService> {
+class SagaService final : public BaseService<SagaService>, public IFeatureUnlocks {
   public:
     // The features the service knows by default, each locked until the configuration
     // (or an authored value) says otherwise.
@@ -29,7 +30,7 @@ class SagaService final : public BaseService<SagaService> {
     // The entry with tileID == id gets -1 when its first-time popup was shown already,
     // else overridenIndex; an unknown id changes nothing.
     void SyncMetaData(std::string_view id, int overridenIndex, bool isAlreadyShown);
-    bool IsFeatureUnlocked(std::string_view featureId, int indexOffset = 0);
+    bool IsFeatureUnlocked(std::string_view featureId, int indexOffset = 0) override;
     SagaUnlockData GetUnlockData();
 
     const std::vector<SagaMetaData>& SagaMetaDatas() const { return sagaMetaDatas; }

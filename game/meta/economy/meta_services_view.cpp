@@ -1,5 +1,6 @@
 #include "game/meta/economy/meta_services_view.h"
 
+#include "game/meta/achievements/achievement_service.h"
 #include "game/meta/economy/currency_counter_view.h"
 #include "game/meta/economy/currency_service.h"
 #include "game/meta/rewarded/rewarded_service.h"
@@ -16,6 +17,7 @@ platform::GameObject* MetaServicesView::Build(const ServiceDependencies& depende
     go->AddComponent<CurrencyService>()->InjectDependencies(dependencies);
     go->AddComponent<TimerService>()->InjectDependencies(dependencies);
     go->AddComponent<RewardedService>()->InjectDependencies(dependencies);
+    go->AddComponent<AchievementService>()->InjectDependencies(dependencies);
     BuildCurrencyCanvas();
     world.EndConstruction();
     return go;
