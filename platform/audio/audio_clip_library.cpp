@@ -21,26 +21,28 @@ class Synth {
     // A tone gliding from f0 to f1 Hz, with a fast attack and an exponential decay.
     Synth& Tone(float start, float seconds, float f0, float f1, float gain, float decay = 6,
                 float (*wave)(float) = Sine) {
-        std::size_t s0 = Index(start), n = Index(seconds);
-        float phase = 0;
-        for (std::size_t i = 0; i < n && s0 + i < buf_.size(); ++i) {
-            float t = static_cast<float>(i) / kRate;
-            float f = f0 + (f1 - f0) * (t / seconds);
-            phase += f / kRate;
-            phase -= std::floor(phase);
-            buf_[s0 + i] += wave(phase) * gain * Envelope(t, seconds, decay);
-        }
-        return *this;
+        // Each wave gets its own loop with the wave inlined: the music loops are made at
+        // start, and a call per sample was much of their cost.
+        if (wave == Triangle)
+            return Voice(start, seconds, f0, f1, gain, decay, [](float p) { return Triangle(p); });
+        if (wave == Saw)
+            return Voice(start, seconds, f0, f1, gain, decay, [](float p) { return Saw(p); });
+        if (wave == Square)
+            return Voice(start, seconds, f0, f1, gain, decay, [](float p) { return Square(p); });
+        if (wave == Sine)
+            return Voice(start, seconds, f0, f1, gain, decay, [](float p) { return Sine(p); });
+        return Voice(start, seconds, f0, f1, gain, decay, wave);
     }
     // White noise through a one-pole low-pass whose cut-off glides from c0 to c1 (0..1).
     Synth& Noise(float start, float seconds, float gain, float c0, float c1, float decay = 6) {
         std::size_t s0 = Index(start), n = Index(seconds);
         float low = 0;
+        Decay fall(seconds, decay);
         for (std::size_t i = 0; i < n && s0 + i < buf_.size(); ++i) {
             float t = static_cast<float>(i) / kRate;
             float c = c0 + (c1 - c0) * (t / seconds);
             low += c * (NextNoise() - low);
-            buf_[s0 + i] += low * gain * Envelope(t, seconds, decay);
+            buf_[s0 + i] += low * gain * Envelope(t, seconds, fall.Next());
         }
         return *this;
     }
@@ -58,11 +60,45 @@ class Synth {
     static float Triangle(float p) { return 4 * std::fabs(p - 0.5f) - 1; }
 
   private:
+    template <class Wave>
+    Synth& Voice(float start, float seconds, float f0, float f1, float gain, float decay,
+                 Wave wave) {
+        std::size_t s0 = Index(start), n = Index(seconds);
+        float phase = 0;
+        Decay fall(seconds, decay);
+        // The phase step glides linearly from f0 to f1 over the tone.
+        const float step0 = f0 / kRate;
+        const float glide = seconds > 0 ? (f1 - f0) / (seconds * kRate * kRate) : 0.0f;
+        for (std::size_t i = 0; i < n && s0 + i < buf_.size(); ++i) {
+            const float t = static_cast<float>(i) * (1.0f / kRate);
+            phase += step0 + glide * static_cast<float>(i);
+            if (phase >= 1.0f)  // floor is a call without SSE4.1; most samples skip it
+                phase -= std::floor(phase);
+            buf_[s0 + i] += wave(phase) * gain * Envelope(t, seconds, fall.Next());
+        }
+        return *this;
+    }
     static std::size_t Index(float seconds) { return static_cast<std::size_t>(seconds * kRate); }
-    static float Envelope(float t, float len, float decay) {
+    // exp(-decay * t / len) sample by sample, one multiplication each: the music loops
+    // are made at start, and an exp per sample was most of their cost.
+    class Decay {
+      public:
+        Decay(float len, float decay)
+            : step_(std::exp(-static_cast<double>(decay) / (static_cast<double>(len) * kRate))) {}
+        float Next() {
+            float v = static_cast<float>(value_);
+            value_ *= step_;
+            return v;
+        }
+
+      private:
+        double value_ = 1.0;
+        double step_;
+    };
+    static float Envelope(float t, float len, float fall) {
         float attack = std::min(1.0f, t / 0.004f);
         float release = std::min(1.0f, (len - t) / 0.01f);
-        return attack * std::max(0.0f, release) * std::exp(-decay * t / len);
+        return attack * std::max(0.0f, release) * fall;
     }
     // Its own generator: synthesis must never move the game's shared random state.
     float NextNoise() {

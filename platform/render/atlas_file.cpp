@@ -3,6 +3,8 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -13,7 +15,7 @@
 
 #include <fmt/format.h>
 
-#include "platform/render/pixel_image.h"
+#include "platform/render/png_writer.h"
 
 namespace platform {
 namespace {
@@ -149,8 +151,12 @@ bool AtlasFile::ParseLayout(std::string_view text, AtlasDrawing& out, std::strin
 bool AtlasFile::Write(const AtlasDrawing& drawing, const std::string& folder, std::string& error) {
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
-    PixelImage picture(drawing.width, drawing.height, drawing.pixels);
-    if (!picture.SavePng(Join(folder, kPictureName), &error))
+    if (drawing.pixels.size() != static_cast<std::size_t>(drawing.width) * drawing.height) {
+        error = "the picture does not match its size";
+        return false;
+    }
+    if (!PngWriter::Write(Join(folder, kPictureName), drawing.width, drawing.height,
+                          drawing.pixels.data(), PngWriter::kFastDecodeLevel, error))
         return false;
     const std::string path = Join(folder, kLayoutName);
     const std::string tmp = path + ".tmp";
@@ -171,7 +177,7 @@ bool AtlasFile::Write(const AtlasDrawing& drawing, const std::string& folder, st
     return true;
 }
 
-std::optional<AtlasDrawing> AtlasFile::Read(const std::string& folder, std::string& error) {
+std::optional<AtlasDrawing> AtlasFile::ReadLayout(const std::string& folder, std::string& error) {
     const std::string layoutPath = Join(folder, kLayoutName);
     std::error_code ec;
     const auto size = std::filesystem::file_size(layoutPath, ec);
@@ -188,11 +194,38 @@ std::optional<AtlasDrawing> AtlasFile::Read(const std::string& folder, std::stri
         return std::nullopt;
     }
 
+    // The picture's size from its header (signature, IHDR length and type, width, height),
+    // so a missing or mismatched picture is found now, not when it is first drawn.
+    const std::string picturePath = Join(folder, kPictureName);
+    std::array<unsigned char, 24> header{};
+    std::ifstream picture(picturePath, std::ios::binary);
+    picture.read(reinterpret_cast<char*>(header.data()), header.size());
+    static constexpr std::array<unsigned char, 16> kStart = {
+        0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+    if (!picture || !std::equal(kStart.begin(), kStart.end(), header.begin())) {
+        error = "cannot read '" + picturePath +
+                "': " + (picture.is_open() ? "not a PNG picture" : "no such file");
+        return std::nullopt;
+    }
+    auto bigEndian = [&](std::size_t at) {
+        return static_cast<long>(header[at]) << 24 | static_cast<long>(header[at + 1]) << 16 |
+               static_cast<long>(header[at + 2]) << 8 | static_cast<long>(header[at + 3]);
+    };
+    const long width = bigEndian(16), height = bigEndian(20);
+    if (width != drawing.width || height != drawing.height) {
+        error = fmt::format("'{}' is {} x {}, the layout says {} x {}", picturePath, width, height,
+                            drawing.width, drawing.height);
+        return std::nullopt;
+    }
+    return drawing;
+}
+
+bool AtlasFile::ReadPicture(const std::string& folder, AtlasDrawing& drawing, std::string& error) {
     const std::string picturePath = Join(folder, kPictureName);
     SDL_Surface* loaded = IMG_Load(picturePath.c_str());
     if (!loaded) {
         error = "cannot read '" + picturePath + "': " + IMG_GetError();
-        return std::nullopt;
+        return false;
     }
     // A PNG with an alpha channel loads as RGBA already; anything else is converted.
     SDL_Surface* rgba = loaded->format->format == SDL_PIXELFORMAT_RGBA32
@@ -201,15 +234,18 @@ std::optional<AtlasDrawing> AtlasFile::Read(const std::string& folder, std::stri
     if (!rgba) {
         error = "cannot convert '" + picturePath + "': " + SDL_GetError();
         SDL_FreeSurface(loaded);
-        return std::nullopt;
+        return false;
     }
     const bool sizeMatches = rgba->w == drawing.width && rgba->h == drawing.height;
     if (sizeMatches) {
-        drawing.pixels.resize(static_cast<std::size_t>(drawing.width) * drawing.height);
-        for (int y = 0; y < rgba->h; ++y)
-            std::memcpy(&drawing.pixels[static_cast<std::size_t>(y) * drawing.width],
-                        static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch,
-                        static_cast<std::size_t>(drawing.width) * 4);
+        // One pass over the picture: rows appended as they are, no zero fill first.
+        drawing.pixels.clear();
+        drawing.pixels.reserve(static_cast<std::size_t>(drawing.width) * drawing.height);
+        for (int y = 0; y < rgba->h; ++y) {
+            const auto* row = reinterpret_cast<const Color32*>(
+                static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch);
+            drawing.pixels.insert(drawing.pixels.end(), row, row + drawing.width);
+        }
     } else {
         error = fmt::format("'{}' is {} x {}, the layout says {} x {}", picturePath, rgba->w,
                             rgba->h, drawing.width, drawing.height);
@@ -217,7 +253,12 @@ std::optional<AtlasDrawing> AtlasFile::Read(const std::string& folder, std::stri
     if (rgba != loaded)
         SDL_FreeSurface(rgba);
     SDL_FreeSurface(loaded);
-    if (!sizeMatches)
+    return sizeMatches;
+}
+
+std::optional<AtlasDrawing> AtlasFile::Read(const std::string& folder, std::string& error) {
+    std::optional<AtlasDrawing> drawing = ReadLayout(folder, error);
+    if (!drawing || !ReadPicture(folder, *drawing, error))
         return std::nullopt;
     return drawing;
 }

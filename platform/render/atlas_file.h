@@ -28,6 +28,10 @@ class AtlasFile {
     static bool Write(const AtlasDrawing& drawing, const std::string& folder, std::string& error);
     // Nothing, with error set, when a file is missing or does not hold a whole atlas.
     static std::optional<AtlasDrawing> Read(const std::string& folder, std::string& error);
+    // The layout alone (no pixels), checked against the size in the picture's header.
+    static std::optional<AtlasDrawing> ReadLayout(const std::string& folder, std::string& error);
+    // Decodes the picture into drawing.pixels; false, with error set, when it cannot.
+    static bool ReadPicture(const std::string& folder, AtlasDrawing& drawing, std::string& error);
 
     // The layout text and its reader, apart from the picture.
     static std::string LayoutText(const AtlasDrawing& drawing);

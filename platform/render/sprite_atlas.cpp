@@ -2,8 +2,6 @@
 // loaded as they are; the shapes are drawn here only when those files cannot be read.
 #include "platform/render/sprite_atlas.h"
 
-#include <cstring>
-
 #include "platform/core/log.h"
 #include "platform/render/atlas_file.h"
 
@@ -37,31 +35,52 @@ std::vector<std::string> SpriteAtlas::Names() const {
 
 SpriteAtlas::SpriteAtlas() {
     std::string error;
-    std::optional<AtlasDrawing> loaded = AtlasFile::Read(AtlasFile::Directory(), error);
-    if (!loaded) {
+    const std::string folder = AtlasFile::Directory();
+    std::optional<AtlasDrawing> layout = AtlasFile::ReadLayout(folder, error);
+    if (!layout) {
         Log::Warningf("The built shape atlas could not be loaded ({}); drawing the shapes instead",
                       error);
-        loaded = AtlasDrawing::Draw();
+        Take(AtlasDrawing::Draw());
+        return;
     }
-    Take(*loaded);
+    // The picture is decoded when it is first needed (the first frame drawn, a screenshot):
+    // decoding it is most of what the atlas costs, and a headless run may never draw.
+    const int width = layout->width, height = layout->height;
+    texture_ = Texture2D::Deferred("ShapeAtlas", width, height, [folder, width, height] {
+        AtlasDrawing picture;
+        picture.width = width;
+        picture.height = height;
+        std::string readError;
+        if (AtlasFile::ReadPicture(folder, picture, readError))
+            return std::move(picture.pixels);
+        Log::Errorf(
+            "The built shape atlas picture could not be loaded ({}); drawing the "
+            "shapes instead",
+            readError);
+        AtlasDrawing drawn = AtlasDrawing::Draw();
+        return drawn.width == width && drawn.height == height ? std::move(drawn.pixels)
+                                                              : std::vector<Color32>{};
+    });
+    AddSprites(*layout);
 }
 
-SpriteAtlas::SpriteAtlas(const AtlasDrawing& drawing) {
-    Take(drawing);
+SpriteAtlas::SpriteAtlas(AtlasDrawing drawing) {
+    Take(std::move(drawing));
 }
 
-void SpriteAtlas::Take(const AtlasDrawing& drawing) {
-    texture_ = std::make_unique<Texture2D>("ShapeAtlas", drawing.width, drawing.height);
-    std::vector<Color32>& pixels = texture_->MutablePixels();
-    if (pixels.size() == drawing.pixels.size())
-        std::memcpy(pixels.data(), drawing.pixels.data(), pixels.size() * sizeof(Color32));
+void SpriteAtlas::Take(AtlasDrawing&& drawing) {
+    texture_ = std::make_unique<Texture2D>("ShapeAtlas", drawing.width, drawing.height,
+                                           std::move(drawing.pixels));
+    AddSprites(drawing);
+}
+
+void SpriteAtlas::AddSprites(const AtlasDrawing& drawing) {
     for (const AtlasSpriteLayout& layout : drawing.sprites) {
         auto sprite = std::make_unique<Sprite>(layout.name, texture_.get(), layout.rect,
                                                kPixelsPerUnit, layout.pivot, layout.border);
         sprite->SetPhysicsShapes({layout.outline});
         sprites_.push_back(std::move(sprite));
     }
-    texture_->MarkChanged();
 }
 
 }  // namespace platform

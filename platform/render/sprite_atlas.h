@@ -46,10 +46,12 @@ class SpriteAtlas {
     // The built atlas, or the shapes drawn here (with a warning) when it cannot be read;
     // use Shared() unless a test wants its own.
     SpriteAtlas();
-    explicit SpriteAtlas(const AtlasDrawing& drawing);
+    explicit SpriteAtlas(AtlasDrawing drawing);
 
   private:
-    void Take(const AtlasDrawing& drawing);
+    // Keeps the drawing's pixels as the texture's own, without a copy.
+    void Take(AtlasDrawing&& drawing);
+    void AddSprites(const AtlasDrawing& drawing);
 
     std::unique_ptr<Texture2D> texture_;
     std::vector<std::unique_ptr<Sprite>> sprites_;

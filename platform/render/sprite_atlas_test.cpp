@@ -197,6 +197,77 @@ TEST(SpriteAtlasFileTest, WrittenFilesReadBackTheSame) {
     ExpectSameDrawing(*read, SmallDrawing());
 }
 
+// The loaded atlas decodes its picture only when something first reads it; the layout,
+// sprites and outlines are there before.
+TEST(SpriteAtlasFileTest, ThePictureIsDecodedOnFirstUse) {
+    testing::TempDir dir;
+    std::string error;
+    ASSERT_TRUE(AtlasFile::Write(SmallDrawing(), dir.path(), error)) << error;
+    testing::TestWorld tw;
+    ::setenv("KESTO_SHAPE_ATLAS_DIR", dir.path().c_str(), 1);
+    SpriteAtlas atlas;
+    ::unsetenv("KESTO_SHAPE_ATLAS_DIR");
+    ASSERT_NE(atlas.Find("dot"), nullptr);
+    EXPECT_EQ(atlas.Find("dot")->GetPhysicsShape(0), SmallDrawing().sprites[1].outline);
+    EXPECT_FALSE(atlas.texture().HasPixels());
+    EXPECT_TRUE(atlas.texture().pixels() == SmallDrawing().pixels);
+    EXPECT_TRUE(atlas.texture().HasPixels());
+}
+
+// A picture whose header is sound but whose data is not is only found when it is first
+// read: that read logs why and gives a picture of the right size, never a short one.
+TEST(SpriteAtlasFileTest, APictureBrokenPastItsHeaderIsReportedWhenFirstRead) {
+    testing::TempDir dir;
+    std::string error;
+    ASSERT_TRUE(AtlasFile::Write(SmallDrawing(), dir.path(), error)) << error;
+    const std::string picture = dir.File(AtlasFile::kPictureName);
+    std::string bytes = testing::ReadFileText(picture);
+    testing::WriteFileText(picture, bytes.substr(0, 40));  // signature, header, cut data
+    testing::TestWorld tw;
+    ::setenv("KESTO_SHAPE_ATLAS_DIR", dir.path().c_str(), 1);
+    SpriteAtlas atlas;
+    ::unsetenv("KESTO_SHAPE_ATLAS_DIR");
+    EXPECT_FALSE(tw.LogContains("could not be loaded", LogLevel::Error));
+    ASSERT_EQ(atlas.texture().pixels().size(), 6u * 4u);
+    EXPECT_TRUE(tw.LogContains("could not be loaded", LogLevel::Error));
+    EXPECT_EQ(atlas.texture().GetPixel(0, 0), (Color32{0, 0, 0, 0}));
+}
+
+// A deferred picture is made once, on the first read or write, whichever comes first; a
+// source giving the wrong size leaves a transparent picture of the stated size.
+TEST(TextureTest, DeferredPixelsAreMadeOnceOnFirstAccess) {
+    struct Case {
+        const char* name;
+        std::function<void(Texture2D&)> access;
+    };
+    const Case cases[] = {
+        {"read", [](Texture2D& t) { (void)t.pixels(); }},
+        {"pixel", [](Texture2D& t) { (void)t.GetPixel(1, 1); }},
+        {"write",
+         [](Texture2D& t) {
+             t.SetPixel(0, 0, Color32{1, 2, 3, 4});
+         }},
+        {"mutable", [](Texture2D& t) { (void)t.MutablePixels(); }},
+    };
+    for (const Case& c : cases) {
+        int made = 0;
+        auto texture = Texture2D::Deferred("T", 2, 2, [&made] {
+            ++made;
+            return std::vector<Color32>(4, Color32{9, 9, 9, 9});
+        });
+        EXPECT_EQ(made, 0) << c.name;
+        c.access(*texture);
+        (void)texture->pixels();
+        EXPECT_EQ(made, 1) << c.name;
+        EXPECT_EQ(texture->GetPixel(1, 1), (Color32{9, 9, 9, 9})) << c.name;
+    }
+    auto wrongSize = Texture2D::Deferred("W", 3, 2, [] { return std::vector<Color32>(2); });
+    ASSERT_EQ(wrongSize->pixels().size(), 6u);
+    EXPECT_EQ(wrongSize->GetPixel(2, 1), (Color32{0, 0, 0, 0}));
+    auto noSource = Texture2D::Deferred("N", 2, 1, nullptr);
+    EXPECT_EQ(noSource->pixels().size(), 2u);
+}
+
 struct AtlasDamage {
     const char* name;
     std::function<void(const testing::TempDir&)> damage;
