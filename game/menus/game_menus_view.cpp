@@ -6,6 +6,7 @@
 #include "game/menus/level_end/game_fail_menu_view.h"
 #include "game/menus/menu_service/menu_service.h"
 #include "game/menus/pause/pause_menu_view.h"
+#include "game/menus/second_chance/second_chance_popup_view.h"
 #include "game/menus/settings/settings_popup_view.h"
 #include "game/menus/won/game_won_menu_view.h"
 #include "game/ui/popups/popup_service.h"
@@ -38,6 +39,7 @@ void GameMenusView::BuildMainSceneServices(const ServiceDependencies& dependenci
     popupService->InjectDependencies(dependencies);
     popupService->popupPrefabs = SimplePopupsView::All();
     popupService->popupPrefabs.push_back(SettingsPopupView::Template());
+    popupService->popupPrefabs.push_back(SecondChancePopupView::Template());
 
     platform::GameObject* hints =
         scene_view::ScreenCanvas(kTutorialCanvasName, kTutorialSortingOrder);

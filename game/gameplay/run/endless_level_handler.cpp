@@ -443,17 +443,20 @@ void EndlessLevelHandler::PlayerFail() {
 }
 
 void EndlessLevelHandler::MakeOffer(HeaderMessageType kind, bool& flag) {
-    ISecondChanceOffer* offer = ISecondChanceOffer::Current();
+    InterfaceRef<ISecondChanceOffer> offer = Kesto::FindImplementation<ISecondChanceOffer>();
     if (flag || !offer) {
         FailWithDelay(platform::Ref<EndlessLevelHandler>(this)).Forget();
         return;
     }
     flag = true;
     platform::Ref<EndlessLevelHandler> self(this);
-    offer->Show(kind, [self] {
+    const bool shown = offer->Show(kind, [self] {
         if (self)
             self->OnSecondChanceAccepted();
     });
+    // No popup to end the run: it ends as a fail without an offer would.
+    if (!shown)
+        FailWithDelay(platform::Ref<EndlessLevelHandler>(this)).Forget();
 }
 
 platform::Task<void> EndlessLevelHandler::FailWithDelay(platform::Ref<EndlessLevelHandler> self) {

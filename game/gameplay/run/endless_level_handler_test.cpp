@@ -8,9 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "game/foundation/services/kesto.h"
 #include "game/gameplay/run/i_run_wallet.h"
 #include "game/gameplay/run/i_second_chance_offer.h"
 #include "game/testing/run_fixture.h"
+#include "platform/core/game_object.h"
 
 namespace game {
 namespace {
@@ -128,12 +130,20 @@ TEST_F(EndlessLevelHandlerTest, EndlessRunsClampAtTheirOwnTargetAndKeepBests) {
 
 // --- second chance ---
 
-class FakeOffer final : public ISecondChanceOffer {
+class FakeOffer final : public platform::Component, public ISecondChanceOffer {
   public:
-    void Show(HeaderMessageType kind, std::function<void()> onAccepted) override {
+    bool Show(HeaderMessageType kind, std::function<void()> onAccepted) override {
         shown.push_back(kind);
         accept = std::move(onAccepted);
+        return canShow;
     }
+    // Registered as the scene's offer, as the menus' service is.
+    static FakeOffer* Add() {
+        auto* offer = platform::GameObject::Create("Offer")->AddComponent<FakeOffer>();
+        Kesto::AddService(offer);
+        return offer;
+    }
+    bool canShow = true;
     std::vector<HeaderMessageType> shown;
     std::function<void()> accept;
 };
@@ -153,8 +163,7 @@ TEST_P(SecondChanceTest, EachKindIsOfferedOnceAndNeverFallsBack) {
     BuildLevel(999, true);
     data->SetBestScore(c.storedBest);
     data->SetDailyBestScore(c.storedDailyBest);
-    FakeOffer offer;
-    ISecondChanceOffer::Register(&offer);
+    FakeOffer& offer = *FakeOffer::Add();
     handler->SetCurrentScore(c.score);
     for (int fail = 0; fail < 2; ++fail) {
         handler->PlayerFail();
@@ -167,7 +176,6 @@ TEST_P(SecondChanceTest, EachKindIsOfferedOnceAndNeverFallsBack) {
     EXPECT_EQ(offer.shown, c.offers);
     tw.StepSeconds(1.2);
     EXPECT_TRUE(handler->IsComplete()) << "a fail without an offer completes the run";
-    ISecondChanceOffer::Unregister(&offer);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -181,8 +189,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(EndlessLevelHandlerTest, AnAcceptedOfferBringsTheArmBackAtItsSpeed) {
     BuildLevel(999, true);
-    FakeOffer offer;
-    ISecondChanceOffer::Register(&offer);
+    FakeOffer& offer = *FakeOffer::Add();
     handler->SetCurrentScore(30);
     player->ChangeSpeed(140, 0, false);
     Step();
@@ -194,7 +201,17 @@ TEST_F(EndlessLevelHandlerTest, AnAcceptedOfferBringsTheArmBackAtItsSpeed) {
     EXPECT_TRUE(player->IsAlive());
     EXPECT_NEAR(player->Speed(), 140, 0.5);
     EXPECT_FALSE(handler->IsComplete());
-    ISecondChanceOffer::Unregister(&offer);
+}
+
+TEST_F(EndlessLevelHandlerTest, AnOfferThatCannotBeShownStillEndsTheRun) {
+    BuildLevel(999, true);
+    FakeOffer& offer = *FakeOffer::Add();
+    offer.canShow = false;
+    handler->SetCurrentScore(30);
+    handler->PlayerFail();
+    EXPECT_EQ(offer.shown.size(), 1u);
+    tw.StepSeconds(1.2);
+    EXPECT_TRUE(handler->IsComplete()) << "no popup is left to end it";
 }
 
 // --- bookkeeping at completion ---

@@ -1,5 +1,5 @@
-// The second-chance offer as the run makes it: the popup (a later feature) registers an
-// offer maker here. The kind picks the header: 0 plain, 1 daily best, 2 all-time best.
+// The second-chance offer as the run makes it; a service of the menus implements it and
+// the run finds it with Kesto::FindImplementation. The kind picks the header.
 #pragma once
 
 #include <functional>
@@ -12,12 +12,9 @@ class ISecondChanceOffer {
   public:
     virtual ~ISecondChanceOffer() = default;
     // Shows the offer; onAccepted runs when the player takes it. A declined or expired
-    // offer completes the level as failed from the popup.
-    virtual void Show(HeaderMessageType kind, std::function<void()> onAccepted) = 0;
-
-    static ISecondChanceOffer* Current();
-    static void Register(ISecondChanceOffer* offer);
-    static void Unregister(ISecondChanceOffer* offer);
+    // offer completes the level as failed from the popup. False when no offer could be
+    // shown: the run then ends by itself.
+    virtual bool Show(HeaderMessageType kind, std::function<void()> onAccepted) = 0;
 };
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "game/menus/home/home_menu.h"
 #include "game/menus/level_end/game_fail_menu.h"
 #include "game/menus/pause/pause_menu.h"
+#include "game/menus/second_chance/second_chance_popup.h"
 #include "game/menus/won/game_won_menu.h"
 
 namespace game {
@@ -51,6 +52,10 @@ void MenuService::ShowGameFail() {
 }
 void MenuService::ShowGameWon() {
     Show<GameWonMenu>();
+}
+
+bool MenuService::Show(HeaderMessageType kind, std::function<void()> onAccepted) {
+    return SecondChancePopup::Open(kind, std::move(onAccepted));
 }
 
 }  // namespace game

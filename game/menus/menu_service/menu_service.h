@@ -8,12 +8,15 @@
 #include "game/foundation/services/base_service.h"
 #include "game/foundation/services/type_names.h"
 #include "game/gameplay/game_state/i_game_menus.h"
+#include "game/gameplay/run/i_second_chance_offer.h"
 #include "game/ui/menus/menu_registry.h"
 #include "platform/ui/canvas.h"
 
 namespace game {
 
-class MenuService final : public BaseService<MenuService>, public IGameMenus {
+class MenuService final : public BaseService<MenuService>,
+                          public IGameMenus,
+                          public ISecondChanceOffer {
   public:
     int ExecutionOrder() const override { return -99; }
     void Initialize() override;
@@ -72,6 +75,9 @@ class MenuService final : public BaseService<MenuService>, public IGameMenus {
     void ShowPause() override;
     void ShowGameFail() override;
     void ShowGameWon() override;
+
+    // --- ISecondChanceOffer: the continue popup ---
+    bool Show(HeaderMessageType kind, std::function<void()> onAccepted) override;
 
   private:
     platform::Ref<platform::Canvas> canvas;
