@@ -3,6 +3,7 @@
 #include "game/meta/achievements/achievement_service.h"
 #include "game/meta/economy/currency_counter_view.h"
 #include "game/meta/economy/currency_service.h"
+#include "game/meta/piggy_bank/piggy_bank_service.h"
 #include "game/meta/rewarded/rewarded_service.h"
 #include "game/meta/timers/timer_service.h"
 #include "platform/core/game_object.h"
@@ -18,6 +19,7 @@ platform::GameObject* MetaServicesView::Build(const ServiceDependencies& depende
     go->AddComponent<TimerService>()->InjectDependencies(dependencies);
     go->AddComponent<RewardedService>()->InjectDependencies(dependencies);
     go->AddComponent<AchievementService>()->InjectDependencies(dependencies);
+    go->AddComponent<PiggyBankService>()->InjectDependencies(dependencies);
     BuildCurrencyCanvas();
     world.EndConstruction();
     return go;
