@@ -3,6 +3,7 @@
 #pragma once
 
 #include "framework/config/vantix_config_wrapper.h"
+#include "game/foundation/config/i_free_spin_settings.h"
 #include "game/foundation/config/i_reward_multipliers.h"
 #include "game/foundation/player/i_level_list_source.h"
 #include "game/gameplay/levels/endless_level_configs_data.h"
@@ -11,7 +12,8 @@ namespace game {
 
 class EndlessLevelConfigs final : public framework::VantixConfigWrapper<EndlessLevelConfigsData>,
                                   public ILevelListSource,
-                                  public IRewardMultipliers {
+                                  public IRewardMultipliers,
+                                  public IFreeSpinSettings {
   public:
     using VantixConfigWrapper::VantixConfigWrapper;
     // What the player's data service reads.
@@ -22,6 +24,9 @@ class EndlessLevelConfigs final : public framework::VantixConfigWrapper<EndlessL
     // What the meta screens' rewarded claims multiply by.
     int TaskMultiplier() const override { return data.TaskMultiplier(); }
     int DailyMultiplier() const override { return data.DailyMultiplier(); }
+    // What the free-spin screens read.
+    int SpinIntervalInSeconds() const override { return data.SpinIntervalInSeconds(); }
+    float SpinWinPercentage() const override { return data.SpinWinPercentage(); }
     std::string_view RuleName() const override { return "EndlessLevel Configs"; }
     std::string_view ConfigName() const override { return "EndlessLevelConfigsData"; }
 
