@@ -23,15 +23,16 @@ void GamePlayMenu::PreAppear() {
     if (platform::RectTransform* bar = feverBarAnchor.Get())
         bar->gameObject()->SetActive(endless);
 
-    BasePanel* offer = shieldButton.Get();
+    GamePlayShieldButton* offer = shieldButton.Get();
     if (!offer)
         return;
     if (!RunLinks::IsFeatureUnlocked("gameplay_shield", 0)) {
-        offer->Disappear(0.0f);
+        offer->Disappear(true);
         return;
     }
+    offer->_endlessLevelConfigs = injected.Record<EndlessLevelConfigs>();
     offer->Appear();
-    platform::RectTransform* rect = offer->PanelRect();
+    platform::RectTransform* rect = platform::RectTransform::Of(offer->gameObject());
     if (!rect)
         return;
     // Moved from where the scene put it, so a pause and a resume do not move it again.

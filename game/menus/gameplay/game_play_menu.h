@@ -2,6 +2,7 @@
 // shield offer, moved down once on screens that are not tall enough for its first place.
 #pragma once
 
+#include "game/menus/gameplay/game_play_shield_button.h"
 #include "game/ui/menus/base_menu.h"
 #include "game/ui/panels/base_panel.h"
 #include "platform/core/math.h"
@@ -17,7 +18,7 @@ class GamePlayMenu final : public BaseMenu {
     platform::Ref<platform::RectTransform> progressBarAnchor;
     platform::Ref<platform::RectTransform> feverBarAnchor;
     // The in-run shield offer.
-    platform::Ref<BasePanel> shieldButton;
+    platform::Ref<GamePlayShieldButton> shieldButton;
     // Where the currency counters sit, along the top of the screen.
     platform::Ref<platform::RectTransform> topBar;
 

@@ -5,12 +5,11 @@
 #include "game/gameplay/game_state/game_service.h"
 #include "game/menus/common/menu_frame.h"
 #include "game/menus/gameplay/game_play_menu.h"
+#include "game/menus/gameplay/game_play_shield_button.h"
 #include "game/meta/economy/currency_counter_view.h"
 #include "game/ui/buttons/default_button.h"
 #include "game/ui/hud/ui_kit.h"
 #include "game/ui/hud/ui_palette.h"
-#include "game/ui/panels/base_panel_extension.h"
-#include "game/ui/panels/scale_panel_extension.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
 
@@ -21,21 +20,33 @@ using scene_view::Element;
 
 namespace {
 
-// The in-run shield offer: a badge that scales in at the bottom of the screen.
-BasePanel* BuildShieldOffer(platform::Transform* root) {
+// The in-run shield offer: the shield button inside its draining countdown ring, with the
+// offer's words on a tag below. It waits hidden until the menu starts it.
+GamePlayShieldButton* BuildShieldOffer(platform::Transform* root) {
     platform::RectTransform* rect =
-        Element("ShieldOffer", root, {360, GamePlayMenuView::kShieldOfferY}, {220, 260});
+        Element("ShieldOffer", root, {360, GamePlayMenuView::kShieldOfferY}, {240, 300});
     platform::GameObject* go = rect->gameObject();
-    auto* scale = BasePanelExtension::AddTo<ScalePanelExtension>(go);
-    scale->appearEase = platform::Ease::OutBack;
-    auto* shield = ui_kit::IconButton<DefaultButton>(go->transform(), "ShieldButton", {0, 30}, 180,
+    auto* offer = go->AddComponent<GamePlayShieldButton>();
+    ui_kit::Icon(go->transform(), "Track", "ring", {0, 30}, {230, 230}, palette::kBar);
+    platform::Image* fill =
+        ui_kit::Icon(go->transform(), "Countdown", "ring", {0, 30}, {230, 230}, palette::kPlay);
+    fill->SetType(platform::Image::Type::Filled);
+    fill->SetFillMethod(platform::FillMethod::Radial360);
+    fill->SetFillAmount(1);
+    offer->fillImage = fill;
+    offer->fadeToColor = palette::kDanger.ToColor();
+    auto* shield = ui_kit::IconButton<DefaultButton>(go->transform(), "ShieldButton", {0, 30}, 170,
                                                      palette::kWarm, palette::kWarmShade, "shield");
-    (void)shield;
-    ui_kit::RoundedBox(go->transform(), "Tag", {0, -85}, {200, 60}, palette::kPlay);
-    ui_kit::Label(go->transform(), "TagText", {0, -85}, {190, 54}, "SHIELD", 34, {255, 255, 255});
-    BasePanel* panel = BasePanel::AddTo<BasePanel>(go);
-    go->GetComponent<platform::Canvas>()->SetEnabled(false);
-    return panel;
+    platform::Ref<GamePlayShieldButton> ref(offer);
+    shield->OnPointerClickEvent().Add([ref] {
+        if (GamePlayShieldButton* o = ref.Get())
+            o->OnRewardedClicked();
+    });
+    ui_kit::RoundedBox(go->transform(), "Tag", {0, -110}, {230, 60}, palette::kPlay);
+    offer->messageTmp = ui_kit::Label(go->transform(), "TagText", {0, -110}, {220, 54}, "SHIELD",
+                                      34, {255, 255, 255});
+    go->SetActive(false);
+    return offer;
 }
 
 }  // namespace

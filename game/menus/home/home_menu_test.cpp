@@ -176,7 +176,9 @@ TEST_P(ShieldOfferPlaceTest, TheOfferMovesDownOnceForTheScreensShape) {
     Settle();
     auto* menu = Menu<GamePlayMenu>();
     const float expected = GamePlayMenuView::kShieldOfferY - c.drop;
-    EXPECT_FLOAT_EQ(menu->shieldButton->PanelRect()->anchoredPosition().y, expected);
+    EXPECT_FLOAT_EQ(
+        platform::RectTransform::Of(menu->shieldButton->gameObject())->anchoredPosition().y,
+        expected);
     EXPECT_FLOAT_EQ(GamePlayMenu::ShieldOfferDrop(static_cast<float>(c.height) / c.width), c.drop);
     for (int i = 0; i < 3; ++i) {
         Game()->PauseGame();
@@ -184,9 +186,11 @@ TEST_P(ShieldOfferPlaceTest, TheOfferMovesDownOnceForTheScreensShape) {
         Game()->ResumeGame();
         Settle();
     }
-    EXPECT_FLOAT_EQ(menu->shieldButton->PanelRect()->anchoredPosition().y, expected)
+    EXPECT_FLOAT_EQ(
+        platform::RectTransform::Of(menu->shieldButton->gameObject())->anchoredPosition().y,
+        expected)
         << "not moved again by the pauses";
-    EXPECT_TRUE(menu->shieldButton->IsVisible());
+    EXPECT_TRUE(menu->shieldButton->IsOffering());
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ShieldOfferPlaceTest,
@@ -202,7 +206,8 @@ TEST_F(HomeMenuTest, TheInRunOfferStaysAwayWhileItsFeatureIsLocked) {
     RunLinks::SetFeatureUnlocks([](std::string_view id) { return id != "gameplay_shield"; });
     Game()->StartGame();
     Settle();
-    EXPECT_FALSE(Menu<GamePlayMenu>()->shieldButton->IsVisible());
+    EXPECT_FALSE(Menu<GamePlayMenu>()->shieldButton->IsOffering());
+    EXPECT_FALSE(Menu<GamePlayMenu>()->shieldButton->gameObject()->activeSelf());
 }
 
 TEST_F(HomeMenuTest, RetryReloadsTheGameSceneOnce) {
