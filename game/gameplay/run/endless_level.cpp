@@ -10,6 +10,7 @@
 namespace game {
 
 void EndlessLevel::LoadLevel() {
+    runThemeSettings = themeSettings;
     if (!levelHandlerTemplate) {
         platform::Log::Warning("EndlessLevel " + id + ": no level handler template");
         return;

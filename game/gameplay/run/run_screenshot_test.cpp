@@ -13,6 +13,8 @@
 #include "game/gameplay/run/run_palette.h"
 #include "game/gameplay/targets/target_breakable.h"
 #include "game/gameplay/targets/targets_view.h"
+#include "game/gameplay/themes/theme_handler.h"
+#include "game/gameplay/themes/theme_view.h"
 #include "game/testing/run_fixture.h"
 #include "platform/render/color32.h"
 #include "platform/render/pixel_image.h"
@@ -150,8 +152,10 @@ TEST_F(RunScreenshotTest, FeverInEndlessMode) {
     const int labelY = 960 + static_cast<int>(RunView::kFeverBarY) + 40;
     EXPECT_GT(CountNear(image, 360, labelY - 25, 720, labelY + 25, {1, 0.9f, 0.35f, 1}), 20)
         << "the fever label";
-    EXPECT_GT(CountNear(image, 330, 1670, 750, 1730, RunPalette::kSubText), 40)
-        << "a new best announced above the score";
+    const platform::Color feverBest = ThemeHandler::ColorOf(
+        ThemeView::StandardThemes().FeverTheme(), ColorType::BestText, RunPalette::kSubText);
+    EXPECT_GT(CountNear(image, 330, 1670, 750, 1730, feverBest), 40)
+        << "a new best announced above the score, in the fever theme's colour";
     auto* board = platform::FindObjectOfType<ScoreBoard>();
     ASSERT_TRUE(board);
     EXPECT_EQ(board->targetText->text(), "NEW BEST!");

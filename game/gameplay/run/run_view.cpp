@@ -19,6 +19,9 @@
 #include "game/gameplay/targets/sprite_kesto.h"
 #include "game/gameplay/targets/target_manager.h"
 #include "game/gameplay/targets/targets_view.h"
+#include "game/gameplay/themes/sprite_color_changer.h"
+#include "game/gameplay/themes/text_color_changer.h"
+#include "game/gameplay/themes/theme_view.h"
 #include "platform/core/game_object.h"
 #include "platform/core/objects.h"
 #include "platform/core/transform.h"
@@ -48,6 +51,14 @@ platform::SpriteRenderer* Sprite(GameObject* parent, const char* name, const cha
     r->SetColor(color);
     r->SetSortingOrder(order);
     return r;
+}
+
+void Themed(platform::SpriteRenderer* renderer, ColorType type) {
+    renderer->gameObject()->AddComponent<SpriteColorChanger>()->type = type;
+}
+
+void Themed(platform::WorldText* text, ColorType type) {
+    text->gameObject()->AddComponent<TextColorChanger>()->type = type;
 }
 
 platform::ParticleSystem* Confetti(GameObject* parent, const char* name, float x, float spread) {
@@ -122,15 +133,21 @@ void RunView::BuildStage() {
     cameraObject->transform()->SetPosition({0, kCameraY, -10});
     auto* camera = cameraObject->AddComponent<platform::Camera>();
     camera->SetBackgroundColor(RunPalette::kBackgroundBottom);
+    // The theme's gradient rides with the camera, so it fills the view at every zoom.
+    ThemeView::BuildBackground(cameraObject->transform());
 
     GameObject* stage = GameObject::Create("Stage");
-    // A soft light behind the ring over the night colour (a wider wash costs more fill
-    // than the frame budget allows on the software renderer).
-    Sprite(stage, "RingGlow", "glow", RunPalette::kRingGlow.WithAlpha(0.4f), 2, {0, 0, 0}, 5.2f);
-    Sprite(stage, "Ring", "ring", RunPalette::kRing, 3);
-    // A faint inner track: the arm's sweep reads as a dial.
-    Sprite(stage, "InnerTrack", "ring", RunPalette::kRing.WithAlpha(0.22f), 3, {}, 0.78f);
-    Sprite(stage, "Centre", "circle", RunPalette::kBackgroundBottom.WithAlpha(0.6f), 3, {}, 2.2f);
+    // A soft light behind the ring over the sky (a wider wash costs more fill than the
+    // frame budget allows on the software renderer).
+    Themed(Sprite(stage, "RingGlow", "glow", RunPalette::kRingGlow.WithAlpha(0.22f), 2, {0, 0, 0},
+                  5.2f),
+           ColorType::DropDownShadow);
+    Themed(Sprite(stage, "Ring", "ring", RunPalette::kRing, 3), ColorType::Road);
+    // A faint inner track and disc: the arm's sweep reads as a dial.
+    Themed(Sprite(stage, "InnerTrack", "ring", RunPalette::kRing.WithAlpha(0.22f), 3, {}, 0.78f),
+           ColorType::InnerShadow);
+    Themed(Sprite(stage, "Centre", "circle", RunPalette::kRing.WithAlpha(0.22f), 3, {}, 2.2f),
+           ColorType::InnerShadow);
 }
 
 platform::Template RunView::HandlerTemplate() {
@@ -159,6 +176,8 @@ platform::Template RunView::HandlerTemplate() {
                 triangle->SetSortingOrder(36);
 
                 ScoreBoard* board = ComboView::BuildScoreBoard(root->transform(), kScoreBoardY);
+                Themed(board->targetText, ColorType::BestText);
+                Themed(board->scoreText, ColorType::Score);
                 BuildScoreFeedback(root, player);
 
                 GameObject* targets = GameObject::Create("TargetManager", root->transform());

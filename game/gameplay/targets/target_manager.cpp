@@ -12,6 +12,7 @@
 #include "game/gameplay/targets/target_base.h"
 #include "game/gameplay/targets/target_breakable.h"
 #include "game/gameplay/targets/target_pool_service.h"
+#include "game/gameplay/themes/theme_handler.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
@@ -23,6 +24,7 @@ namespace game {
 
 void TargetManager::Inject(platform::Container& container) {
     endlessLevelConfigs = container.TryResolve<EndlessLevelConfigs>();
+    themeHandler = container.TryResolve<ThemeHandler>();
 }
 
 void TargetManager::Awake() {
@@ -48,9 +50,16 @@ void TargetManager::RegisterLevelHandler(EndlessLevelHandler* handler, bool endl
 }
 
 void TargetManager::FetchColors() {
-    // The theme handler's target colours come with themes; the run's palette until then.
+    // The arcs take the active theme's colour and the level's fever colour; the run's
+    // palette where no theme handler runs.
     feverColor = RunPalette::kFeverTarget;
     endlessColor = RunPalette::kTarget;
+    if (themeHandler) {
+        feverColor = ThemeHandler::ColorOf(themeHandler->Settings().FeverTheme(), ColorType::Target,
+                                           feverColor);
+        endlessColor =
+            ThemeHandler::ColorOf(themeHandler->ActiveTheme(), ColorType::Target, endlessColor);
+    }
     DataService* data = Data();
     isEndlessClassic = data && data->IsClassicEndlessEnabled();
     if (!endlessLevelConfigs)

@@ -22,6 +22,7 @@ class EndlessLevelHandler;
 class TargetBase;
 class TargetBreakable;
 class TargetPoolService;
+class ThemeHandler;
 
 class TargetManager final : public platform::Component, public platform::IInjectable {
   public:
@@ -84,6 +85,7 @@ class TargetManager final : public platform::Component, public platform::IInject
     int LevelNumber() const;
 
     std::shared_ptr<EndlessLevelConfigs> endlessLevelConfigs;
+    std::shared_ptr<ThemeHandler> themeHandler;
     EndlessLevelHandler* endlessLevelHandler = nullptr;
     platform::Ref<platform::Object> handlerLife_;
     std::vector<TargetBase*> activeTargets;
