@@ -4,8 +4,10 @@
 #include <string>
 
 #include "game/foundation/player/data_service.h"
+#include "game/foundation/player/i_skin_source.h"
 #include "game/foundation/player/shield_state.h"
 #include "game/foundation/services/kesto.h"
+#include "game/gameplay/arm/skin_sprites.h"
 #include "game/gameplay/run/endless_level_handler.h"
 #include "game/gameplay/run/run_feedback.h"
 #include "game/gameplay/targets/i_clickable.h"
@@ -50,10 +52,9 @@ EndlessLevelHandler* PlayerController::Handler() const {
 }
 
 void PlayerController::SetParts(platform::Transform* pivotTransform,
-                                platform::Transform* visualTransform,
-                                platform::SpriteRenderer* skin, platform::Transform* shield,
-                                platform::Collider2D* collider, platform::ParticleSystem* click,
-                                platform::ParticleSystem* fail) {
+                                platform::Transform* visualTransform, SkinSprites* skin,
+                                platform::Transform* shield, platform::Collider2D* collider,
+                                platform::ParticleSystem* click, platform::ParticleSystem* fail) {
     pivot = pivotTransform;
     visual = visualTransform;
     skinSprite = skin;
@@ -64,7 +65,15 @@ void PlayerController::SetParts(platform::Transform* pivotTransform,
 }
 
 void PlayerController::Start() {
-    // The skin comes from the unlockables once they land; the template's sprite until then.
+    // The skin source lives in the main scene; without one the template's look stays.
+    if (InterfaceRef<ISkinSource> skins = Kesto::FindImplementation<ISkinSource>()) {
+        ChangeSkin(skins->SelectedSkinLook());
+        platform::Ref<PlayerController> self(this);
+        skinSelection_ = skins->OnUnlockableSelected().Connect([self](const SkinLook& look) {
+            if (PlayerController* p = self.Get())
+                p->ChangeSkin(look);
+        });
+    }
     isAlive = true;
     platform::Ref<DataService> data = Kesto::GetService<DataService>();
     isGodMode = data && data->IsGodMode();
@@ -100,6 +109,7 @@ void PlayerController::OnDisable() {
 void PlayerController::OnDestroy() {
     ToggleTouchInput(false);
     shieldGranted_.Disconnect();
+    skinSelection_.Disconnect();
 }
 
 void PlayerController::OnApplicationQuit() {
@@ -332,9 +342,9 @@ void PlayerController::OnFinishAppeared() {
         visual->SetLocalScale({0.8f, 0.8f, 1});
 }
 
-void PlayerController::ChangeSkin(const platform::Sprite* sprite) {
-    if (skinSprite && sprite)
-        skinSprite->SetSprite(sprite);
+void PlayerController::ChangeSkin(const SkinLook& look) {
+    if (SkinSprites* skin = skinSprite.Get())
+        skin->Show(look);
 }
 
 }  // namespace game

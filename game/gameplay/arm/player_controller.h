@@ -6,6 +6,7 @@
 #include <array>
 #include <vector>
 
+#include "game/foundation/player/skin_look.h"
 #include "platform/core/component.h"
 #include "platform/core/connection.h"
 #include "platform/core/event.h"
@@ -16,14 +17,13 @@ namespace platform {
 class Collider2D;
 class Finger;
 class ParticleSystem;
-class Sprite;
-class SpriteRenderer;
 class Transform;
 }  // namespace platform
 
 namespace game {
 
 class EndlessLevelHandler;
+class SkinSprites;
 class IClickable;
 
 class PlayerController final : public platform::Component {
@@ -56,7 +56,8 @@ class PlayerController final : public platform::Component {
     void DropShield();
     void SetFeverStatus(bool isFever);
     void OnFinishAppeared();
-    void ChangeSkin(const platform::Sprite* sprite);
+    // Shows the look as the skin; an empty look keeps the one shown.
+    void ChangeSkin(const SkinLook& look);
 
     platform::Event<> OnFirstTouch;
 
@@ -78,9 +79,8 @@ class PlayerController final : public platform::Component {
     // Wiring by the scene's builder.
     void SetLevelHandler(EndlessLevelHandler* handler);
     void SetParts(platform::Transform* pivotTransform, platform::Transform* visualTransform,
-                  platform::SpriteRenderer* skin, platform::Transform* shield,
-                  platform::Collider2D* collider, platform::ParticleSystem* click,
-                  platform::ParticleSystem* fail);
+                  SkinSprites* skin, platform::Transform* shield, platform::Collider2D* collider,
+                  platform::ParticleSystem* click, platform::ParticleSystem* fail);
 
   protected:
     void Start() override;
@@ -101,7 +101,8 @@ class PlayerController final : public platform::Component {
     platform::Ref<EndlessLevelHandler> levelHandler;
     platform::Transform* pivot = nullptr;
     platform::Transform* visual = nullptr;
-    platform::SpriteRenderer* skinSprite = nullptr;
+    platform::Ref<SkinSprites> skinSprite;
+    platform::Connection skinSelection_;
     platform::Transform* shieldSprite = nullptr;
     platform::ParticleSystem* clickParticle = nullptr;
     platform::ParticleSystem* failParticle = nullptr;

@@ -8,9 +8,12 @@
 #include <string>
 
 #include "game/foundation/scenes/scene_view_parts.h"
+#include "game/gameplay/arm/skin_sprites.h"
 #include "game/gameplay/run/i_run_wallet.h"
 #include "game/gameplay/targets/clickable_key.h"
+#include "game/testing/fake_skin_source.h"
 #include "game/testing/run_fixture.h"
+#include "platform/core/objects.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/image.h"
 
@@ -201,6 +204,31 @@ TEST_F(PlayerControllerTest, TheArmTurnsClockwiseAtItsSpeed) {
     float before = player->Angle();
     tw.StepSeconds(1.0);
     EXPECT_NEAR(player->Angle() - before, -90, 2);
+}
+
+TEST_F(PlayerControllerTest, ThePlayerWearsTheSelectedSkinAndFollowsEachNewSelection) {
+    world().BeginConstruction();
+    auto* source = platform::GameObject::Create("Skins")->AddComponent<testing::FakeSkinSource>();
+    source->look = testing::StarLook();
+    world().EndConstruction();
+    BuildHeld();
+    auto* skin = platform::FindObjectOfType<SkinSprites>();
+    ASSERT_TRUE(skin);
+    EXPECT_EQ(skin->Shown(), testing::StarLook()) << "the selection at the start";
+    EXPECT_EQ(skin->LayerCount(), 2);
+
+    source->Select(testing::RingLook());
+    EXPECT_EQ(skin->Shown(), testing::RingLook()) << "a new selection is worn at once";
+    Step();
+    EXPECT_EQ(skin->transform()->childCount(), 2u) << "the old look's layers are gone";
+
+    source->Select(SkinLook{});
+    EXPECT_EQ(skin->Shown(), testing::RingLook()) << "an empty selection keeps the look";
+
+    platform::Destroy(player->gameObject());
+    Step();
+    EXPECT_FALSE(source->HasListeners()) << "a destroyed player stops following";
+    source->Select(testing::StarLook());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "game/gameplay/arm/player_view.h"
 
 #include "game/gameplay/arm/player_controller.h"
+#include "game/gameplay/arm/skin_sprites.h"
 #include "game/gameplay/run/run_palette.h"
 #include "game/gameplay/targets/targets_view.h"
 #include "platform/core/game_object.h"
@@ -42,6 +43,15 @@ platform::ParticleSystem* Burst(GameObject* parent, const char* name, platform::
     return particles;
 }
 
+// A warm disc with a bright core in its own glow.
+SkinLook DefaultLook() {
+    const platform::Color32 disc = platform::Color32::FromColor(RunPalette::kPlayer);
+    SkinLook look;
+    look.layers = {SkinLayer{"glow", {disc.r, disc.g, disc.b, 190}, {1.55f, 1.55f}},
+                   SkinLayer{"circle", disc}, SkinLayer{"circle", {255, 255, 235}, {0.45f, 0.45f}}};
+    return look;
+}
+
 }  // namespace
 
 PlayerController* PlayerView::Build(platform::Transform* parent) {
@@ -59,17 +69,12 @@ PlayerController* PlayerView::Build(platform::Transform* parent) {
 
     GameObject* visual = GameObject::Create("Visual", pivot->transform());
     visual->transform()->SetLocalPosition({0, TargetsView::kRingMiddle, 0});
-    GameObject* halo = GameObject::Create("Halo", visual->transform());
-    halo->transform()->SetLocalScale({0.95f, 0.95f, 1});
-    Sprite(halo, "glow", RunPalette::kPlayer.WithAlpha(0.75f), kArmOrder + 1);
+    // The template's look until the skin source says which skin is worn.
     GameObject* skin = GameObject::Create("Skin", visual->transform());
-    float skinScale = 2 * kPlayerRadius / 1.28f;
-    skin->transform()->SetLocalScale({skinScale, skinScale, 1});
-    platform::SpriteRenderer* skinSprite =
-        Sprite(skin, "circle", RunPalette::kPlayer, kArmOrder + 2);
-    GameObject* core = GameObject::Create("Core", visual->transform());
-    core->transform()->SetLocalScale({skinScale * 0.45f, skinScale * 0.45f, 1});
-    Sprite(core, "circle", {1, 1, 0.92f, 1}, kArmOrder + 3);
+    auto* skinSprites = skin->AddComponent<SkinSprites>();
+    skinSprites->SetDiameter(2 * kPlayerRadius);
+    skinSprites->SetSortingOrder(kArmOrder + 2);
+    skinSprites->Show(DefaultLook());
 
     GameObject* shield = GameObject::Create("Shield", visual->transform());
     shield->transform()->SetLocalScale({0, 0, 1});
@@ -90,7 +95,7 @@ PlayerController* PlayerView::Build(platform::Transform* parent) {
     platform::ParticleSystem* fail = Burst(visual, "Fail", {1, 0.35f, 0.35f, 1}, 24, 2.6f);
 
     auto* player = root->AddComponent<PlayerController>();
-    player->SetParts(pivot->transform(), visual->transform(), skinSprite, shield->transform(),
+    player->SetParts(pivot->transform(), visual->transform(), skinSprites, shield->transform(),
                      collider, click, fail);
     return player;
 }

@@ -5,6 +5,7 @@
 #include "framework/config/vantix_config_wrapper.h"
 #include "game/foundation/config/i_free_spin_settings.h"
 #include "game/foundation/config/i_reward_multipliers.h"
+#include "game/foundation/config/i_skin_configs.h"
 #include "game/foundation/player/i_level_list_source.h"
 #include "game/gameplay/levels/endless_level_configs_data.h"
 
@@ -13,7 +14,8 @@ namespace game {
 class EndlessLevelConfigs final : public framework::VantixConfigWrapper<EndlessLevelConfigsData>,
                                   public ILevelListSource,
                                   public IRewardMultipliers,
-                                  public IFreeSpinSettings {
+                                  public IFreeSpinSettings,
+                                  public ISkinConfigs {
   public:
     using VantixConfigWrapper::VantixConfigWrapper;
     // What the player's data service reads.
@@ -27,6 +29,11 @@ class EndlessLevelConfigs final : public framework::VantixConfigWrapper<EndlessL
     // What the free-spin screens read.
     int SpinIntervalInSeconds() const override { return data.SpinIntervalInSeconds(); }
     float SpinWinPercentage() const override { return data.SpinWinPercentage(); }
+    // What the skins and the shop read.
+    int SkinGemCost() const override { return data.SkinGemCost(); }
+    int ScoreToUnlockSkin() const override { return data.ScoreToUnlockSkin(); }
+    bool IsScoreUnlockEnabled() const override { return data.IsScoreUnlockEnabled(); }
+    std::vector<float> SkinBasicPrices() const override { return data.SkinBasicPriceSettings(); }
     std::string_view RuleName() const override { return "EndlessLevel Configs"; }
     std::string_view ConfigName() const override { return "EndlessLevelConfigsData"; }
 

@@ -1,11 +1,13 @@
 // Headless screenshots of the run read back from the PNG: a level in play (ring, arm,
 // arcs with a cracked breakable and a key, the score board with its target, the
-// progress bar) and fever in endless mode (gold arcs, the fever bar's full look).
+// progress bar), fever in endless mode (gold arcs, the fever bar's full look) and the
+// arm wearing a chosen skin.
 #include <gtest/gtest.h>
 
 #include <fmt/format.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 #include "game/gameplay/combo/fever_bar_controller.h"
@@ -15,6 +17,7 @@
 #include "game/gameplay/targets/targets_view.h"
 #include "game/gameplay/themes/theme_handler.h"
 #include "game/gameplay/themes/theme_view.h"
+#include "game/testing/fake_skin_source.h"
 #include "game/testing/run_fixture.h"
 #include "platform/render/color32.h"
 #include "platform/render/pixel_image.h"
@@ -53,6 +56,8 @@ class RunScreenshotTest : public RunFixture {
     platform::PixelImage Shoot(const char* name) {
         std::string path = dir.File(name);
         EXPECT_TRUE(backend->SaveScreenshot(path));
+        if (const char* keep = std::getenv("KESTO_KEEP_SHOTS"))
+            backend->SaveScreenshot(std::string(keep) + "/run_" + name);
         std::string error;
         auto image = platform::PixelImage::LoadPng(path, &error);
         EXPECT_TRUE(image) << error;
@@ -159,6 +164,38 @@ TEST_F(RunScreenshotTest, FeverInEndlessMode) {
     auto* board = platform::FindObjectOfType<ScoreBoard>();
     ASSERT_TRUE(board);
     EXPECT_EQ(board->targetText->text(), "NEW BEST!");
+}
+
+TEST_F(RunScreenshotTest, TheArmWearsTheSelectedSkin) {
+    world().BeginConstruction();
+    auto* source = platform::GameObject::Create("Skins")->AddComponent<testing::FakeSkinSource>();
+    source->look = testing::StarLook();
+    world().EndConstruction();
+    UseLevel({BatchData{{Standard(60, 3)}}}, 40);
+    BuildScene(false);
+    Play();
+    Hold();
+    player->TurnTo(-110);
+    source->Select(testing::RingLook());  // chosen in the shop while the run waits
+    tw.StepSeconds(0.5);
+    platform::PixelImage image = Shoot("skin.png");
+
+    const float a = -110 * platform::kDeg2Rad;
+    const float r = TargetsView::kRingMiddle;
+    auto at = [&](float dx, float dy) {
+        return AtWorld(image, -std::sin(a) * r + dx, std::cos(a) * r + dy);
+    };
+    ExpectNear(at(0, 0), {60 / 255.0f, 200 / 255.0f, 90 / 255.0f, 1}, 40,
+               "the skin's green disc in the middle");
+    // The red ring at 0.9 of the diameter: about 0.17 from the centre.
+    int red = 0;
+    for (int i = 0; i < 16; ++i) {
+        float t = static_cast<float>(i) * 2 * platform::kPi / 16;
+        Color32 c = at(std::cos(t) * 0.172f, std::sin(t) * 0.172f);
+        red += Color32::Distance(c, {230, 40, 60}) < 60 ? 1 : 0;
+    }
+    EXPECT_GE(red, 10) << "the skin's red ring around the disc";
+    ExpectNear(OnRing(image, 0), RunPalette::kRing, 14, "the ring away from the player");
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include "game/meta/piggy_bank/piggy_bank_service.h"
 #include "game/meta/rewarded/rewarded_service.h"
 #include "game/meta/timers/timer_service.h"
+#include "game/meta/unlockables/unlockable_catalogue.h"
+#include "game/meta/unlockables/unlockable_service.h"
 #include "platform/core/game_object.h"
 #include "platform/core/world.h"
 
@@ -20,6 +22,9 @@ platform::GameObject* MetaServicesView::Build(const ServiceDependencies& depende
     go->AddComponent<RewardedService>()->InjectDependencies(dependencies);
     go->AddComponent<AchievementService>()->InjectDependencies(dependencies);
     go->AddComponent<PiggyBankService>()->InjectDependencies(dependencies);
+    auto* unlockables = go->AddComponent<UnlockableService>();
+    unlockables->InjectDependencies(dependencies);
+    unlockables->SetUnlockables(UnlockableCatalogue::Authored());
     BuildCurrencyCanvas();
     world.EndConstruction();
     return go;
