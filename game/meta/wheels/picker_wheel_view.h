@@ -10,7 +10,7 @@ namespace game {
 
 class PickerWheelView {
   public:
-    static constexpr float kDiameter = 760;
+    static constexpr float kDiameter = 680;
 
     // The wheel under the parent, centred at the position, with the pictures of every
     // kind (gems, tickets, keys; skins by the given ids), not yet filled.
