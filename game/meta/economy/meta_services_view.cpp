@@ -1,6 +1,9 @@
 #include "game/meta/economy/meta_services_view.h"
 
 #include "game/meta/achievements/achievement_service.h"
+#include "game/meta/daily_rewards/daily_reward_popup_condition.h"
+#include "game/meta/daily_rewards/daily_reward_service.h"
+#include "game/meta/daily_rewards/unlockable_daily_skins.h"
 #include "game/meta/economy/currency_counter_view.h"
 #include "game/meta/economy/currency_service.h"
 #include "game/meta/piggy_bank/piggy_bank_service.h"
@@ -14,6 +17,8 @@
 namespace game {
 
 platform::GameObject* MetaServicesView::Build(const ServiceDependencies& dependencies) {
+    // The home screen's popup sequence may name the daily popup's condition.
+    DailyRewardPopupCondition::Register();
     platform::World& world = platform::World::Current();
     world.BeginConstruction();
     platform::GameObject* go = platform::GameObject::Create(kServicesName);
@@ -25,6 +30,11 @@ platform::GameObject* MetaServicesView::Build(const ServiceDependencies& depende
     auto* unlockables = go->AddComponent<UnlockableService>();
     unlockables->InjectDependencies(dependencies);
     unlockables->SetUnlockables(UnlockableCatalogue::Authored());
+    auto* daily = go->AddComponent<DailyRewardService>();
+    daily->InjectDependencies(dependencies);
+    daily->skinsToGive = kDailySkin;
+    daily->fallbackGemAmount = kDailyFallbackGems;
+    daily->SetSkins(std::make_shared<UnlockableDailySkins>());
     BuildCurrencyCanvas();
     world.EndConstruction();
     return go;

@@ -14,6 +14,9 @@ namespace game {
 class MetaServicesView {
   public:
     static constexpr const char* kServicesName = "MetaServices";
+    // The skin the daily table's skin gift gives, and the gems given once it is owned.
+    static constexpr const char* kDailySkin = "saturn";
+    static constexpr int kDailyFallbackGems = 250;
 
     // Builds both in the scene being built (else the active one); the services start
     // once the object is complete.
