@@ -124,5 +124,19 @@ INSTANTIATE_TEST_SUITE_P(
                       GiftCase{"UnknownKindPaysNothing", 4, 50, false, true, 0, 0, 0, false}),
     [](const auto& info) { return info.param.name; });
 
+TEST_F(DailyRewardTest, TheSkinGiftUnlocksTheSceneSkinOnceThenGivesGems) {
+    realSkins = true;
+    Start();
+    auto unlockables = Kesto::GetService<UnlockableService>();
+    ASSERT_FALSE(unlockables->IsUnlocked("saturn"));
+    EXPECT_FALSE(daily->GetSkinsToGiveIsUnlocked());
+    daily->GetReward(DailyRewardService::kSkinGift, 1);
+    EXPECT_TRUE(unlockables->IsUnlocked("saturn"));
+    EXPECT_TRUE(daily->GetSkinsToGiveIsUnlocked());
+    EXPECT_DOUBLE_EQ(gems->Currency(), 0);
+    daily->GetReward(DailyRewardService::kSkinGift, 1);
+    EXPECT_DOUBLE_EQ(gems->Currency(), 500) << "an owned skin falls back to gems";
+}
+
 }  // namespace
 }  // namespace game

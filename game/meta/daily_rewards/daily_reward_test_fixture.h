@@ -14,11 +14,14 @@
 #include "game/meta/daily_rewards/daily_reward_popup.h"
 #include "game/meta/daily_rewards/daily_reward_popup_view.h"
 #include "game/meta/daily_rewards/daily_reward_service.h"
+#include "game/meta/daily_rewards/unlockable_daily_skins.h"
 #include "game/meta/economy/currency_section.h"
 #include "game/meta/economy/currency_service.h"
 #include "game/meta/economy/game_configs.h"
 #include "game/meta/rewarded/rewarded_service.h"
 #include "game/meta/timers/timer_service.h"
+#include "game/meta/unlockables/unlockable_catalogue.h"
+#include "game/meta/unlockables/unlockable_service.h"
 #include "game/testing/fake_framework_gateway.h"
 #include "game/ui/hud/i_toast_source.h"
 #include "game/ui/panels/panel_service.h"
@@ -98,7 +101,14 @@ class DailyRewardTest : public platform::testing::UiTest {
         daily->InjectDependencies(deps);
         daily->skinsToGive = "skin_rocket";
         daily->fallbackGemAmount = 500;
-        daily->SetSkins(skins);
+        if (realSkins) {
+            auto* unlockables = go->AddComponent<UnlockableService>();
+            unlockables->SetUnlockables(UnlockableCatalogue::Authored());
+            daily->SetSkins(std::make_shared<UnlockableDailySkins>());
+            daily->skinsToGive = "saturn";
+        } else {
+            daily->SetSkins(skins);
+        }
         scene_view::ScreenCanvas("PanelCanvas", 100)->AddComponent<PanelService>();
         platform::GameObject* popups = scene_view::ScreenCanvas("PopupCanvas", 200);
         popupService = popups->AddComponent<PopupService>();
@@ -131,6 +141,7 @@ class DailyRewardTest : public platform::testing::UiTest {
 
     DailyRewardDayData table;
     int interval = 1;
+    bool realSkins = false;  // the scene's unlockable service instead of the fake
     std::shared_ptr<framework::PlaceholderAppConfiguration> remote =
         std::make_shared<framework::PlaceholderAppConfiguration>();
     std::shared_ptr<GameConfigs> configs;
