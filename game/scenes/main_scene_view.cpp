@@ -2,6 +2,8 @@
 
 #include "game/foundation/scenes/scene_view_parts.h"
 #include "game/foundation/services/core_services.h"
+#include "game/gameplay/camera/camera_service.h"
+#include "game/gameplay/camera/canvas_camera_handler.h"
 #include "game/gameplay/feedback/feedback_service.h"
 #include "game/gameplay/feedback/feedback_view.h"
 #include "game/gameplay/feedback/text_feedback.h"
@@ -47,9 +49,14 @@ void MainSceneView::Build(const ServiceDependencies& dependencies) {
     platform::World& world = platform::World::Current();
     world.BeginConstruction();
     BuildCoreServices(dependencies);
+    // The cameras of every scene are found through it; it lives as long as the main scene.
+    platform::GameObject::Create("CameraService")
+        ->AddComponent<CameraService>()
+        ->InjectDependencies(dependencies);
 
     platform::GameObject* canvas = ScreenCanvas(kPanelCanvasName, kPanelSortingOrder);
     canvas->AddComponent<PanelService>()->InjectDependencies(dependencies);
+    canvas->AddComponent<CanvasCameraHandler>();
     BuildLoadingPanel(canvas->transform());
     auto* feedbacks = canvas->AddComponent<FeedbackService>();
     feedbacks->InjectDependencies(dependencies);

@@ -47,7 +47,7 @@ void CameraService::SetOverlayCamera(platform::Camera* camera, bool clearOverlay
         camera = UICamera();
     auto* main = MainCamera();
     if (!main) {
-        platform::Log::Warning("CameraService: no main camera, the overlay stack is left alone");
+        platform::Log::Info("CameraService: no main camera yet; the overlay stack is left alone");
         return;
     }
     auto& stack = main->cameraStack();

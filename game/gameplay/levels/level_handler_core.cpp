@@ -56,6 +56,9 @@ void LevelHandlerCore::Initialize(LevelBase* newLevel) {
     FetchMiniGames();
     Init();
     InitializeMiniGames();
+    levelCanvasHandler = gameObject()->GetComponentInChildren<LevelCanvasHandler>(true);
+    if (LevelCanvasHandler* canvas = levelCanvasHandler.Get())
+        canvas->Initialize(this);
 }
 
 void LevelHandlerCore::StartLevel() {

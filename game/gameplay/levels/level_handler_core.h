@@ -9,11 +9,13 @@
 
 #include "game/foundation/services/interface_ref.h"
 #include "game/gameplay/game_state/game_state.h"
+#include "game/gameplay/level_canvas/level_canvas_handler.h"
 #include "game/gameplay/levels/i_level_handler.h"
 #include "game/gameplay/levels/i_mini_game_handler.h"
 #include "platform/async/task.h"
 #include "platform/core/component.h"
 #include "platform/core/event.h"
+#include "platform/core/object.h"
 
 namespace game {
 
@@ -41,6 +43,8 @@ class LevelHandlerCore : public platform::Component, public virtual ILevelHandle
         std::shared_ptr<framework::IKestoFrameworkGateway> frameworkGateway) override;
 
     const std::vector<std::shared_ptr<MiniGameBase>>& MiniGames() const;
+    // The level's canvas among the handler's children, found at Initialize, or none.
+    LevelCanvasHandler* LevelCanvas() const { return levelCanvasHandler.Get(); }
     int MiniGameIndex() const { return miniGameIndex; }
 
   protected:
@@ -75,6 +79,7 @@ class LevelHandlerCore : public platform::Component, public virtual ILevelHandle
     platform::Event<int, MiniGameHandler*, bool> onMiniGameComplete;
     platform::Event<int, Handler*, bool> onLevelComplete;
     LevelBase* level = nullptr;
+    platform::Ref<LevelCanvasHandler> levelCanvasHandler;
     bool isStarted = false;
     bool isComplete = false;
     std::vector<InterfaceRef<MiniGameHandler>> allMiniGameHandlers;

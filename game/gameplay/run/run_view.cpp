@@ -5,11 +5,13 @@
 #include "game/foundation/scenes/scene_view_parts.h"
 #include "game/gameplay/arm/player_controller.h"
 #include "game/gameplay/arm/player_view.h"
+#include "game/gameplay/camera/canvas_camera_handler.h"
 #include "game/gameplay/combo/combo_view.h"
 #include "game/gameplay/combo/fever_bar_controller.h"
 #include "game/gameplay/combo/progress_bar_controller.h"
 #include "game/gameplay/combo/score_board.h"
 #include "game/gameplay/feedback/score_feedback.h"
+#include "game/gameplay/level_canvas/level_canvas_handler.h"
 #include "game/gameplay/run/endless_level_handler.h"
 #include "game/gameplay/run/game_play_installer.h"
 #include "game/gameplay/run/i_game_play_menu_view.h"
@@ -22,6 +24,7 @@
 #include "game/gameplay/themes/sprite_color_changer.h"
 #include "game/gameplay/themes/text_color_changer.h"
 #include "game/gameplay/themes/theme_view.h"
+#include "game/ui/tutorial/header_text_tutorial_position.h"
 #include "platform/core/game_object.h"
 #include "platform/core/objects.h"
 #include "platform/core/transform.h"
@@ -33,6 +36,7 @@
 #include "platform/render/sprite_atlas.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/world_text.h"
+#include "platform/ui/canvas_group.h"
 
 namespace game {
 namespace {
@@ -125,6 +129,19 @@ void BuildScoreFeedback(GameObject* root, PlayerController* player) {
     feedback->anchor = player->Visual();
 }
 
+// The level's own canvas: where its header hint shows (in the free band under the ring),
+// faded out with the level's UI when the run ends.
+void BuildLevelCanvas(GameObject* root) {
+    using namespace scene_view;
+    GameObject* canvas = ScreenCanvas("LevelCanvas", 11, root->transform());
+    canvas->AddComponent<platform::CanvasGroup>();
+    canvas->AddComponent<CanvasCameraHandler>();
+    Element("HeaderTextPosition", canvas->transform(), {0, RunView::kHeaderHintY}, {10, 10})
+        ->gameObject()
+        ->AddComponent<HeaderTextTutorialPosition>();
+    canvas->AddComponent<LevelCanvasHandler>();
+}
+
 }  // namespace
 
 void RunView::BuildStage() {
@@ -179,6 +196,7 @@ platform::Template RunView::HandlerTemplate() {
                 Themed(board->targetText, ColorType::BestText);
                 Themed(board->scoreText, ColorType::Score);
                 BuildScoreFeedback(root, player);
+                BuildLevelCanvas(root);
 
                 GameObject* targets = GameObject::Create("TargetManager", root->transform());
                 auto* manager = targets->AddComponent<TargetManager>();
@@ -201,6 +219,7 @@ platform::Template RunView::HandlerTemplate() {
 void RunView::BuildHud() {
     using namespace scene_view;
     GameObject* canvas = ScreenCanvas(kHudName, 10);
+    canvas->AddComponent<CanvasCameraHandler>();
     auto* hud = canvas->AddComponent<RunHud>();
     hud->progress = ComboView::BuildProgressBar(canvas->transform(), kProgressBarY);
     hud->fever = ComboView::BuildFeverBar(canvas->transform(), kFeverBarY);

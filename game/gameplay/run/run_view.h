@@ -1,6 +1,6 @@
 // The run's scene content: the camera and the stage, and the run controller's template
-// (ring, arm and player, targets' manager, score board, play icon, gem pick-ups and
-// confetti) with its installer.
+// (ring, arm and player, targets' manager, score board, play icon, gem pick-ups,
+// confetti and the level's canvas) with its installer.
 #pragma once
 
 #include "platform/core/template.h"
@@ -23,6 +23,7 @@ struct RunView {
     static constexpr float kScoreBoardY = 3.3f;
     static constexpr float kProgressBarY = 820;  // design units from the centre
     static constexpr float kFeverBarY = -850;
+    static constexpr float kHeaderHintY = -470;  // the level's header hint, under the ring
 
     // The camera and the stage behind the ring.
     static void BuildStage();
