@@ -3,7 +3,6 @@
 
 #include <vector>
 
-#include "platform/core/event.h"
 #include "platform/core/signal.h"
 #include "platform/di/signal_bus.h"
 
@@ -16,9 +15,11 @@ struct ScoreChanged {
 void BM_FireSignal(benchmark::State& state) {
     platform::SignalBus bus;
     bus.DeclareSignal<ScoreChanged>();
+    std::vector<platform::Connection> connections;
     long sum = 0;
     for (int i = 0; i < state.range(0); ++i)
-        bus.Subscribe<ScoreChanged>([&sum](const ScoreChanged& s) { sum += s.score; });
+        connections.push_back(
+            bus.Subscribe<ScoreChanged>([&sum](const ScoreChanged& s) { sum += s.score; }));
     int score = 0;
     for (auto _ : state) {
         bus.Fire(ScoreChanged{++score});
@@ -26,19 +27,6 @@ void BM_FireSignal(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FireSignal)->Arg(100)->Unit(benchmark::kMicrosecond);
-
-void BM_InvokeEvent(benchmark::State& state) {
-    platform::Event<int> event;
-    long sum = 0;
-    for (int i = 0; i < state.range(0); ++i)
-        event.Add([&sum](int v) { sum += v; });
-    int score = 0;
-    for (auto _ : state) {
-        event.Invoke(++score);
-        benchmark::DoNotOptimize(sum);
-    }
-}
-BENCHMARK(BM_InvokeEvent)->Arg(100)->Unit(benchmark::kMicrosecond);
 
 void BM_EmitSignal(benchmark::State& state) {
     platform::Signal<int> signal;

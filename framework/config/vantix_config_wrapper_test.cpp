@@ -214,7 +214,7 @@ TEST_F(ConfigRecordTest, LoadsAtInitWhenAlreadyFetchedAndFollowsLaterSets) {
     remote->SetConfigText(R"({"KestoStandardSetupConfigData": {"activeGameSetup": "b"}})");
     KestoStandardSetupConfigs setup(remote);
     std::vector<bool> loaded;
-    platform::Subscription watch =
+    platform::Connection watch =
         setup.AppConfigLoadedProperty().SubscribeToChanges([&](bool v) { loaded.push_back(v); });
     EXPECT_FALSE(setup.AppConfigLoaded());
     setup.Init();

@@ -34,10 +34,9 @@ void KestoPopupHandler::Show(const platform::Template& popupTemplate, float dela
         return;
     popup->transform()->SetParent(settings.transform.Get(), false);
     activePopups_.emplace_back(popup);
-    if (closeSubscription_ == 0 ||
-        !signalBus_->IsSubscribed<KestoPopupOnCloseSignal>(closeSubscription_)) {
+    if (!closeSubscription_.IsConnected()) {
         closeSubscription_ = signalBus_->Subscribe<KestoPopupOnCloseSignal>(
-            this, [this](const KestoPopupOnCloseSignal& args) { OnKestoPopupOnCloseSignal(args); });
+            [this](const KestoPopupOnCloseSignal& args) { OnKestoPopupOnCloseSignal(args); });
     }
     StartAnimation(this, popup, delay).Forget();
 }
@@ -76,10 +75,8 @@ void KestoPopupHandler::OnKestoPopupOnCloseSignal(const KestoPopupOnCloseSignal&
     std::erase_if(activePopups_, [closing](const platform::Ref<KestoPopup>& entry) {
         return !entry || entry.Get() == closing;
     });
-    if (activePopups_.empty() && closeSubscription_ != 0) {
-        signalBus_->Unsubscribe<KestoPopupOnCloseSignal>(closeSubscription_);
-        closeSubscription_ = 0;
-    }
+    if (activePopups_.empty())
+        closeSubscription_.Disconnect();
 }
 
 void KestoPopupHandler::LogMissingTemplate(const std::type_info& type) const {

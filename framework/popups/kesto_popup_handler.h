@@ -12,6 +12,7 @@
 #include "framework/popups/kesto_popup.h"
 #include "platform/async/task.h"
 #include "platform/core/component.h"
+#include "platform/core/connection.h"
 #include "platform/core/object.h"
 #include "platform/core/template.h"
 #include "platform/di/i_injectable.h"
@@ -94,7 +95,7 @@ class KestoPopupHandler : public platform::Component, public platform::IInjectab
     std::shared_ptr<platform::SignalBus> signalBus_;
     std::shared_ptr<KestoPopup::Factory> kestoPopupFactory_;
     std::vector<platform::Ref<KestoPopup>> activePopups_;
-    platform::SignalSubscription closeSubscription_ = 0;
+    platform::Connection closeSubscription_;
 };
 
 }  // namespace framework

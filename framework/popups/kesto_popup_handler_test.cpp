@@ -84,7 +84,7 @@ class KestoPopupHandlerTest : public platform::testing::WorldTest {
                 KestoPopupHandler::PopupTemplate::Of<OtherPopup>(
                     PopupTemplate<OtherPopup>("Other")),
             });
-        bus->Subscribe<KestoPopupOnCloseSignal>(
+        closedWatch = bus->Subscribe<KestoPopupOnCloseSignal>(
             [this](const KestoPopupOnCloseSignal& s) { closed.push_back(s.KestoPopup()->name()); });
     }
     void TearDown() override { container->Dispose(); }
@@ -103,6 +103,7 @@ class KestoPopupHandlerTest : public platform::testing::WorldTest {
     KestoPopupHandler* handler = nullptr;
     std::shared_ptr<platform::SignalBus> bus;
     std::vector<std::string> closed;
+    platform::Connection closedWatch;
 };
 
 TEST_F(KestoPopupHandlerTest, ShowWithoutDelayPlacesActivatesAndAnimatesWithinTheCall) {

@@ -109,15 +109,12 @@ DeepLinkService::DeepLinkService(std::shared_ptr<IDebugAdapter> debugAdapter,
     : debugAdapter_(std::move(debugAdapter)),
       kestoAnalyticsProvider_(std::move(kestoAnalyticsProvider)) {}
 
-DeepLinkService::~DeepLinkService() {
-    if (subscribedWorld_ && platform::World::TryCurrent() == subscribedWorld_)
-        subscribedWorld_->App().deepLinkActivated.Remove(subscription_);
-}
+DeepLinkService::~DeepLinkService() = default;
 
 platform::Task<void> DeepLinkService::InitAsync() {
     if (!subscribedWorld_) {
         platform::World& world = platform::World::Current();
-        subscription_ = world.App().deepLinkActivated.Add(
+        subscription_ = world.App().OnDeepLinkActivated().Connect(
             [this](std::string url) { OnDeepLinkActivated(url); });
         subscribedWorld_ = &world;
     }

@@ -16,7 +16,7 @@
 #include "framework/contracts/i_kesto_analytics_provider.h"
 #include "framework/logging/i_debug_adapter.h"
 #include "framework/startup/deep_link_data.h"
-#include "platform/core/event.h"
+#include "platform/core/connection.h"
 #include "platform/di/deps.h"
 
 namespace platform {
@@ -82,7 +82,7 @@ class DeepLinkService final : public IDeepLinkInitializer, public IDeepLinkProvi
     Listener deepLinkAction_ = [](const DeepLinkData&) {};
     bool isReady_ = false;
     platform::World* subscribedWorld_ = nullptr;
-    platform::EventToken subscription_ = 0;
+    platform::Connection subscription_;
 };
 
 }  // namespace framework

@@ -58,8 +58,8 @@ bool Application::isPaused() {
 bool Application::isPlaying() {
     return A().isPlaying;
 }
-Event<>& Application::quitting() {
-    return A().quitting;
+Sink<> Application::OnQuitting() {
+    return A().OnQuitting();
 }
 
 void Application::Quit(int exitCode) {
@@ -92,10 +92,10 @@ const std::string& Application::absoluteURL() {
 }
 void Application::ActivateDeepLink(const std::string& url) {
     A().absoluteURL = url;
-    A().deepLinkActivated.Invoke(url);
+    A().deepLinkActivated_.Emit(url);
 }
-Event<std::string>& Application::deepLinkActivated() {
-    return A().deepLinkActivated;
+Sink<std::string> Application::OnDeepLinkActivated() {
+    return A().OnDeepLinkActivated();
 }
 
 std::string Application::clipboard() {

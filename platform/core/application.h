@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/core/event.h"
+#include "platform/core/signal.h"
 
 namespace platform {
 
@@ -41,8 +41,15 @@ struct ApplicationState {
     bool hasDisplay = false;  // a real window; URLs then open in the system browser
     std::string lastOpenedUrl;
     std::string absoluteURL;  // the deep link the application was opened with, else the last one
-    Event<std::string> deepLinkActivated;
-    Event<> quitting;
+
+    Sink<std::string> OnDeepLinkActivated() { return deepLinkActivated_.GetSink(); }
+    Sink<> OnQuitting() { return quitting_.GetSink(); }
+
+  private:
+    friend class Application;
+    friend class World;
+    Signal<std::string> deepLinkActivated_;
+    Signal<> quitting_;
 };
 
 class Application {
@@ -63,16 +70,16 @@ class Application {
     static void Quit(int exitCode = 0);
     static bool quitRequested();
     // Raised once the components have had their quit hook, when the application quits.
-    static Event<>& quitting();
+    static Sink<> OnQuitting();
     static void OpenURL(const std::string& url);
     static const std::string& lastOpenedUrl();
     // The deep link the application was opened with (empty without one), later the last
     // link activated while it runs.
     static const std::string& absoluteURL();
     // A deep link handed to the running application: it becomes absoluteURL and
-    // deepLinkActivated is raised with it.
+    // OnDeepLinkActivated is raised with it.
     static void ActivateDeepLink(const std::string& url);
-    static Event<std::string>& deepLinkActivated();
+    static Sink<std::string> OnDeepLinkActivated();
     static std::string clipboard();
     static void SetClipboard(const std::string& text);
     static const std::string& cultureName();

@@ -23,7 +23,7 @@ struct QuitRecorder final : Component {
 TEST_F(ApplicationTest, QuittingIsRaisedAfterTheComponentsQuitHooks) {
     std::vector<std::string> order;
     GameObject::Create("recorder")->AddComponent<QuitRecorder>()->order = &order;
-    Application::quitting().Add([&order] { order.push_back("quitting"); });
+    Connection c = Application::OnQuitting().Connect([&order] { order.push_back("quitting"); });
     world().SendApplicationQuit();
     EXPECT_EQ(order, (std::vector<std::string>{"component", "quitting"}));
 }

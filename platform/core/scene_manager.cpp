@@ -269,7 +269,7 @@ void SceneManager::Activate(Pending& p) {
     p.op->progress = 1;
     p.op->isDone = true;
     sceneLoaded_.Emit(d->info, p.mode);
-    p.op->completed.Invoke(*p.op);
+    p.op->completed_.Emit(*p.op);
 }
 
 void SceneManager::ProcessPending() {
@@ -283,7 +283,7 @@ void SceneManager::ProcessPending() {
                 Unload(p.sceneHandle);
             p.op->progress = 1;
             p.op->isDone = true;
-            p.op->completed.Invoke(*p.op);
+            p.op->completed_.Emit(*p.op);
             continue;
         }
         if (--p.framesLeft > 0) {

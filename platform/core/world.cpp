@@ -173,7 +173,7 @@ void World::SendApplicationFocus(bool focused) {
 
 void World::SendApplicationQuit() {
     ForEachLive([](Component* c) { c->OnApplicationQuit(); });
-    app_.quitting.Invoke();
+    app_.quitting_.Emit();
     for (std::size_t i = 0; i < services_.size(); ++i)
         services_[i]->OnApplicationQuit();
 }

@@ -1,26 +1,25 @@
 // Typed signals between the parts of a scene or of the application. A signal is a type
 // (a struct per signal); it must be declared before it is subscribed to or fired.
-// Firing is synchronous and calls the subscribers in subscription order; a subscriber
-// that unsubscribes or subscribes during a fire takes effect after it. A subscription
-// made for an owner ends when the owner is destroyed.
+// Firing is synchronous and calls the subscribers in subscription order, under the rule
+// of platform::Signal for changes made during a fire (see signal.h). A subscription is a
+// Connection; one made for an owner ends with the owner instead.
 //
 //   bus.DeclareSignal<ScoreChangedSignal>();
-//   auto id = bus.Subscribe<ScoreChangedSignal>([](const ScoreChangedSignal& s) { ... });
+//   Connection c = bus.Subscribe<ScoreChangedSignal>([](const ScoreChangedSignal& s) { ... });
+//   bus.Subscribe<ScoreChangedSignal>(this, [this] { ... });  // ends with this object
 //   bus.Fire(ScoreChangedSignal{false, 10, 1, 0.5f, false});
-//   bus.Unsubscribe<ScoreChangedSignal>(id);
 #pragma once
 
-#include <cstdint>
 #include <functional>
-#include <memory>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
 #include <typeindex>
 #include <unordered_map>
-#include <vector>
 
+#include "platform/core/connection.h"
 #include "platform/core/object.h"
+#include "platform/core/signal.h"
 
 namespace platform {
 
@@ -44,50 +43,42 @@ class SignalBus {
         return signals_.count(std::type_index(typeid(S))) > 0;
     }
 
-    // handler takes const S& or nothing.
+    // handler takes const S& or nothing. Throws UndeclaredSignalException for an
+    // undeclared signal.
     template <class S, class F>
-    SignalSubscription Subscribe(F handler) {
-        return Add(typeid(S), Wrap<S>(std::move(handler)), nullptr);
+    Connection Subscribe(F handler) {
+        return DeclaredOrThrow(typeid(S), "Subscribing to")
+            .GetSink()
+            .Connect(Wrap<S>(std::move(handler)));
     }
+    // Ends with owner: it is not called once the owner is destroyed.
     template <class S, class F>
-    SignalSubscription Subscribe(const Object* owner, F handler) {
-        return Add(typeid(S), Wrap<S>(std::move(handler)), owner);
-    }
-    template <class S>
-    bool Unsubscribe(SignalSubscription id) {
-        return Remove(typeid(S), id);
-    }
-    template <class S>
-    bool IsSubscribed(SignalSubscription id) const {
-        return Has(typeid(S), id);
+    void Subscribe(const Object* owner, F handler) {
+        SubscribeFor(typeid(S), Wrap<S>(std::move(handler)), owner);
     }
     template <class S>
     std::size_t SubscriberCount() const {
-        return Count(typeid(S));
+        auto it = signals_.find(std::type_index(typeid(S)));
+        return it == signals_.end() ? 0 : it->second.ConnectionCount();
     }
 
     // Throws UndeclaredSignalException for an undeclared signal.
     template <class S>
     void Fire(const S& signal = S{}) {
-        Raise(typeid(S), &signal, true);
+        DeclaredOrThrow(typeid(S), "Firing").Emit(&signal);
     }
     // Does nothing for an undeclared signal.
     template <class S>
     bool TryFire(const S& signal = S{}) {
-        return Raise(typeid(S), &signal, false);
+        auto it = signals_.find(std::type_index(typeid(S)));
+        if (it == signals_.end())
+            return false;
+        it->second.Emit(&signal);
+        return true;
     }
 
   private:
     using Handler = std::function<void(const void*)>;
-    struct Subscriber {
-        SignalSubscription id;
-        Handler handler;
-        ObjectId owner;  // {}: no owner
-        bool live = true;
-    };
-    struct Declared {
-        std::vector<std::shared_ptr<Subscriber>> subscribers;
-    };
 
     template <class S, class F>
     static Handler Wrap(F handler) {
@@ -100,15 +91,11 @@ class SignalBus {
         }
     }
 
-    SignalSubscription Add(std::type_index type, Handler handler, const Object* owner);
-    bool Remove(std::type_index type, SignalSubscription id);
-    bool Has(std::type_index type, SignalSubscription id) const;
-    std::size_t Count(std::type_index type) const;
-    bool Raise(std::type_index type, const void* signal, bool required);
-    Declared& DeclaredOrThrow(std::type_index type, const char* what);
+    void SubscribeFor(std::type_index type, Handler handler, const Object* owner);
+    Signal<const void*>& DeclaredOrThrow(std::type_index type, const char* what);
 
-    std::unordered_map<std::type_index, Declared> signals_;
-    SignalSubscription nextId_ = 0;
+    // Node-based, so a signal stays put while others are declared during a fire.
+    std::unordered_map<std::type_index, Signal<const void*>> signals_;
 };
 
 }  // namespace platform

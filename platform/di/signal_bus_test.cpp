@@ -26,49 +26,52 @@ class SignalBusTest : public testing::WorldTest {
 };
 
 TEST_F(SignalBusTest, FiresInSubscriptionOrderWithThePayload) {
-    bus.Subscribe<ScoreChanged>(
+    Connection a = bus.Subscribe<ScoreChanged>(
         [this](const ScoreChanged& s) { calls.push_back("a" + std::to_string(s.score)); });
-    bus.Subscribe<ScoreChanged>([this] { calls.push_back("b"); });
-    bus.Subscribe<ScoreChanged>(
+    Connection b = bus.Subscribe<ScoreChanged>([this] { calls.push_back("b"); });
+    Connection c = bus.Subscribe<ScoreChanged>(
         [this](const ScoreChanged& s) { calls.push_back("c" + std::to_string(s.score)); });
     bus.Fire(ScoreChanged{5});
     EXPECT_EQ(calls, (std::vector<std::string>{"a5", "b", "c5"}));
 }
 
-// Changes made by a subscriber during a fire take effect after it.
-TEST_F(SignalBusTest, ChangesDuringAFireTakeEffectAfterIt) {
-    SignalSubscription second = 0;
-    bus.Subscribe<ScoreChanged>([&] {
+// A subscriber removed during a fire is not called later in it; one added is first called
+// by the next fire.
+TEST_F(SignalBusTest, ChangesDuringAFireFollowTheSignalRule) {
+    Connection second, added;
+    Connection first = bus.Subscribe<ScoreChanged>([&] {
         calls.push_back("first");
-        bus.Unsubscribe<ScoreChanged>(second);
-        bus.Subscribe<ScoreChanged>([&] { calls.push_back("added"); });
+        second.Disconnect();
+        if (!added.IsConnected())
+            added = bus.Subscribe<ScoreChanged>([&] { calls.push_back("added"); });
     });
     second = bus.Subscribe<ScoreChanged>([&] { calls.push_back("second"); });
     bus.Fire<ScoreChanged>();
-    EXPECT_EQ(calls, (std::vector<std::string>{"first", "second"}));
-    EXPECT_FALSE(bus.IsSubscribed<ScoreChanged>(second));
+    EXPECT_EQ(calls, (std::vector<std::string>{"first"}));
+    EXPECT_FALSE(second.IsConnected());
     calls.clear();
     bus.Fire<ScoreChanged>();
     EXPECT_EQ(calls, (std::vector<std::string>{"first", "added"}));
 }
 
-TEST_F(SignalBusTest, UnsubscribeAndIsSubscribed) {
-    auto id = bus.Subscribe<ScoreChanged>([&] { calls.push_back("x"); });
-    EXPECT_TRUE(bus.IsSubscribed<ScoreChanged>(id));
-    EXPECT_TRUE(bus.Unsubscribe<ScoreChanged>(id));
-    EXPECT_FALSE(bus.Unsubscribe<ScoreChanged>(id));
-    EXPECT_FALSE(bus.IsSubscribed<ScoreChanged>(id));
+TEST_F(SignalBusTest, ASubscriptionEndsWithItsConnection) {
+    {
+        Connection c = bus.Subscribe<ScoreChanged>([&] { calls.push_back("x"); });
+        EXPECT_TRUE(c.IsConnected());
+        EXPECT_EQ(bus.SubscriberCount<ScoreChanged>(), 1u);
+    }
+    EXPECT_EQ(bus.SubscriberCount<ScoreChanged>(), 0u);
     bus.Fire<ScoreChanged>();
     EXPECT_TRUE(calls.empty());
 }
 
 TEST_F(SignalBusTest, DeclarationIsRequiredAndRepeatable) {
-    bus.Subscribe<ScoreChanged>([&] { calls.push_back("kept"); });
+    Connection kept = bus.Subscribe<ScoreChanged>([&] { calls.push_back("kept"); });
     bus.DeclareSignal<ScoreChanged>();  // harmless: keeps the subscriber
     bus.Fire<ScoreChanged>();
     EXPECT_EQ(calls.size(), 1u);
     EXPECT_THROW(bus.Fire<NeverDeclared>(), UndeclaredSignalException);
-    EXPECT_THROW(bus.Subscribe<NeverDeclared>([] {}), UndeclaredSignalException);
+    EXPECT_THROW(Connection c = bus.Subscribe<NeverDeclared>([] {}), UndeclaredSignalException);
     EXPECT_FALSE(bus.TryFire<NeverDeclared>());
     EXPECT_TRUE(bus.TryFire<ScoreChanged>());
     try {
@@ -80,13 +83,13 @@ TEST_F(SignalBusTest, DeclarationIsRequiredAndRepeatable) {
 
 TEST_F(SignalBusTest, AnOwnersSubscriptionEndsWithIt) {
     auto* owner = GameObject::Create("owner");
-    auto id = bus.Subscribe<ScoreChanged>(owner, [&] { calls.push_back("owned"); });
+    bus.Subscribe<ScoreChanged>(owner, [&] { calls.push_back("owned"); });
     bus.Fire<ScoreChanged>();
     Destroy(owner);
+    bus.Fire<ScoreChanged>();  // destroyed, though not yet freed: not called
     Step();
     bus.Fire<ScoreChanged>();
     EXPECT_EQ(calls.size(), 1u);
-    EXPECT_FALSE(bus.IsSubscribed<ScoreChanged>(id));
     EXPECT_EQ(bus.SubscriberCount<ScoreChanged>(), 0u);
 }
 

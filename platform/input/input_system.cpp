@@ -176,17 +176,13 @@ void InputSystem::Handle(const RawInputEvent& e) {
     }
 }
 
-void InputSystem::Raise(Event<const Finger&>& e, const Finger& f) {
-    e.Invoke(f);
-}
-
 PointerSignal InputSystem::Route(PointerPhase phase, Vector2 screen, int id, double t) {
     PointerSignal s;
     s.phase = phase;
     s.screenPosition = screen;
     s.fingerId = id;
     s.timestamp = t;
-    Pointer.Invoke(s);
+    pointer_.Emit(s);
     return s;
 }
 
@@ -213,9 +209,9 @@ void InputSystem::PointerDown(int id, Vector2 screen, double t) {
         primaryWentDown_ = true;
         primaryPosition_ = screen;
     }
-    Raise(FingerDown, f);
+    fingerDown_.Emit(f);
     if (!f.startedOverGui_)
-        Raise(WorldFingerDown, f);
+        worldFingerDown_.Emit(f);
 }
 
 void InputSystem::PointerMove(int id, Vector2 screen, double t) {
@@ -228,7 +224,7 @@ void InputSystem::PointerMove(int id, Vector2 screen, double t) {
     f->overGui_ = Route(PointerPhase::Move, screen, id, t).over;
     if (primaryId_ == id)
         primaryPosition_ = screen;
-    Raise(FingerMove, *f);
+    fingerMove_.Emit(*f);
 }
 
 void InputSystem::PointerUp(int id, Vector2 screen, double t, bool cancelled) {
@@ -247,9 +243,9 @@ void InputSystem::PointerUp(int id, Vector2 screen, double t, bool cancelled) {
         primaryWentUp_ = true;
         primaryPosition_ = screen;
     }
-    Raise(FingerUp, *f);
+    fingerUp_.Emit(*f);
     if (!f->startedOverGui_)
-        Raise(WorldFingerUp, *f);
+        worldFingerUp_.Emit(*f);
 }
 
 void InputSystem::OnApplicationFocus(bool focused) {

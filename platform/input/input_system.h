@@ -14,8 +14,8 @@
 #include <unordered_set>
 #include <vector>
 
-#include "platform/core/event.h"
 #include "platform/core/math.h"
+#include "platform/core/signal.h"
 #include "platform/core/world_service.h"
 #include "platform/input/finger.h"
 #include "platform/input/key_code.h"
@@ -38,12 +38,12 @@ class InputSystem final : public WorldService {
 
     // Raised during the input poll, in the order the events happened. Pointer comes
     // first, for the router that may take the finger (the UI).
-    Event<PointerSignal&> Pointer;
-    Event<const Finger&> FingerDown;
-    Event<const Finger&> FingerMove;
-    Event<const Finger&> FingerUp;
-    Event<const Finger&> WorldFingerDown;
-    Event<const Finger&> WorldFingerUp;
+    Sink<PointerSignal&> OnPointer() { return pointer_.GetSink(); }
+    Sink<const Finger&> OnFingerDown() { return fingerDown_.GetSink(); }
+    Sink<const Finger&> OnFingerMove() { return fingerMove_.GetSink(); }
+    Sink<const Finger&> OnFingerUp() { return fingerUp_.GetSink(); }
+    Sink<const Finger&> OnWorldFingerDown() { return worldFingerDown_.GetSink(); }
+    Sink<const Finger&> OnWorldFingerUp() { return worldFingerUp_.GetSink(); }
 
     // Fingers that are down, or that came up this frame, in the order they went down.
     std::vector<const Finger*> Fingers() const;
@@ -89,10 +89,15 @@ class InputSystem final : public WorldService {
     void PointerUp(int id, Vector2 screen, double t, bool cancelled);
     Finger* Find(int id);
     double Seconds(std::int64_t nanos) const;
-    void Raise(Event<const Finger&>& e, const Finger& f);
     PointerSignal Route(PointerPhase phase, Vector2 screen, int id, double t);
 
     World& world_;
+    Signal<PointerSignal&> pointer_;
+    Signal<const Finger&> fingerDown_;
+    Signal<const Finger&> fingerMove_;
+    Signal<const Finger&> fingerUp_;
+    Signal<const Finger&> worldFingerDown_;
+    Signal<const Finger&> worldFingerUp_;
     std::vector<std::unique_ptr<Finger>> fingers_;
     std::unordered_set<int> held_, down_, up_;
     int primaryId_ = -1;

@@ -8,6 +8,21 @@ void CompositeDisposable::Add(Subscription subscription) {
     Add(std::make_shared<Subscription>(std::move(subscription)));
 }
 
+namespace {
+class ConnectionDisposable final : public IDisposable {
+  public:
+    explicit ConnectionDisposable(Connection c) : connection_(std::move(c)) {}
+    void Dispose() override { connection_.Disconnect(); }
+
+  private:
+    Connection connection_;
+};
+}  // namespace
+
+void CompositeDisposable::Add(Connection connection) {
+    Add(std::make_shared<ConnectionDisposable>(std::move(connection)));
+}
+
 void CompositeDisposable::Add(std::shared_ptr<IDisposable> disposable) {
     if (!disposable)
         return;

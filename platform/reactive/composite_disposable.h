@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/core/connection.h"
 #include "platform/core/i_disposable.h"
 #include "platform/reactive/subscription.h"
 
@@ -18,6 +19,8 @@ class CompositeDisposable final : public IDisposable {
     ~CompositeDisposable() override = default;  // dropping it does not dispose
 
     void Add(Subscription subscription);
+    // Held until disposed, then disconnected.
+    void Add(Connection connection);
     void Add(std::shared_ptr<IDisposable> disposable);
     // Disposes and forgets what it holds; stays usable.
     void Clear();

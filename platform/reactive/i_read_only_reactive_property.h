@@ -3,7 +3,7 @@
 
 #include <functional>
 
-#include "platform/reactive/subscription.h"
+#include "platform/core/connection.h"
 
 namespace platform {
 
@@ -13,9 +13,9 @@ class IReadOnlyReactiveProperty {
     virtual ~IReadOnlyReactiveProperty() = default;
     virtual const T& Value() const = 0;
     // Calls back with the current value at once, then with every notified value.
-    virtual Subscription Subscribe(std::function<void(const T&)> onValue) const = 0;
+    virtual Connection Subscribe(std::function<void(const T&)> onValue) const = 0;
     // Calls back with every notified value from now on, not the current one.
-    virtual Subscription SubscribeToChanges(std::function<void(const T&)> onValue) const = 0;
+    virtual Connection SubscribeToChanges(std::function<void(const T&)> onValue) const = 0;
 };
 
 }  // namespace platform

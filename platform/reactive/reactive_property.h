@@ -1,5 +1,6 @@
 // A value that tells its subscribers when it changes. Setting an equal value notifies
-// nobody, unless the setter forces it. Subscriptions outlive the property safely.
+// nobody, unless the setter forces it. A subscription is a Connection: it ends when
+// dropped, and outlives the property safely.
 //
 //   ReactiveProperty<float> progress{0.0f};
 //   const IReadOnlyReactiveProperty<float>& view = progress;  // hand out the view
@@ -12,7 +13,7 @@
 #include <memory>
 #include <utility>
 
-#include "platform/core/event.h"
+#include "platform/core/signal.h"
 #include "platform/reactive/i_read_only_reactive_property.h"
 
 namespace platform {
@@ -42,29 +43,24 @@ class ReactiveProperty final : public IReadOnlyReactiveProperty<T> {
         state_->value = std::move(value);
         std::shared_ptr<State> keep = state_;  // a subscriber may destroy the property
         T sent = keep->value;                  // a subscriber may set it again
-        keep->changed.Invoke(sent);
+        keep->changed.Emit(sent);
     }
 
-    Subscription Subscribe(std::function<void(const T&)> onValue) const override {
+    Connection Subscribe(std::function<void(const T&)> onValue) const override {
         T now = state_->value;
-        Subscription s = SubscribeToChanges(onValue);
+        Connection c = SubscribeToChanges(onValue);
         onValue(now);
-        return s;
+        return c;
     }
-    Subscription SubscribeToChanges(std::function<void(const T&)> onValue) const override {
-        EventToken token = state_->changed.Add(std::move(onValue));
-        std::weak_ptr<State> weak = state_;
-        return Subscription([weak, token] {
-            if (auto s = weak.lock())
-                s->changed.Remove(token);
-        });
+    Connection SubscribeToChanges(std::function<void(const T&)> onValue) const override {
+        return state_->changed.GetSink().Connect(std::move(onValue));
     }
-    bool HasObservers() const { return state_->changed.HasSubscribers(); }
+    bool HasObservers() const { return state_->changed.HasConnections(); }
 
   private:
     struct State {
         T value{};
-        Event<const T&> changed;
+        Signal<const T&> changed;
     };
     std::shared_ptr<State> state_;
 };

@@ -60,20 +60,22 @@ TEST_F(ReactiveTest, SubscribeWithOrWithoutTheCurrentValueFirst) {
     EXPECT_EQ(changesOnly, (std::vector<int>{5}));
 }
 
-TEST_F(ReactiveTest, DisposingEndsTheSubscriptionEvenAfterThePropertyIsGone) {
+TEST_F(ReactiveTest, DisconnectingEndsTheSubscriptionEvenAfterThePropertyIsGone) {
     auto s = value.SubscribeToChanges(Record());
     EXPECT_TRUE(value.HasObservers());
-    s.Dispose();
+    s.Disconnect();
     EXPECT_FALSE(value.HasObservers());
     value.SetValue(9);
     EXPECT_TRUE(seen.empty());
-    Subscription late;
+    { auto dropped = value.SubscribeToChanges(Record()); }
+    EXPECT_FALSE(value.HasObservers()) << "a dropped connection ends its subscription";
+    Connection late;
     {
         ReactiveProperty<std::string> shortLived{"x"};
         late = shortLived.SubscribeToChanges([](const std::string&) {});
     }
-    late.Dispose();  // the property is gone: nothing to do, nothing breaks
-    EXPECT_TRUE(late.IsDisposed());
+    EXPECT_FALSE(late.IsConnected());
+    late.Disconnect();  // the property is gone: nothing to do, nothing breaks
 }
 
 TEST_F(ReactiveTest, ACompositeDisposableEndsEverythingItHolds) {

@@ -197,7 +197,7 @@ TEST(RenderSettingsTest, QualityStepsAndAntiAliasing) {
     EXPECT_EQ(s.qualityNames(), (std::vector<std::string>{"Low", "Medium", "High"}));
     EXPECT_EQ(s.GetQualityLevel(), 2);
     int changes = 0;
-    s.qualityChanged().Add([&](int) { ++changes; });
+    Connection c = s.OnQualityChanged().Connect([&](int) { ++changes; });
     s.IncreaseLevel();  // already at the top
     EXPECT_EQ(s.GetQualityLevel(), 2);
     s.DecreaseLevel();

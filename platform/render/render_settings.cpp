@@ -18,7 +18,7 @@ void RenderSettings::SetQualityLevel(int level, bool /*applyExpensiveChanges*/) 
     if (level == current_)
         return;
     current_ = level;
-    qualityChanged_.Invoke(level);
+    qualityChanged_.Emit(level);
 }
 
 void RenderSettings::IncreaseLevel(bool applyExpensiveChanges) {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/event.h"
+#include "platform/core/signal.h"
 #include "platform/core/world_service.h"
 
 namespace platform {
@@ -45,13 +45,14 @@ class RenderSettings : public WorldService {
     // 1, 2, 4 or 8; other values are rounded down to one of them (0 or less: 1).
     void SetAntiAliasing(int samples);
 
-    Event<int>& qualityChanged() { return qualityChanged_; }
+    // Raised with the new level when the quality level changes.
+    Sink<int> OnQualityChanged() { return qualityChanged_.GetSink(); }
 
   private:
     std::vector<QualityLevel> levels_;
     std::vector<std::string> names_;
     int current_;
-    Event<int> qualityChanged_;
+    Signal<int> qualityChanged_;
 };
 
 }  // namespace platform

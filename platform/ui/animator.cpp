@@ -119,7 +119,7 @@ void Animator::Enter(const std::string& stateName, float normalizedTime) {
             for (auto& b : behaviours)
                 b->OnStateExit(*this, old);
         }
-        onStateExit.Invoke(old);
+        onStateExit_.Emit(old);
         if (!self)
             return;
     }
@@ -129,7 +129,7 @@ void Animator::Enter(const std::string& stateName, float normalizedTime) {
     auto behaviours = next->behaviours;
     for (auto& b : behaviours)
         b->OnStateEnter(*this, stateName);
-    onStateEnter.Invoke(stateName);
+    onStateEnter_.Emit(stateName);
     if (current_ != stateName)
         return;  // a hook moved on already
     if (StateData* s = Find(current_)) {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "platform/core/component.h"
-#include "platform/core/event.h"
+#include "platform/core/signal.h"
 
 namespace platform {
 
@@ -71,14 +71,16 @@ class Animator : public Component {
     float speed() const { return speed_; }
     void SetSpeed(float s) { speed_ = s; }
 
-    Event<const std::string&> onStateEnter;
-    Event<const std::string&> onStateExit;
+    Sink<const std::string&> OnStateEnter() { return onStateEnter_.GetSink(); }
+    Sink<const std::string&> OnStateExit() { return onStateExit_.GetSink(); }
 
   protected:
     void Start() override;
     void Update() override;
 
   private:
+    Signal<const std::string&> onStateEnter_;
+    Signal<const std::string&> onStateExit_;
     struct StateData {
         State state;
         std::vector<std::shared_ptr<AnimatorStateBehaviour>> behaviours;

@@ -41,7 +41,9 @@ class AnimatorTest : public testing::WorldTest {
         anim->AddBehaviour("Spin", std::make_shared<ClearTriggerOnExit>("Start"));
         anim->AddEvent("Spin", 1.0f, [this] { ++spinEnds; });
         anim->AddEvent("Idle", 0.0f, [this] { ++idleLoops; });
-        anim->onStateExit.Add([this](const std::string& s) { exits.push_back(s); });
+        anim->OnStateExit()
+            .Connect([this](const std::string& s) { exits.push_back(s); })
+            .BindTo(*anim);
         Step();
     }
     Animator* anim = nullptr;

@@ -5,7 +5,7 @@ namespace platform {
 void Button::OnPointerClick(PointerEventData&) {
     if (!isActiveAndEnabled() || !IsInteractable())
         return;
-    onClick.Invoke();
+    onClick_.Emit();
 }
 
 }  // namespace platform

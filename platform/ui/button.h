@@ -1,17 +1,20 @@
 // A tappable control: raises its click listeners when tapped while interactable.
 #pragma once
 
-#include "platform/core/event.h"
+#include "platform/core/signal.h"
 #include "platform/ui/selectable.h"
 
 namespace platform {
 
 class Button : public Selectable, public IPointerClickHandler {
   public:
-    // Listeners of a click; Add returns the token that Remove takes.
-    Event<> onClick;
+    // Raised by a tap while interactable.
+    Sink<> OnClick() { return onClick_.GetSink(); }
 
     void OnPointerClick(PointerEventData& e) override;
+
+  private:
+    Signal<> onClick_;
 };
 
 }  // namespace platform

@@ -64,15 +64,13 @@ std::vector<GameObject*> Chain(GameObject* go) {
 }  // namespace
 
 EventSystem::EventSystem(World& world) : world_(world), input_(world.Service<InputSystem>()) {
-    pointerToken_ = input_.Pointer.Add([this](PointerSignal& s) {
+    pointer_ = input_.OnPointer().Connect([this](PointerSignal& s) {
         s.taken = ProcessPointer(s.phase, s.screenPosition, s.fingerId, s.timestamp);
         s.over = IsPointerOverUI(s.fingerId);
     });
 }
 
-EventSystem::~EventSystem() {
-    input_.Pointer.Remove(pointerToken_);
-}
+EventSystem::~EventSystem() = default;
 
 EventSystem& EventSystem::Current() {
     return World::Current().Service<EventSystem>();

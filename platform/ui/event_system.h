@@ -9,7 +9,7 @@
 #include <map>
 #include <vector>
 
-#include "platform/core/event.h"
+#include "platform/core/connection.h"
 #include "platform/core/math.h"
 #include "platform/core/world_service.h"
 #include "platform/ui/pointer_event_data.h"
@@ -75,7 +75,7 @@ class EventSystem : public WorldService {
     World& world_;
     // Made before this service (its constructor asks for it), so it is destroyed after.
     InputSystem& input_;
-    EventToken pointerToken_ = 0;
+    Connection pointer_;
     std::map<int, Finger> fingers_;
     float dragThreshold_ = 10;
     float multiTapTime_ = 0.3f;

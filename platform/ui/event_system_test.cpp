@@ -225,7 +225,7 @@ TEST_F(PointerTest, PauseCancelsAPressWithoutClicking) {
 
 TEST_F(PointerTest, AHandlerDestroyingItsObjectMidEventIsSafe) {
     auto* b = front->gameObject()->AddComponent<Button>();
-    b->onClick.Add([this] { Destroy(front->gameObject()); });
+    b->OnClick().Connect([this] { Destroy(front->gameObject()); }).BindTo(*b);
     Tap(kOverlap);
     Step();
     EXPECT_EQ(TopName(kOverlap), "back");
@@ -242,28 +242,29 @@ class ButtonTest : public testing::UiTest {
         auto colors = button->colors();
         colors.fadeDuration = 0;
         button->SetColors(colors);
-        token = button->onClick.Add([this] { ++clicks; });
+        token = button->OnClick().Connect([this] { ++clicks; });
     }
     static constexpr Vector2 kCentre{540, 960};
     Canvas* canvas = nullptr;
     Graphic* image = nullptr;
     Button* button = nullptr;
-    EventToken token = 0;
+    Connection token;
     int clicks = 0;
 };
 
 TEST_F(ButtonTest, ClickListenersCanBeAddedAndRemoved) {
     int second = 0;
-    EventToken t2 = button->onClick.Add([&] { ++second; });
+    Connection t2 = button->OnClick().Connect([&] { ++second; });
     Tap(kCentre);
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(second, 1);
-    button->onClick.Remove(token);
+    token.Disconnect();
     Tap(kCentre);
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(second, 2);
-    button->onClick.Remove(t2);
-    EXPECT_FALSE(button->onClick.HasSubscribers());
+    t2.Disconnect();
+    Tap(kCentre);
+    EXPECT_EQ(second, 2);
 }
 
 TEST_F(ButtonTest, PressedAndDisabledTints) {
@@ -317,7 +318,7 @@ TEST_F(ButtonTest, ToggleFlipsAndShowsItsMark) {
     mark->SetRaycastTarget(false);
     toggle->SetGraphic(mark);
     std::vector<bool> seen;
-    toggle->onValueChanged.Add([&](bool on) { seen.push_back(on); });
+    Connection c = toggle->OnValueChanged().Connect([&](bool on) { seen.push_back(on); });
     EXPECT_EQ(mark->tint().a, 0);
     Tap({540, 1360});
     EXPECT_TRUE(toggle->isOn());

@@ -113,9 +113,9 @@ void HorizontalPager::GoToPage(int page, bool animate) {
         SetContentX(PositionOf(page));
         if (page != reportedPage_) {
             reportedPage_ = page;
-            onPageChanged.Invoke(page);
+            onPageChanged_.Emit(page);
         }
-        onPageSnapped.Invoke(page);
+        onPageSnapped_.Emit(page);
         return;
     }
     StartSnap(page);
@@ -168,12 +168,12 @@ void HorizontalPager::LateUpdate() {
     int page = currentPage();
     if (page != reportedPage_) {
         reportedPage_ = page;
-        onPageChanged.Invoke(page);
+        onPageChanged_.Emit(page);
     }
     if (snapping_ && snapElapsed_ >= snapDuration_) {
         snapping_ = false;
         SetContentX(snapTo_);
-        onPageSnapped.Invoke(snapPage_);
+        onPageSnapped_.Emit(snapPage_);
     }
 }
 

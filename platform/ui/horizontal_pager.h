@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/core/component.h"
-#include "platform/core/event.h"
+#include "platform/core/signal.h"
 #include "platform/tween/ease.h"
 #include "platform/ui/pointer_handlers.h"
 
@@ -40,9 +40,9 @@ class HorizontalPager : public Component, public IBeginDragHandler, public IEndD
     void SetFastSwipeDistance(float d) { fastSwipeDistance_ = d; }
 
     // The current page changed (also while dragging).
-    Event<int> onPageChanged;
+    Sink<int> OnPageChanged() { return onPageChanged_.GetSink(); }
     // The pager came to rest on a page.
-    Event<int> onPageSnapped;
+    Sink<int> OnPageSnapped() { return onPageSnapped_.GetSink(); }
 
     void OnBeginDrag(PointerEventData& e) override;
     void OnEndDrag(PointerEventData& e) override;
@@ -54,6 +54,8 @@ class HorizontalPager : public Component, public IBeginDragHandler, public IEndD
     int ExecutionOrder() const override { return 10; }  // after the scroll view moved
 
   private:
+    Signal<int> onPageChanged_;
+    Signal<int> onPageSnapped_;
     std::vector<RectTransform*> Pages() const;
     void Distribute();
     float PageWidth() const;

@@ -19,17 +19,22 @@ class InputTest : public testing::UiTest {
     void SetUp() override {
         auto* canvas = MakeCanvas();
         auto* image = MakeGraphic("button", canvas->transform(), {0, 0}, {300, 120});
-        image->gameObject()->AddComponent<Button>()->onClick.Add([this] { Note("click"); });
+        image->gameObject()
+            ->AddComponent<Button>()
+            ->OnClick()
+            .Connect([this] { Note("click"); })
+            .BindTo(*image);
         auto& in = input();
-        in.FingerDown.Add([this](const Finger& f) {
+        heard.push_back(in.OnFingerDown().Connect([this](const Finger& f) {
             Note(fmt::format("down {}{}", f.Id(), f.StartedOverGui() ? " ui" : ""));
-        });
-        in.FingerUp.Add([this](const Finger& f) {
+        }));
+        heard.push_back(in.OnFingerUp().Connect([this](const Finger& f) {
             Note(fmt::format("up {}{}", f.Id(), f.IsCancelled() ? " cancelled" : ""));
-        });
-        in.WorldFingerDown.Add(
-            [this](const Finger& f) { Note(fmt::format("world down {}", f.Id())); });
-        in.WorldFingerUp.Add([this](const Finger& f) { Note(fmt::format("world up {}", f.Id())); });
+        }));
+        heard.push_back(in.OnWorldFingerDown().Connect(
+            [this](const Finger& f) { Note(fmt::format("world down {}", f.Id())); }));
+        heard.push_back(in.OnWorldFingerUp().Connect(
+            [this](const Finger& f) { Note(fmt::format("world up {}", f.Id())); }));
     }
     InputSystem& input() { return InputSystem::Current(); }
     void Note(std::string s) { log.push_back(fmt::format("{}: {}", Time::frameCount(), s)); }
@@ -37,6 +42,7 @@ class InputTest : public testing::UiTest {
     static constexpr Vector2 kButton{540, 960};
     static constexpr Vector2 kBackground{540, 300};
     std::vector<std::string> log;
+    std::vector<Connection> heard;
 };
 
 TEST_F(InputTest, AFingerOverAButtonIsTheUisAndDoesNotReachTheWorld) {
@@ -78,7 +84,7 @@ TEST_F(InputTest, ScriptedTapsArriveOnTheirFramesInFileOrder) {
     ASSERT_TRUE(input().LoadTapScript(dir.File("taps.txt")));
     EXPECT_EQ(input().PendingTapCount(), 3u);
     std::vector<std::string> downs;
-    input().FingerDown.Add([&](const Finger& f) {
+    Connection c = input().OnFingerDown().Connect([&](const Finger& f) {
         downs.push_back(fmt::format("{} {} {}", Time::frameCount(), f.DesignPosition().x,
                                     f.DesignPosition().y));
     });
@@ -135,10 +141,11 @@ TEST_F(InputTest, WindowEventsBecomeFingersInScreenAndDesignSpace) {
 
 TEST_F(InputTest, HandlersCanBeAddedAndRemoved) {
     int heard = 0;
-    EventToken t = input().WorldFingerDown.Add([&](const Finger&) { ++heard; });
+    Connection c = input().OnWorldFingerDown().Connect([&](const Finger&) { ++heard; });
     input().Tap(kBackground);
     Step(2);
-    EXPECT_TRUE(input().WorldFingerDown.Remove(t));
+    EXPECT_TRUE(c.IsConnected());
+    c.Disconnect();
     input().Tap(kBackground);
     Step(2);
     EXPECT_EQ(heard, 1);

@@ -81,7 +81,7 @@ void RecyclingList::Recycle(RecyclingCell* cell) {
     cell->cellIndex_ = -1;
     cell->gameObject()->SetActive(false);
     waiting_.emplace_back(cell);
-    onCellVisibilityChanged.Invoke(cell, false);
+    onCellVisibilityChanged_.Emit(cell, false);
 }
 
 void RecyclingList::ReloadData(float scrollPositionFactor) {
@@ -220,7 +220,7 @@ void RecyclingList::RefreshRange() {
         cell->active_ = true;
         Place(cell, i);
         active_.emplace_back(cell);
-        onCellVisibilityChanged.Invoke(cell, true);
+        onCellVisibilityChanged_.Emit(cell, true);
     }
     refreshing_ = false;
 }

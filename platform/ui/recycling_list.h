@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "platform/core/component.h"
-#include "platform/core/event.h"
 #include "platform/core/object.h"
+#include "platform/core/signal.h"
 #include "platform/core/template.h"
 #include "platform/tween/ease.h"
 #include "platform/ui/rect_offset.h"
@@ -67,7 +67,9 @@ class RecyclingList : public Component {
     std::size_t CreatedCellCount() const;
 
     // A cell was shown (true) or put back for reuse (false).
-    Event<RecyclingCell*, bool> onCellVisibilityChanged;
+    Sink<RecyclingCell*, bool> OnCellVisibilityChanged() {
+        return onCellVisibilityChanged_.GetSink();
+    }
 
     ScrollRect* scrollRect() const { return scroll_; }
 
@@ -77,6 +79,7 @@ class RecyclingList : public Component {
     int ExecutionOrder() const override { return 10; }  // after the scroll view moved
 
   private:
+    Signal<RecyclingCell*, bool> onCellVisibilityChanged_;
     void Recycle(RecyclingCell* cell);
     void RefreshRange();
     void Place(RecyclingCell* cell, int dataIndex);

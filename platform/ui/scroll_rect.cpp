@@ -216,7 +216,7 @@ void ScrollRect::LateUpdate() {
         prevPosition_ = now;
         prevContentBounds_ = contentBounds;
         prevViewBounds_ = viewBounds;
-        onValueChanged.Invoke(normalizedPosition());
+        onValueChanged_.Emit(normalizedPosition());
     }
 }
 

@@ -4,9 +4,9 @@
 #pragma once
 
 #include "platform/core/component.h"
-#include "platform/core/event.h"
 #include "platform/core/math.h"
 #include "platform/core/object.h"
+#include "platform/core/signal.h"
 #include "platform/ui/pointer_handlers.h"
 
 namespace platform {
@@ -55,7 +55,7 @@ class ScrollRect : public Component,
     void SetVerticalNormalizedPosition(float v);
 
     // Raised with the normalised position whenever the content moved in a frame.
-    Event<Vector2> onValueChanged;
+    Sink<Vector2> OnValueChanged() { return onValueChanged_.GetSink(); }
 
     // The content's box and the viewport's rectangle, both in the viewport's space.
     Rect ContentBounds() const;
@@ -71,6 +71,7 @@ class ScrollRect : public Component,
     void LateUpdate() override;
 
   private:
+    Signal<Vector2> onValueChanged_;
     Vector2 CalculateOffset(Vector2 delta) const;
     void SetContentAnchoredPosition(Vector2 p);
     void SetNormalizedAxis(float value, int axis);

@@ -43,7 +43,7 @@ class PagerTest : public ScrollTest {
         for (int i = 0; i < 3; ++i)
             MakeGraphic("page" + std::to_string(i), content->transform(), {}, {10, 10});
         pager = go->AddComponent<HorizontalPager>();
-        pager->onPageSnapped.Add([this](int p) { snapped.push_back(p); });
+        pager->OnPageSnapped().Connect([this](int p) { snapped.push_back(p); }).BindTo(*pager);
         Step();
     }
     HorizontalPager* pager = nullptr;
@@ -92,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(Ui, PagerSnapTest,
 
 TEST_F(PagerTest, GoToPageAnimatesAndRemovePageDropsOne) {
     std::vector<int> changes;
-    pager->onPageChanged.Add([&](int p) { changes.push_back(p); });
+    Connection c = pager->OnPageChanged().Connect([&](int p) { changes.push_back(p); });
     pager->GoToPage(2);
     Step(5);
     EXPECT_TRUE(pager->isSnapping());

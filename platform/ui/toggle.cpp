@@ -23,7 +23,7 @@ void Toggle::SetIsOn(bool on) {
     if (on == isOn_)
         return;
     SetIsOnWithoutNotify(on);
-    onValueChanged.Invoke(isOn_);
+    onValueChanged_.Emit(isOn_);
 }
 
 void Toggle::OnPointerClick(PointerEventData&) {

@@ -2,8 +2,8 @@
 // optional mark graphic shows only while it is on.
 #pragma once
 
-#include "platform/core/event.h"
 #include "platform/core/object.h"
+#include "platform/core/signal.h"
 #include "platform/ui/selectable.h"
 
 namespace platform {
@@ -12,7 +12,8 @@ class Graphic;
 
 class Toggle : public Selectable, public IPointerClickHandler {
   public:
-    Event<bool> onValueChanged;
+    // Raised with the new state when it flips (not by SetIsOnWithoutNotify).
+    Sink<bool> OnValueChanged() { return onValueChanged_.GetSink(); }
 
     bool isOn() const { return isOn_; }
     void SetIsOn(bool on);
@@ -24,6 +25,7 @@ class Toggle : public Selectable, public IPointerClickHandler {
 
   private:
     void ShowMark();
+    Signal<bool> onValueChanged_;
     bool isOn_ = false;
     Ref<Graphic> mark_;
 };

@@ -10,7 +10,7 @@ struct TrackerState {
     platform::Event<> onPause;
     platform::Event<> onQuit;
     bool isQuitting = false;
-    platform::EventToken quittingToken = 0;
+    platform::Connection quitting;
 };
 
 TrackerState& Tracker() {
@@ -43,7 +43,7 @@ bool ApplicationTracker::IsPlaying() {
 
 void ApplicationTracker::Init() {
     UnsubscribeFromQuitting();
-    Tracker().quittingToken = platform::Application::quitting().Add([] { RaiseOnQuit(); });
+    Tracker().quitting = platform::Application::OnQuitting().Connect([] { RaiseOnQuit(); });
 }
 
 void ApplicationTracker::DeInit() {
@@ -73,10 +73,8 @@ void ApplicationTracker::RaiseOnQuit() {
 
 void ApplicationTracker::UnsubscribeFromQuitting() {
     TrackerState* s = WorldStatic<TrackerState>::TryGet();
-    if (!s || s->quittingToken == 0)
-        return;
-    platform::Application::quitting().Remove(s->quittingToken);
-    s->quittingToken = 0;
+    if (s)
+        s->quitting.Disconnect();
 }
 
 }  // namespace game

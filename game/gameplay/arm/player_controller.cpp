@@ -150,18 +150,13 @@ void PlayerController::ToggleTouchInput(bool bind) {
     platform::World* world = platform::World::TryCurrent();
     if (!world)
         return;
-    auto* input = world->FindService<platform::InputSystem>();
     if (bind) {
-        if (fingerDownToken_ == 0) {
-            if (!input)
-                input = &world->Service<platform::InputSystem>();
-            fingerDownToken_ =
-                input->FingerDown.Add([this](const platform::Finger& f) { OnFingerDown(f); });
+        if (!fingerDown_.IsConnected()) {
+            fingerDown_ = world->Service<platform::InputSystem>().OnFingerDown().Connect(
+                [this](const platform::Finger& f) { OnFingerDown(f); });
         }
-    } else if (fingerDownToken_ != 0) {
-        if (input)
-            input->FingerDown.Remove(fingerDownToken_);
-        fingerDownToken_ = 0;
+    } else {
+        fingerDown_.Disconnect();
     }
 }
 

@@ -67,7 +67,7 @@ class PlayerController final : public platform::Component {
     bool IsAlive() const { return isAlive; }
     bool CanMove() const { return canMove; }
     bool IsFeverMode() const { return isFeverMode; }
-    bool IsTouchInputBound() const { return fingerDownToken_ != 0; }
+    bool IsTouchInputBound() const { return fingerDown_.IsConnected(); }
     bool IsParticlesEnabled() const { return isParticlesEnabled; }
     float Angle() const;
     // Places the arm at the angle at once (the level-up sweep and tools).
@@ -121,7 +121,7 @@ class PlayerController final : public platform::Component {
     bool isFeverMode = false;
     float startSpeed_ = 0;
     bool feverBonusApplied_ = false;
-    std::uint64_t fingerDownToken_ = 0;
+    platform::Connection fingerDown_;
     platform::Connection shieldGranted_;
 };
 

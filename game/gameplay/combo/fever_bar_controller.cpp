@@ -31,20 +31,18 @@ void FeverBarController::Init(std::shared_ptr<GameModeHandler> handler,
     signalBus = std::move(bus);
     canFill = true;
     if (signalBus && signalBus->IsDeclared<FeverModeStarted>()) {
-        startSubscription_ =
-            signalBus->Subscribe<FeverModeStarted>(this, [this] { OnFeverStarted(); });
-        endSubscription_ = signalBus->Subscribe<FeverModeEnded>(this, [this] { OnFeverEnded(); });
+        startSubscription_ = signalBus->Subscribe<FeverModeStarted>([this] { OnFeverStarted(); });
+        endSubscription_ = signalBus->Subscribe<FeverModeEnded>([this] { OnFeverEnded(); });
     }
 }
 
 void FeverBarController::Unsubscribe() {
     if (!signalBus)
         return;
-    if (startSubscription_)
-        signalBus->Unsubscribe<FeverModeStarted>(startSubscription_);
-    if (endSubscription_)
-        signalBus->Unsubscribe<FeverModeEnded>(endSubscription_);
-    startSubscription_ = endSubscription_ = 0;
+    if (startSubscription_.IsConnected())
+        startSubscription_.Disconnect();
+    if (endSubscription_.IsConnected())
+        endSubscription_.Disconnect();
 }
 
 void FeverBarController::OnDestroy() {

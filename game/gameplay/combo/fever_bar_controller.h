@@ -61,7 +61,7 @@ class FeverBarController final : public platform::Component {
     std::shared_ptr<platform::SignalBus> signalBus;
     bool _isInFeverMode = false;
     int _currentID = 0;
-    platform::SignalSubscription startSubscription_ = 0, endSubscription_ = 0;
+    platform::Connection startSubscription_, endSubscription_;
 };
 
 }  // namespace game

@@ -17,8 +17,8 @@ GameModeHandler::GameModeHandler(std::shared_ptr<platform::SignalBus> bus,
 GameModeHandler::~GameModeHandler() {
     life_.reset();
     platform::Tweens::Kill(platform::TweenId(this));
-    if (signalBus && scoreSubscription_)
-        signalBus->Unsubscribe<ScoreChangedSignal>(scoreSubscription_);
+    if (signalBus && scoreSubscription_.IsConnected())
+        scoreSubscription_.Disconnect();
 }
 
 ComboSettings GameModeHandler::ReadSettings() const {
@@ -26,7 +26,7 @@ ComboSettings GameModeHandler::ReadSettings() const {
 }
 
 void GameModeHandler::Initialize() {
-    if (signalBus && !scoreSubscription_)
+    if (signalBus && !scoreSubscription_.IsConnected())
         scoreSubscription_ = signalBus->Subscribe<ScoreChangedSignal>(
             [this](const ScoreChangedSignal& s) { OnScoreChanged(s); });
     platform::Ref<DataService> data = Kesto::GetService<DataService>();

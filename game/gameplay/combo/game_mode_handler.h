@@ -55,7 +55,7 @@ class GameModeHandler final : public platform::IInitializable, public platform::
     ::game::GameMode gameMode = ::game::GameMode::Normal;
     bool isEasyRush = false;
 
-    platform::SignalSubscription scoreSubscription_ = 0;
+    platform::Connection scoreSubscription_;
     // Bumped by every quit: a fill that began before it does not test for fever.
     std::uint64_t quitCount_ = 0;
     // Read by the callbacks of fills and waits, which may outlive the handler.

@@ -20,8 +20,8 @@ class GameModeHandlerTest : public RunFixture {
     void BuildRun(bool endless) {
         UseLevel({BatchData{{Standard(0)}}});
         Build(endless);
-        bus->Subscribe<FeverModeStarted>([this] { ++started; });
-        bus->Subscribe<FeverModeEnded>([this] { ++ended; });
+        watches.push_back(bus->Subscribe<FeverModeStarted>([this] { ++started; }));
+        watches.push_back(bus->Subscribe<FeverModeEnded>([this] { ++ended; }));
     }
     void Hit() {
         ++score;
@@ -29,6 +29,7 @@ class GameModeHandlerTest : public RunFixture {
     }
     int score = 0;
     int started = 0, ended = 0;
+    std::vector<platform::Connection> watches;
 };
 
 class FeverByModeTest : public GameModeHandlerTest, public ::testing::WithParamInterface<bool> {};

@@ -22,12 +22,12 @@ void ProgressBarController::Init(std::shared_ptr<platform::SignalBus> bus) {
         return;
     }
     gameObject()->SetActive(true);
-    if (signalBus && scoreSubscription_)
-        signalBus->Unsubscribe<ScoreChangedSignal>(scoreSubscription_);
+    if (signalBus && scoreSubscription_.IsConnected())
+        scoreSubscription_.Disconnect();
     signalBus = std::move(bus);
     if (signalBus && signalBus->IsDeclared<ScoreChangedSignal>())
         scoreSubscription_ = signalBus->Subscribe<ScoreChangedSignal>(
-            this, [this](const ScoreChangedSignal& s) { OnScoreChange(s); });
+            [this](const ScoreChangedSignal& s) { OnScoreChange(s); });
     if (fillBar)
         fillBar->SetFillAmount(0);
     if (fillAmountIndicator)
@@ -62,8 +62,8 @@ void ProgressBarController::HideBar() {
 }
 
 void ProgressBarController::OnDestroy() {
-    if (signalBus && scoreSubscription_)
-        signalBus->Unsubscribe<ScoreChangedSignal>(scoreSubscription_);
+    if (signalBus && scoreSubscription_.IsConnected())
+        scoreSubscription_.Disconnect();
 }
 
 void ProgressBarController::OnScoreChange(const ScoreChangedSignal& signal) {

@@ -44,7 +44,7 @@ class ProgressBarController final : public platform::Component {
     platform::Ref<EndlessLevelHandler> endlessLevelHandler;
     std::shared_ptr<platform::SignalBus> signalBus;
     platform::Sequence _sequence;
-    platform::SignalSubscription scoreSubscription_ = 0;
+    platform::Connection scoreSubscription_;
 };
 
 }  // namespace game

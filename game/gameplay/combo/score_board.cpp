@@ -28,16 +28,15 @@ void ScoreBoard::SetSignalBus(std::shared_ptr<platform::SignalBus> bus) {
 }
 
 void ScoreBoard::Subscribe() {
-    if (!signalBus || subscription_ || !signalBus->IsDeclared<ScoreChangedSignal>())
+    if (!signalBus || subscription_.IsConnected() || !signalBus->IsDeclared<ScoreChangedSignal>())
         return;
     subscription_ = signalBus->Subscribe<ScoreChangedSignal>(
-        this, [this](const ScoreChangedSignal& s) { OnScoreChanged(s); });
+        [this](const ScoreChangedSignal& s) { OnScoreChanged(s); });
 }
 
 void ScoreBoard::Unsubscribe() {
-    if (signalBus && subscription_)
-        signalBus->Unsubscribe<ScoreChangedSignal>(subscription_);
-    subscription_ = 0;
+    if (signalBus && subscription_.IsConnected())
+        subscription_.Disconnect();
 }
 
 void ScoreBoard::OnEnable() {

@@ -40,7 +40,7 @@ class ScoreBoard final : public platform::Component, public platform::IInjectabl
 
     std::shared_ptr<platform::SignalBus> signalBus;
     bool bestAppeared = false;
-    platform::SignalSubscription subscription_ = 0;
+    platform::Connection subscription_;
 };
 
 }  // namespace game

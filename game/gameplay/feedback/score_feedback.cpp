@@ -23,16 +23,15 @@ void ScoreFeedback::SetSignalBus(std::shared_ptr<platform::SignalBus> bus) {
 }
 
 void ScoreFeedback::Subscribe() {
-    if (!signalBus || subscription || !signalBus->IsDeclared<ScoreChangedSignal>())
+    if (!signalBus || subscription.IsConnected() || !signalBus->IsDeclared<ScoreChangedSignal>())
         return;
     subscription = signalBus->Subscribe<ScoreChangedSignal>(
-        this, [this](const ScoreChangedSignal& s) { OnScoreChanged(s); });
+        [this](const ScoreChangedSignal& s) { OnScoreChanged(s); });
 }
 
 void ScoreFeedback::Unsubscribe() {
-    if (signalBus && subscription)
-        signalBus->Unsubscribe<ScoreChangedSignal>(subscription);
-    subscription = 0;
+    if (signalBus && subscription.IsConnected())
+        subscription.Disconnect();
 }
 
 void ScoreFeedback::OnEnable() {

@@ -46,7 +46,7 @@ class ScoreFeedback final : public platform::Component, public platform::IInject
 
     std::shared_ptr<platform::SignalBus> signalBus;
     std::shared_ptr<GameModeHandler> gameModeHandler;
-    platform::SignalSubscription subscription = 0;
+    platform::Connection subscription;
 };
 
 }  // namespace game

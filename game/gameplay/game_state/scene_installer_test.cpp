@@ -36,7 +36,7 @@ TEST_F(SceneInstallerTest, TheGameRecordsReachTheServicesAndTheModeSignalIsDecla
 
     auto bus = context->GetContainer()->Resolve<platform::SignalBus>();
     bool received = false;
-    bus->Subscribe<EndlessToggleSignal>(
+    platform::Connection c = bus->Subscribe<EndlessToggleSignal>(
         [&](const EndlessToggleSignal& s) { received = s.IsEndless; });
     bus->Fire(EndlessToggleSignal{true});
     EXPECT_TRUE(received);

@@ -24,12 +24,12 @@ class ModeSwitchTest : public platform::testing::WorldTest {
         bus = std::make_shared<platform::SignalBus>();
         bus->DeclareSignal<ThemeSetRequested>();
         bus->DeclareSignal<EndlessToggleSignal>();
-        bus->Subscribe<ThemeSetRequested>([this](const ThemeSetRequested& s) {
+        watches.push_back(bus->Subscribe<ThemeSetRequested>([this](const ThemeSetRequested& s) {
             heard.push_back(std::string("ThemeSetRequested ") + (s.isEndless ? "1" : "0"));
-        });
-        bus->Subscribe<EndlessToggleSignal>([this](const EndlessToggleSignal& s) {
+        }));
+        watches.push_back(bus->Subscribe<EndlessToggleSignal>([this](const EndlessToggleSignal& s) {
             heard.push_back(std::string("EndlessToggleSignal ") + (s.IsEndless ? "1" : "0"));
-        });
+        }));
         world().BeginConstruction();
         auto* services = platform::GameObject::Create("Services");
         services->AddComponent<DataService>();
@@ -50,6 +50,7 @@ class ModeSwitchTest : public platform::testing::WorldTest {
     std::shared_ptr<EndlessLevelConfigs> configs = std::make_shared<EndlessLevelConfigs>();
     std::shared_ptr<platform::SignalBus> bus;
     std::vector<std::string> heard;
+    std::vector<platform::Connection> watches;
 };
 
 TEST_F(ModeSwitchTest, TheChosenModeSurvivesARestartWhenEndlessIsAlwaysOpen) {

@@ -143,14 +143,9 @@ int EndlessLevelHandler::CurrentLevelNumber() const {
 }
 
 void EndlessLevelHandler::OnDestroy() {
-    if (signalBus) {
-        if (themeSubscription_)
-            signalBus->Unsubscribe<ThemeSetRequested>(themeSubscription_);
-        if (feverStartSubscription_)
-            signalBus->Unsubscribe<FeverModeStarted>(feverStartSubscription_);
-        if (feverEndSubscription_)
-            signalBus->Unsubscribe<FeverModeEnded>(feverEndSubscription_);
-    }
+    themeSubscription_.Disconnect();
+    feverStartSubscription_.Disconnect();
+    feverEndSubscription_.Disconnect();
     platform::Tweens::Kill(kPlayIconTween);
 }
 
@@ -165,9 +160,10 @@ void EndlessLevelHandler::Init() {
             .SetId(kPlayIconTween);
     }
     stopwatch = platform::Stopwatch();
-    if (signalBus && !themeSubscription_ && signalBus->IsDeclared<ThemeSetRequested>())
+    if (signalBus && !themeSubscription_.IsConnected() &&
+        signalBus->IsDeclared<ThemeSetRequested>())
         themeSubscription_ = signalBus->Subscribe<ThemeSetRequested>(
-            this, [this](const ThemeSetRequested& s) { OnEndlessToggle(s); });
+            [this](const ThemeSetRequested& s) { OnEndlessToggle(s); });
     platform::Ref<DataService> data = Kesto::GetService<DataService>();
     levelDataList = data ? data->LevelListSettings() : std::vector<LevelSettings>{};
     secondChanceThreshold =
@@ -237,13 +233,13 @@ platform::Task<void> EndlessLevelHandler::StartLevelAsync(platform::Ref<EndlessL
                  self->playIcon->GetComponentsInChildren<platform::WorldText>(true))
                 platform::TweenAlpha(glyph, 0, 0.4f).SetEase(platform::Ease::Linear);
         }
-        if (self->signalBus && !self->feverStartSubscription_ &&
+        if (self->signalBus && !self->feverStartSubscription_.IsConnected() &&
             self->signalBus->IsDeclared<FeverModeStarted>()) {
             EndlessLevelHandler* raw = self.Get();
-            self->feverStartSubscription_ = self->signalBus->Subscribe<FeverModeStarted>(
-                raw, [raw] { raw->OnFeverModeStarted(); });
+            self->feverStartSubscription_ =
+                self->signalBus->Subscribe<FeverModeStarted>([raw] { raw->OnFeverModeStarted(); });
             self->feverEndSubscription_ =
-                self->signalBus->Subscribe<FeverModeEnded>(raw, [raw] { raw->OnFeverModeEnded(); });
+                self->signalBus->Subscribe<FeverModeEnded>([raw] { raw->OnFeverModeEnded(); });
         }
         if (self->cameraHandler)
             self->cameraHandler->ChangeToGamePlayCamera();
@@ -526,13 +522,8 @@ void EndlessLevelHandler::LevelCompleted(bool isFail) {
         data->SetTotalScore(total);
         data->SetEndlessDataTotalScoreCount(total);
     }
-    if (signalBus) {
-        if (feverStartSubscription_)
-            signalBus->Unsubscribe<FeverModeStarted>(feverStartSubscription_);
-        if (feverEndSubscription_)
-            signalBus->Unsubscribe<FeverModeEnded>(feverEndSubscription_);
-    }
-    feverStartSubscription_ = feverEndSubscription_ = 0;
+    feverStartSubscription_.Disconnect();
+    feverEndSubscription_.Disconnect();
     if (data && !isEndless && !levelDataList.empty()) {
         int count = static_cast<int>(levelDataList.size());
         int index = ((CurrentLevelNumber() % count) + count) % count;

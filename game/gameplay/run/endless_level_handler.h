@@ -137,9 +137,9 @@ class EndlessLevelHandler final : public LevelHandlerBase<EndlessLevel>,
     bool hasFiredTargetHit = false;
     bool isStart = false;
 
-    platform::SignalSubscription themeSubscription_ = 0;
-    platform::SignalSubscription feverStartSubscription_ = 0;
-    platform::SignalSubscription feverEndSubscription_ = 0;
+    platform::Connection themeSubscription_;
+    platform::Connection feverStartSubscription_;
+    platform::Connection feverEndSubscription_;
 };
 
 }  // namespace game

@@ -27,14 +27,15 @@ class EndlessLevelHandlerTest : public RunFixture {
         Build(endless);
         Play();
         scores.clear();
-        bus->Subscribe<ScoreChangedSignal>(
-            [this](const ScoreChangedSignal& s) { scores.push_back(s); });
+        watches.push_back(bus->Subscribe<ScoreChangedSignal>(
+            [this](const ScoreChangedSignal& s) { scores.push_back(s); }));
     }
     // Moves the stopwatch's clock on by exactly the milliseconds.
     void Wait(std::int64_t milliseconds) {
         tw.clock().SetNanoseconds(tw.clock().NowNanoseconds() + milliseconds * 1'000'000);
     }
     std::vector<ScoreChangedSignal> scores;
+    std::vector<platform::Connection> watches;
 };
 
 struct PointsCase {

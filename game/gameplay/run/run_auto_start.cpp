@@ -9,17 +9,12 @@
 namespace game {
 
 void RunAutoStart::Start() {
-    token_ = platform::InputSystem::Current().FingerDown.Add(
+    fingerDown_ = platform::InputSystem::Current().OnFingerDown().Connect(
         [this](const platform::Finger& f) { OnFingerDown(f); });
 }
 
 void RunAutoStart::OnDestroy() {
-    platform::World* world = platform::World::TryCurrent();
-    if (!world || token_ == 0)
-        return;
-    if (auto* input = world->FindService<platform::InputSystem>())
-        input->FingerDown.Remove(token_);
-    token_ = 0;
+    fingerDown_.Disconnect();
 }
 
 void RunAutoStart::OnFingerDown(const platform::Finger& finger) {

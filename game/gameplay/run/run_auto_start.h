@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "platform/core/component.h"
+#include "platform/core/connection.h"
 
 namespace platform {
 class Finger;
@@ -22,7 +23,7 @@ class RunAutoStart final : public platform::Component {
 
   private:
     void OnFingerDown(const platform::Finger& finger);
-    std::uint64_t token_ = 0;
+    platform::Connection fingerDown_;
     bool started_ = false;
 };
 

@@ -28,7 +28,7 @@ class WholeRunTest : public RunFixture {
             ++completions;
             failed = isFail;
         });
-        bus->Subscribe<LevelUpEndedSignal>([this] { ++levelUps; });
+        watches.push_back(bus->Subscribe<LevelUpEndedSignal>([this] { ++levelUps; }));
         RunWallet::Current().SetBalance(IRunWallet::kGems, 0);
         Play();
     }
@@ -45,6 +45,7 @@ class WholeRunTest : public RunFixture {
 
     int completions = 0, levelUps = 0;
     bool failed = false;
+    std::vector<platform::Connection> watches;
 };
 
 TEST_F(WholeRunTest, TappingOnlyOnTargetsReachesTheFinishSweepsTheGemsAndWins) {

@@ -23,7 +23,7 @@ void LevelIndicatorHandler::Start() {
     if (bus) {
         platform::Ref<LevelIndicatorHandler> self(this);
         subscription =
-            bus->Subscribe<EndlessToggleSignal>(this, [self](const EndlessToggleSignal& signal) {
+            bus->Subscribe<EndlessToggleSignal>([self](const EndlessToggleSignal& signal) {
                 if (LevelIndicatorHandler* handler = self.Get())
                     handler->Show(signal.IsEndless);
             });

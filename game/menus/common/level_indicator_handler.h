@@ -26,7 +26,7 @@ class LevelIndicatorHandler final : public platform::Component, public platform:
   private:
     std::string bestText;
     std::shared_ptr<platform::SignalBus> bus;
-    platform::SignalSubscription subscription;
+    platform::Connection subscription;
 };
 
 }  // namespace game

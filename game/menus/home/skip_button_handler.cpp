@@ -27,7 +27,7 @@ void SkipButtonHandler::Start() {
     platform::Ref<SkipButtonHandler> self(this);
     if (signalBus && signalBus->IsDeclared<EndlessToggleSignal>())
         subscription =
-            signalBus->Subscribe<EndlessToggleSignal>(this, [self](const EndlessToggleSignal& s) {
+            signalBus->Subscribe<EndlessToggleSignal>([self](const EndlessToggleSignal& s) {
                 if (SkipButtonHandler* handler = self.Get())
                     handler->OnEndlessToggle(s);
             });
@@ -106,8 +106,8 @@ void SkipButtonHandler::SkipLevel() {
 }
 
 void SkipButtonHandler::OnDestroy() {
-    if (signalBus && subscription)
-        signalBus->Unsubscribe<EndlessToggleSignal>(subscription);
+    if (signalBus && subscription.IsConnected())
+        subscription.Disconnect();
     if (seq.IsActive())
         seq.Kill(true);
 }

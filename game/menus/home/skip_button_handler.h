@@ -42,7 +42,7 @@ class SkipButtonHandler final : public platform::Component, public platform::IIn
 
   private:
     platform::Sequence seq;
-    platform::SignalSubscription subscription;
+    platform::Connection subscription;
     bool skipPending = false;
     bool hasSkipped = false;
 };

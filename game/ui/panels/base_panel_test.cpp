@@ -163,7 +163,7 @@ TEST_F(PanelTest, HooksCallbacksAndStatesComeInTheirFixedOrder) {
     panel->SetOnPostAppear(note("OnPostAppear"));
     panel->SetOnPreDisappear(note("OnPreDisappear"));
     panel->SetOnPostDisappear(note("OnPostDisappear"));
-    platform::Subscription s = panel->OnUIStateChanged().SubscribeToChanges(
+    platform::Connection s = panel->OnUIStateChanged().SubscribeToChanges(
         [&trace](const UIState& st) { trace.push_back(std::string(ToString(st))); });
 
     panel->Appear();
