@@ -50,8 +50,8 @@ ThemeHandler::ThemeHandler(std::vector<std::shared_ptr<IColorChanger>> changers,
 
 ThemeHandler::~ThemeHandler() {
     ToggleSignals(false);
-    if (signalBus && themeSet_)
-        signalBus->Unsubscribe<ThemeSetRequested>(themeSet_);
+    if (signalBus && themeSet_.IsConnected())
+        themeSet_.Disconnect();
 }
 
 int ThemeHandler::CurrentLevelNumber() const {
@@ -72,7 +72,7 @@ void ThemeHandler::Initialize() {
     levelIndex = count > 0 ? ((CurrentLevelNumber() % count) + count) % count : 0;
     themeIndex = levelIndex;
     SetTheme(GetThemeByIndex(themeIndex), 0, false);
-    if (signalBus && !themeSet_ && signalBus->IsDeclared<ThemeSetRequested>())
+    if (signalBus && !themeSet_.IsConnected() && signalBus->IsDeclared<ThemeSetRequested>())
         themeSet_ = signalBus->Subscribe<ThemeSetRequested>(
             [this](const ThemeSetRequested& s) { OnThemeRequest(s); });
 }
@@ -91,27 +91,22 @@ void ThemeHandler::ToggleSignals(bool bind) {
     if (!signalBus)
         return;
     if (bind) {
-        if (!feverStarted_ && signalBus->IsDeclared<FeverModeStarted>())
+        if (!feverStarted_.IsConnected() && signalBus->IsDeclared<FeverModeStarted>())
             feverStarted_ =
                 signalBus->Subscribe<FeverModeStarted>([this] { OnFeverModeStarted(); });
-        if (!feverEnded_ && signalBus->IsDeclared<FeverModeEnded>())
+        if (!feverEnded_.IsConnected() && signalBus->IsDeclared<FeverModeEnded>())
             feverEnded_ = signalBus->Subscribe<FeverModeEnded>([this] { OnFeverModeEnded(); });
-        if (!levelUpEnded_ && signalBus->IsDeclared<LevelUpEndedSignal>())
+        if (!levelUpEnded_.IsConnected() && signalBus->IsDeclared<LevelUpEndedSignal>())
             levelUpEnded_ = signalBus->Subscribe<LevelUpEndedSignal>([this] { OnLevelUpEnded(); });
-        if (!themeChange_ && signalBus->IsDeclared<ThemeChangeRequested>())
+        if (!themeChange_.IsConnected() && signalBus->IsDeclared<ThemeChangeRequested>())
             themeChange_ =
                 signalBus->Subscribe<ThemeChangeRequested>([this] { OnThemeChangeRequested(); });
         return;
     }
-    if (feverStarted_)
-        signalBus->Unsubscribe<FeverModeStarted>(feverStarted_);
-    if (feverEnded_)
-        signalBus->Unsubscribe<FeverModeEnded>(feverEnded_);
-    if (levelUpEnded_)
-        signalBus->Unsubscribe<LevelUpEndedSignal>(levelUpEnded_);
-    if (themeChange_)
-        signalBus->Unsubscribe<ThemeChangeRequested>(themeChange_);
-    feverStarted_ = feverEnded_ = levelUpEnded_ = themeChange_ = 0;
+    feverStarted_.Disconnect();
+    feverEnded_.Disconnect();
+    levelUpEnded_.Disconnect();
+    themeChange_.Disconnect();
 }
 
 const Theme& ThemeHandler::GetThemeByIndex(int index) const {

@@ -81,11 +81,11 @@ class ThemeHandler final : public platform::IInitializable, public platform::IDi
     int maxThemeIndex = -1;
     Theme activeTheme;
 
-    platform::SignalSubscription feverStarted_ = 0;
-    platform::SignalSubscription feverEnded_ = 0;
-    platform::SignalSubscription levelUpEnded_ = 0;
-    platform::SignalSubscription themeChange_ = 0;
-    platform::SignalSubscription themeSet_ = 0;
+    platform::Connection feverStarted_;
+    platform::Connection feverEnded_;
+    platform::Connection levelUpEnded_;
+    platform::Connection themeChange_;
+    platform::Connection themeSet_;
 };
 
 }  // namespace game

@@ -148,8 +148,6 @@ std::vector<std::shared_ptr<AchievementBase>> AchievementService::CombineAchieve
 }
 
 void AchievementService::EndSubscriptions() {
-    for (platform::Subscription& s : counterSubscriptions)
-        s.Dispose();
     counterSubscriptions.clear();
     if (listening && _dataService)
         _dataService->OnDataUpdated.Remove(dataToken);

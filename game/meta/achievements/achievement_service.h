@@ -12,9 +12,9 @@
 #include "game/foundation/services/base_service.h"
 #include "game/meta/achievements/achievement.h"
 #include "game/meta/achievements/achievement_set.h"
+#include "platform/core/connection.h"
 #include "platform/core/event.h"
 #include "platform/reactive/reactive_property.h"
-#include "platform/reactive/subscription.h"
 
 namespace game {
 
@@ -70,7 +70,7 @@ class AchievementService final : public BaseService<AchievementService>,
     platform::ReactiveProperty<bool> hasPendingClaim{false};
     std::array<platform::ReactiveProperty<int>, kAchievementKindCount> counters;
     std::array<std::vector<std::shared_ptr<AchievementBase>>, kAchievementKindCount> byKind;
-    std::vector<platform::Subscription> counterSubscriptions;
+    std::vector<platform::Connection> counterSubscriptions;
     platform::EventToken dataToken{};
     bool listening = false;
 };
