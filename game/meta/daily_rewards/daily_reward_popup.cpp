@@ -61,7 +61,7 @@ void DailyRewardPopup::PreAppear() {
         dailyRewardService->UpdateTimer();
     SetDailyRewardCards();
     SetClaimButtons(false);
-    pendSubscription.Dispose();
+    pendSubscription.Disconnect();
     if (dailyRewardService) {
         platform::Ref<DailyRewardPopup> self(this);
         pendSubscription = dailyRewardService->PendClaim().Subscribe([self](const bool& pending) {
@@ -180,7 +180,7 @@ void DailyRewardPopup::ClaimWithRewarded() {
 void DailyRewardPopup::OnDestroy() {
     RemoveButtonHandlers();
     buttonsOn = false;
-    pendSubscription.Dispose();
+    pendSubscription.Disconnect();
     if (BaseButton* close = closeButton.Get())
         close->OnPointerClickEvent().Remove(closeToken);
     BasePopup::OnDestroy();

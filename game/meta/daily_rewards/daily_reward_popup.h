@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "game/ui/popups/base_popup.h"
+#include "platform/core/connection.h"
 #include "platform/core/event.h"
-#include "platform/reactive/subscription.h"
 #include "platform/ui/text.h"
 
 namespace game {
@@ -56,7 +56,7 @@ class DailyRewardPopup final : public BasePopup {
 
     platform::Ref<DailyRewardService> dailyRewardService;
     platform::Ref<DailyRewardCard> currentDayCard;
-    platform::Subscription pendSubscription;
+    platform::Connection pendSubscription;
     bool isClicked = false;
     bool buttonsOn = false;
     platform::EventToken claimToken = 0, rewardedToken = 0, closeToken = 0;
