@@ -10,6 +10,7 @@
 #include "game/menus/settings/settings_popup_view.h"
 #include "game/menus/won/game_won_menu_view.h"
 #include "game/meta/daily_rewards/daily_reward_popup_view.h"
+#include "game/meta/fortune_wheel/spin_wheel_popup_view.h"
 #include "game/ui/popups/popup_service.h"
 #include "game/ui/popups/simple_popups_view.h"
 #include "game/ui/tutorial/tutorial_service.h"
@@ -42,6 +43,7 @@ void GameMenusView::BuildMainSceneServices(const ServiceDependencies& dependenci
     popupService->popupPrefabs.push_back(SettingsPopupView::Template());
     popupService->popupPrefabs.push_back(SecondChancePopupView::Template());
     popupService->popupPrefabs.push_back(DailyRewardPopupView::Template());
+    popupService->popupPrefabs.push_back(SpinWheelPopupView::Template());
 
     platform::GameObject* hints =
         scene_view::ScreenCanvas(kTutorialCanvasName, kTutorialSortingOrder);

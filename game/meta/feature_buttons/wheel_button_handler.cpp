@@ -3,6 +3,8 @@
 #include "game/foundation/services/kesto.h"
 #include "game/meta/economy/currency_service.h"
 #include "game/meta/economy/kesto_currency.h"
+#include "game/meta/fortune_wheel/spin_wheel_popup.h"
+#include "game/ui/popups/popup_service.h"
 #include "platform/core/log.h"
 #include "platform/reactive/value_observers.h"
 
@@ -32,7 +34,9 @@ bool WheelButtonHandler::HasTicket() {
 }
 
 void WheelButtonHandler::OnWheelButtonClick() {
-    platform::Log::Error("WheelButtonHandler: the fortune wheel's popup is not in this build");
+    platform::Ref<PopupService> popups = Kesto::GetService<PopupService>();
+    if (!popups || !popups->Show<SpinWheelPopup>())
+        platform::Log::Error("WheelButtonHandler: no fortune-wheel popup to show");
 }
 
 }  // namespace game

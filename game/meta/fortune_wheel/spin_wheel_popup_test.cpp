@@ -14,11 +14,15 @@
 #include "game/meta/economy/currency_section.h"
 #include "game/meta/economy/currency_service.h"
 #include "game/meta/economy/game_configs.h"
+#include "game/meta/feature_buttons/feature_buttons_view.h"
+#include "game/meta/feature_buttons/wheel_button_handler.h"
 #include "game/meta/fortune_wheel/spin_wheel_popup_view.h"
 #include "game/meta/rewarded/rewarded_service.h"
 #include "game/meta/timers/timer_service.h"
 #include "game/meta/wheels/wheels_test_fixture.h"
 #include "game/testing/fake_framework_gateway.h"
+#include "game/ui/panels/panel_service.h"
+#include "game/ui/popups/popup_service.h"
 #include "platform/core/objects.h"
 #include "platform/ui/ui_test_fixture.h"
 
@@ -330,6 +334,26 @@ TEST_F(SpinWheelPopupTest, AWheelWithoutSlicesShowsTheFeatureUnavailable) {
     popup->OnCloseButtonPressed();
     tw.StepSeconds(0.5);
     EXPECT_FALSE(platform::FindObjectOfType<SpinWheelPopup>());
+}
+
+TEST_F(SpinWheelPopupTest, TheWheelButtonOpensThePopupFromItsTemplate) {
+    auto configs = std::make_shared<GameConfigs>();
+    configs->data.SetFortuneWheelSettings({slices});
+    world().BeginConstruction();
+    canvas->gameObject()->AddComponent<PanelService>();
+    auto* popups = canvas->gameObject()->AddComponent<PopupService>();
+    popups->InjectDependencies({{configs}, gateway});
+    popups->popupPrefabs = {SpinWheelPopupView::Template()};
+    auto* button = FeatureButtonsView::Build<WheelButtonHandler>(
+        canvas->transform(), {0, -600}, {"Wheel", "wheel", "SPIN", {70, 146, 255}, {40, 92, 180}});
+    world().EndConstruction();
+    Step();
+    button->OnWheelButtonClick();
+    tw.StepSeconds(0.5);
+    ASSERT_TRUE(popups->IsVisible<SpinWheelPopup>());
+    SpinWheelPopup* shown = popups->Get<SpinWheelPopup>().Get();
+    EXPECT_EQ(shown->CurrentState(), State::Free);
+    EXPECT_EQ(shown->m_pickerWheel->Pieces().size(), slices.size());
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "game/foundation/extensions/sequence_extensions.h"
 #include "game/foundation/player/data_service.h"
 #include "game/meta/economy/currency_service.h"
+#include "game/meta/wheels/skin_look_images.h"
 #include "platform/core/log.h"
 #include "platform/storage/preferences.h"
 #include "sdk/haptics/haptics.h"
@@ -193,6 +194,29 @@ UnlockableData UnlockableService::GetAvailablePendingClaim() const {
     return SequenceExtensions::GetRandom(unlockables, [](const auto& u) {
         return u.UnlockType == game::UnlockType::Score && !u.IsUnlocked && u.isPendingClaim;
     });
+}
+
+std::vector<WheelSkin> UnlockableService::WheelSkins() const {
+    std::vector<WheelSkin> skins;
+    skins.reserve(unlockables.size());
+    for (const UnlockableData& u : unlockables)
+        skins.push_back({u.Id, u.IsUnlocked || IsUnlocked(u.Id),
+                         u.isPendingClaim || IsPendingClaim(u.Id),
+                         u.UnlockType == game::UnlockType::Gems});
+    return skins;
+}
+
+bool UnlockableService::UnlockWheelSkin(std::string_view id) {
+    for (const UnlockableData& u : unlockables)
+        if (u.Id == id) {
+            Unlock(u, true);
+            return true;
+        }
+    return false;
+}
+
+void UnlockableService::DrawWheelSkin(std::string_view id, platform::Transform* icon) {
+    SkinLookImages::Draw(Find(id).Skin, icon);
 }
 
 }  // namespace game

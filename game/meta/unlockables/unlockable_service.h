@@ -10,13 +10,16 @@
 #include "game/foundation/player/i_skin_source.h"
 #include "game/foundation/services/base_service.h"
 #include "game/meta/unlockables/unlockable_data.h"
+#include "game/meta/wheels/i_wheel_skins.h"
 #include "platform/core/signal.h"
 
 namespace game {
 
 class DataService;
 
-class UnlockableService final : public BaseService<UnlockableService>, public ISkinSource {
+class UnlockableService final : public BaseService<UnlockableService>,
+                                public ISkinSource,
+                                public IWheelSkins {
   public:
     static constexpr const char* selectedUnlockableSaveKey = "selectedUnlockableId";
     static constexpr const char* kUnlockedKeyPrefix = "unlockable.";
@@ -71,6 +74,11 @@ class UnlockableService final : public BaseService<UnlockableService>, public IS
         return onUnlockableGemAvailabilityChange.GetSink();
     }
     const SkinLook& SelectedSkinLook() const override { return SelectedSkin(); }
+
+    // The catalogue as the prize wheel sees it.
+    std::vector<WheelSkin> WheelSkins() const override;
+    bool UnlockWheelSkin(std::string_view id) override;
+    void DrawWheelSkin(std::string_view id, platform::Transform* icon) override;
 
   private:
     void ApplyPrices();
