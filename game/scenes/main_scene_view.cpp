@@ -4,6 +4,7 @@
 #include "game/foundation/services/core_services.h"
 #include "game/gameplay/camera/camera_service.h"
 #include "game/gameplay/camera/canvas_camera_handler.h"
+#include "game/gameplay/feedback/emoji_feedback.h"
 #include "game/gameplay/feedback/feedback_service.h"
 #include "game/gameplay/feedback/feedback_view.h"
 #include "game/gameplay/feedback/text_feedback.h"
@@ -62,7 +63,8 @@ void MainSceneView::Build(const ServiceDependencies& dependencies) {
     feedbacks->InjectDependencies(dependencies);
     feedbacks->feedbackTemplates = {
         PanelTemplate::Of<ToastFeedback>(FeedbackView::ToastTemplate()),
-        PanelTemplate::Of<TextFeedback>(FeedbackView::TextBadgeTemplate())};
+        PanelTemplate::Of<TextFeedback>(FeedbackView::TextBadgeTemplate()),
+        PanelTemplate::Of<EmojiFeedback>(FeedbackView::EmojiBadgeTemplate())};
     world.EndConstruction();
 }
 

@@ -15,8 +15,15 @@ void EmojiFeedback::PreAppear() {
             sprite = detail.emojiSprite;
             break;
         }
-    if (auto* target = image.Get())
+    if (auto* target = image.Get()) {
         target->SetSprite(sprite);
+        target->SetEnabled(sprite != nullptr);
+    }
+    if (EmojiFace* drawn = face.Get()) {
+        drawn->gameObject()->SetActive(sprite == nullptr);
+        if (!sprite)
+            drawn->SetType(emojiType);
+    }
 }
 
 }  // namespace game

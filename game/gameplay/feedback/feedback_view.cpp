@@ -1,5 +1,8 @@
 #include "game/gameplay/feedback/feedback_view.h"
 
+#include "game/foundation/scenes/scene_view_parts.h"
+#include "game/gameplay/feedback/emoji_face.h"
+#include "game/gameplay/feedback/emoji_feedback.h"
 #include "game/gameplay/feedback/text_feedback.h"
 #include "game/gameplay/feedback/toast_feedback.h"
 #include "game/ui/hud/ui_kit.h"
@@ -53,6 +56,27 @@ platform::Template FeedbackView::TextBadgeTemplate() {
                 badge->textLabel = text;
                 return root;
             }};
+}
+
+platform::Template FeedbackView::EmojiBadgeTemplate() {
+    return {
+        "EmojiFeedback", [] {
+            auto* root = platform::GameObject::Create("EmojiFeedback");
+            auto* content = Content(root, {240, 240});
+            // A soft halo so the face reads over any screen.
+            ui_kit::Icon(content->transform(), "Halo", "glow", {0, 0}, {330, 330},
+                         {255, 236, 170, 150});
+            platform::Image* image = ui_kit::Icon(content->transform(), "Image", "circle", {0, 0},
+                                                  {240, 240}, {255, 255, 255});
+            image->SetSprite(nullptr);
+            image->SetEnabled(false);
+            auto* faceRect = scene_view::Element("Face", content->transform(), {0, 0}, {240, 240});
+            auto* badge = BasePanel::AddTo<EmojiFeedback>(root);
+            badge->content = content->transform();
+            badge->image = image;
+            badge->face = faceRect->gameObject()->AddComponent<EmojiFace>();
+            return root;
+        }};
 }
 
 }  // namespace game

@@ -1,5 +1,5 @@
-// Templates of the feedback objects: the toast (a dark pill with a light text) and the
-// text badge, as the scenes put them in the feedback service's list.
+// Templates of the feedback objects: the toast (a dark pill with a light text), the text
+// badge and the emoji badge, as the scenes put them in the feedback service's list.
 #pragma once
 
 #include "platform/core/template.h"
@@ -10,6 +10,8 @@ class FeedbackView {
   public:
     static platform::Template ToastTemplate();
     static platform::Template TextBadgeTemplate();
+    // The built-in emoji face, 240 units across.
+    static platform::Template EmojiBadgeTemplate();
 };
 
 }  // namespace game
