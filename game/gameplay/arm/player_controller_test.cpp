@@ -9,8 +9,8 @@
 
 #include "game/foundation/scenes/scene_view_parts.h"
 #include "game/gameplay/arm/skin_sprites.h"
+#include "game/gameplay/letters/clickable_key.h"
 #include "game/gameplay/run/i_run_wallet.h"
-#include "game/gameplay/targets/clickable_key.h"
 #include "game/testing/fake_skin_source.h"
 #include "game/testing/run_fixture.h"
 #include "platform/core/objects.h"

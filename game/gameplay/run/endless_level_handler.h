@@ -13,7 +13,7 @@
 #include "game/gameplay/run/endless_level.h"
 #include "game/gameplay/run/gameplay_signals.h"
 #include "game/gameplay/run/i_second_chance_offer.h"
-#include "game/gameplay/targets/clickable_key.h"
+#include "game/gameplay/letters/clickable_key.h"
 #include "platform/async/task.h"
 #include "platform/core/clock.h"
 #include "platform/core/component.h"

@@ -11,6 +11,7 @@
 #include "game/gameplay/combo/progress_bar_controller.h"
 #include "game/gameplay/combo/score_board.h"
 #include "game/gameplay/feedback/score_feedback.h"
+#include "game/gameplay/letters/letter_manager.h"
 #include "game/gameplay/level_canvas/level_canvas_handler.h"
 #include "game/gameplay/run/endless_level_handler.h"
 #include "game/gameplay/run/game_play_installer.h"
@@ -168,52 +169,53 @@ void RunView::BuildStage() {
 }
 
 platform::Template RunView::HandlerTemplate() {
-    return {kHandlerName, [] {
-                GameObject* root = GameObject::Create(kHandlerName);
-                auto* context = root->AddComponent<platform::GameObjectContext>();
-                auto* installer = root->AddComponent<GamePlayInstaller>();
-                context->AddInstaller(installer);
+    return {
+        kHandlerName, [] {
+            GameObject* root = GameObject::Create(kHandlerName);
+            auto* context = root->AddComponent<platform::GameObjectContext>();
+            auto* installer = root->AddComponent<GamePlayInstaller>();
+            context->AddInstaller(installer);
 
-                PlayerController* player = PlayerView::Build(root->transform());
+            PlayerController* player = PlayerView::Build(root->transform());
 
-                GameObject* icon = GameObject::Create("PlayIcon", root->transform());
-                auto* playIcon = icon->AddComponent<platform::SpriteRenderer>();
-                playIcon->SetSprite(platform::SpriteAtlas::Get("circle"));
-                playIcon->SetColor(RunPalette::kPlayer);
-                playIcon->SetSortingOrder(35);
-                icon->transform()->SetLocalScale({0.75f, 0.75f, 1});
-                GameObject* glyph = GameObject::Create("Glyph", icon->transform());
-                glyph->transform()->SetLocalPosition({0.06f, 0, 0});
-                auto* triangle = glyph->AddComponent<platform::WorldText>();
-                triangle->SetText("\xE2\x96\xB6");
-                triangle->SetFontSize(0.8f);
-                triangle->SetColor(RunPalette::kBackgroundTop);
-                triangle->SetHorizontalAlignment(platform::HorizontalAlignment::Center);
-                triangle->SetVerticalAlignment(platform::VerticalAlignment::Middle);
-                triangle->SetSortingOrder(36);
+            GameObject* icon = GameObject::Create("PlayIcon", root->transform());
+            auto* playIcon = icon->AddComponent<platform::SpriteRenderer>();
+            playIcon->SetSprite(platform::SpriteAtlas::Get("circle"));
+            playIcon->SetColor(RunPalette::kPlayer);
+            playIcon->SetSortingOrder(35);
+            icon->transform()->SetLocalScale({0.75f, 0.75f, 1});
+            GameObject* glyph = GameObject::Create("Glyph", icon->transform());
+            glyph->transform()->SetLocalPosition({0.06f, 0, 0});
+            auto* triangle = glyph->AddComponent<platform::WorldText>();
+            triangle->SetText("\xE2\x96\xB6");
+            triangle->SetFontSize(0.8f);
+            triangle->SetColor(RunPalette::kBackgroundTop);
+            triangle->SetHorizontalAlignment(platform::HorizontalAlignment::Center);
+            triangle->SetVerticalAlignment(platform::VerticalAlignment::Middle);
+            triangle->SetSortingOrder(36);
 
-                ScoreBoard* board = ComboView::BuildScoreBoard(root->transform(), kScoreBoardY);
-                Themed(board->targetText, ColorType::BestText);
-                Themed(board->scoreText, ColorType::Score);
-                BuildScoreFeedback(root, player);
-                BuildLevelCanvas(root);
+            ScoreBoard* board = ComboView::BuildScoreBoard(root->transform(), kScoreBoardY);
+            Themed(board->targetText, ColorType::BestText);
+            Themed(board->scoreText, ColorType::Score);
+            BuildScoreFeedback(root, player);
+            BuildLevelCanvas(root);
 
-                GameObject* targets = GameObject::Create("TargetManager", root->transform());
-                auto* manager = targets->AddComponent<TargetManager>();
+            GameObject::Create("LetterManager", root->transform())->AddComponent<LetterManager>();
+            GameObject* targets = GameObject::Create("TargetManager", root->transform());
+            auto* manager = targets->AddComponent<TargetManager>();
 
-                GameObject* spawnerObject = GameObject::Create("KestoSpawner", root->transform());
-                auto* spawner = spawnerObject->AddComponent<KestoSpawner>();
-                spawner->kestoTemplate = GemTemplate();
+            GameObject* spawnerObject = GameObject::Create("KestoSpawner", root->transform());
+            auto* spawner = spawnerObject->AddComponent<KestoSpawner>();
+            spawner->kestoTemplate = GemTemplate();
 
-                std::vector<platform::ParticleSystem*> confetti{
-                    Confetti(root, "ConfettiLeft", -2.6f, -25),
-                    Confetti(root, "ConfettiRight", 2.6f, 25)};
+            std::vector<platform::ParticleSystem*> confetti{
+                Confetti(root, "ConfettiLeft", -2.6f, -25),
+                Confetti(root, "ConfettiRight", 2.6f, 25)};
 
-                auto* handler = root->AddComponent<EndlessLevelHandler>();
-                handler->SetSceneParts(player, playIcon, spawner, std::move(confetti), board,
-                                       manager);
-                return root;
-            }};
+            auto* handler = root->AddComponent<EndlessLevelHandler>();
+            handler->SetSceneParts(player, playIcon, spawner, std::move(confetti), board, manager);
+            return root;
+        }};
 }
 
 void RunView::BuildHud() {

@@ -1,7 +1,7 @@
 #include "game/gameplay/targets/target_base.h"
 
-#include "game/gameplay/targets/clickable_key.h"
-#include "game/gameplay/targets/clickable_letter.h"
+#include "game/gameplay/letters/clickable_key.h"
+#include "game/gameplay/letters/clickable_letter.h"
 #include "game/gameplay/targets/target_area.h"
 #include "platform/core/game_object.h"
 #include "platform/core/transform.h"
@@ -18,6 +18,8 @@ void TargetBase::SetParts(platform::SpriteRenderer* view, TargetArea* area, Clic
     targetArea = area;
     key = keyObject;
     letter = letterObject;
+    if (letterObject)
+        letterObject->parentTarget = this;
 }
 
 void TargetBase::Start() {
@@ -35,15 +37,16 @@ void TargetBase::ShowKey(IKeyCollector* collector) {
 }
 
 void TargetBase::ShowLetter(char value) {
-    if (!letter)
+    ClickableLetter* l = letter.Get();
+    if (!l)
         return;
-    letter->Show(value);
+    l->Show(value);
     hasLetter = true;
 }
 
 void TargetBase::HideLetter() {
-    if (letter && !hasLetter)
-        letter->HideImmediate();
+    if (ClickableLetter* l = letter.Get(); l && !hasLetter)
+        l->Hide(true);
 }
 
 void TargetBase::Cleanup() {
@@ -52,8 +55,8 @@ void TargetBase::Cleanup() {
     if (hasKey && key)
         key->Hide();
     hasKey = false;
-    if (hasLetter && letter)
-        letter->HideAnimated();
+    if (ClickableLetter* l = letter.Get(); l && hasLetter)
+        l->Hide(false);
     hasLetter = false;
 }
 

@@ -10,6 +10,7 @@
 #include "platform/core/component.h"
 #include "platform/core/event.h"
 #include "platform/core/math.h"
+#include "platform/core/object.h"
 
 namespace platform {
 class SpriteRenderer;
@@ -49,7 +50,7 @@ class TargetBase : public platform::Component, public IClickable {
     bool HasLetter() const { return hasLetter; }
     TargetArea* Area() const { return targetArea; }
     ClickableKey* Key() const { return key; }
-    ClickableLetter* LetterObject() const { return letter; }
+    ClickableLetter* LetterObject() const { return letter.Get(); }
 
     // Wiring by the template that builds the target.
     void SetParts(platform::SpriteRenderer* view, TargetArea* area, ClickableKey* keyObject,
@@ -63,7 +64,8 @@ class TargetBase : public platform::Component, public IClickable {
     TargetType type = TargetType::Standard;
     TargetArea* targetArea = nullptr;
     ClickableKey* key = nullptr;
-    ClickableLetter* letter = nullptr;
+    // A handle: a collected letter leaves the target while it flies.
+    platform::Ref<ClickableLetter> letter;
     bool hasKey = false;
     bool hasLetter = false;
     int health = 0;

@@ -15,6 +15,7 @@
 #include "game/gameplay/themes/theme_handler.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
+#include "platform/core/objects.h"
 #include "platform/core/random.h"
 #include "platform/core/time.h"
 #include "platform/di/container.h"
@@ -76,7 +77,8 @@ void TargetManager::FetchColors() {
     willForceLetter = LevelNumber() == forceAt || playCount == forceAt;
     if (willForceLetter)
         letterSpawnChance = 0.3f;
-    letterManager.SetWords(configs.WordList());
+    // The scene's word progress; without one, or without words, letters are off.
+    letterManager = platform::FindObjectOfType<LetterManager>();
 }
 
 void TargetManager::AssignLevelSettings(const LevelSettings& settings) {
@@ -165,8 +167,9 @@ void TargetManager::SpawnStandard(const TargetData& data) {
 
     float now = platform::Time::time();
     if (platform::Random::value() < letterSpawnChance &&
-        now > lastLetterCollectTime + kLetterShowTimeInterval && isLetterUnlocked) {
-        target->ShowLetter(letterManager.NextLetter());
+        now > lastLetterCollectTime + kLetterShowTimeInterval && isLetterUnlocked &&
+        letterManager && letterManager->HasWords()) {
+        target->ShowLetter(letterManager->GetLetter());
         lastBatchHadLetter = true;
         lastLetterCollectTime = now;
         if (willForceLetter) {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "game/foundation/player/level_settings.h"
+#include "game/gameplay/letters/letter_manager.h"
 #include "game/gameplay/levels/endless_level_configs.h"
-#include "game/gameplay/targets/letter_manager.h"
 #include "game/gameplay/targets/saga_unlock_data.h"
 #include "game/gameplay/targets/target_area_list.h"
 #include "platform/core/component.h"
@@ -90,7 +90,7 @@ class TargetManager final : public platform::Component, public platform::IInject
     platform::Ref<platform::Object> handlerLife_;
     std::vector<TargetBase*> activeTargets;
     TargetAreaList targetAreaList;
-    LetterManager letterManager;
+    platform::Ref<LetterManager> letterManager;
     LevelSettings levelSettings;
     int activeBatchIndex = 0;
     int batchCount = 0;

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "game/foundation/services/service_dependencies.h"
+#include "game/gameplay/letters/clickable_key.h"
+#include "game/gameplay/letters/clickable_letter.h"
 #include "game/gameplay/targets/breakable_skin_set.h"
-#include "game/gameplay/targets/clickable_key.h"
-#include "game/gameplay/targets/clickable_letter.h"
 #include "game/gameplay/targets/target_area.h"
 #include "game/gameplay/targets/target_breakable.h"
 #include "game/gameplay/targets/target_pool_service.h"
@@ -78,6 +78,8 @@ ClickableLetter* BuildLetter(GameObject* root) {
     collider->SetIsTrigger(true);
     collider->SetRadius(0.23f);
     auto* letter = go->AddComponent<ClickableLetter>();
+    letter->letterText = text;
+    letter->bubble = badge;
     go->SetActive(false);
     return letter;
 }

@@ -3,6 +3,7 @@
 #include "game/foundation/scenes/scene_view_parts.h"
 #include "game/foundation/services/kesto.h"
 #include "game/gameplay/game_state/game_service.h"
+#include "game/gameplay/letters/letter_panel_view.h"
 #include "game/menus/common/menu_frame.h"
 #include "game/menus/gameplay/game_play_menu.h"
 #include "game/menus/gameplay/game_play_shield_button.h"
@@ -72,6 +73,7 @@ GamePlayMenu* GamePlayMenuView::Build(platform::Transform* canvas) {
     menu->feverBarAnchor = fever;
     menu->shieldButton = BuildShieldOffer(root);
     menu->topBar = frame.topBar;
+    LetterPanelView::Build(root);
     return menu;
 }
 

@@ -1,6 +1,10 @@
-#include "game/gameplay/targets/clickable_key.h"
+#include "game/gameplay/letters/clickable_key.h"
 
 #include "platform/core/game_object.h"
+#include "platform/core/transform.h"
+#include "platform/tween/loop_type.h"
+#include "platform/tween/transform_tweens.h"
+#include "platform/tween/tweens.h"
 
 namespace game {
 
@@ -8,9 +12,15 @@ void ClickableKey::Show(IKeyCollector* collector) {
     collector_ = collector;
     collectorLife_ = dynamic_cast<platform::Object*>(collector);
     gameObject()->SetActive(true);
+    platform::Tweens::Kill(platform::TweenId(transform()));
+    platform::TweenLocalRotation(transform(), kSpin, 1)
+        .SetRelative()
+        .SetEase(platform::Ease::Linear)
+        .SetLoops(-1, platform::LoopType::Incremental);
 }
 
 void ClickableKey::Hide() {
+    platform::Tweens::Kill(platform::TweenId(transform()));
     gameObject()->SetActive(false);
 }
 
@@ -24,9 +34,9 @@ void ClickableKey::OnClickDown() {
     IKeyCollector* collector = collectorLife_ ? collector_ : nullptr;
     collector_ = nullptr;
     collectorLife_.Reset();
-    Hide();
     if (collector)
         collector->PlayerCollectKey();
+    Hide();
 }
 
 }  // namespace game

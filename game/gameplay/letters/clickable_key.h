@@ -1,5 +1,5 @@
-// STAND-IN until letters and keys land: the key a target may carry. A tap that touches
-// it collects it through the run's key collector.
+// The key a target may carry: it spins while shown, and a tap that touches it collects one
+// key through the run's key collector (never above the wallet's cap).
 #pragma once
 
 #include "game/gameplay/targets/i_clickable.h"
@@ -16,6 +16,9 @@ class IKeyCollector {
 
 class ClickableKey final : public platform::Component, public IClickable {
   public:
+    // Degrees a second, turning clockwise.
+    static constexpr float kSpin = -60;
+
     platform::GameObject* ClickableObject() const override { return gameObject(); }
     void OnClickDown() override;
     void OnClickUp() override {}
