@@ -9,6 +9,7 @@
 #include "game/menus/second_chance/second_chance_popup_view.h"
 #include "game/menus/settings/settings_popup_view.h"
 #include "game/menus/won/game_won_menu_view.h"
+#include "game/meta/achievements/achievement_popup_view.h"
 #include "game/meta/daily_rewards/daily_reward_popup_view.h"
 #include "game/meta/fortune_wheel/spin_wheel_popup_view.h"
 #include "game/ui/popups/popup_service.h"
@@ -44,6 +45,7 @@ void GameMenusView::BuildMainSceneServices(const ServiceDependencies& dependenci
     popupService->popupPrefabs.push_back(SecondChancePopupView::Template());
     popupService->popupPrefabs.push_back(DailyRewardPopupView::Template());
     popupService->popupPrefabs.push_back(SpinWheelPopupView::Template());
+    popupService->popupPrefabs.push_back(AchievementPopupView::Template());
 
     platform::GameObject* hints =
         scene_view::ScreenCanvas(kTutorialCanvasName, kTutorialSortingOrder);
