@@ -50,7 +50,7 @@ TEST(SceneStackProgramTest, TheInitialSceneIsUpOverTheMainSceneOnceTheLoadingSce
         {"home background where the loading bar was", -450, framework::LoadingSceneView::kBarY,
          game::ui_palette::kScreen},
         // Left of the label, which in level mode reads "Level 1".
-        {"play button", -300, -200, game::ui_palette::kPlay},
+        {"play button", -230, -200, game::ui_palette::kPlay},
     };
     for (const Point& p : points) {
         Color32 got = AtDesign(*image, p.x, p.y);

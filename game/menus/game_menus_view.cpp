@@ -11,12 +11,16 @@
 #include "game/menus/won/game_won_menu_view.h"
 #include "game/meta/achievements/achievement_popup_view.h"
 #include "game/meta/daily_rewards/daily_reward_popup_view.h"
+#include "game/meta/feature_buttons/feature_buttons_installer.h"
 #include "game/meta/fortune_wheel/spin_wheel_popup_view.h"
+#include "game/meta/freespin/freespin_popup_view.h"
 #include "game/ui/popups/popup_service.h"
 #include "game/ui/popups/simple_popups_view.h"
 #include "game/ui/tutorial/tutorial_service.h"
 #include "game/ui/tutorial/tutorial_view.h"
+#include "platform/core/objects.h"
 #include "platform/core/world.h"
+#include "platform/di/scene_context.h"
 
 namespace game {
 
@@ -30,6 +34,11 @@ platform::GameObject* GameMenusView::BuildMenus() {
     PauseMenuView::Build(root);
     GameWonMenuView::Build(root);
     GameFailMenuView::Build(root);
+    // The scene's context, when it is still being built with the menus, takes the
+    // features' bindings too.
+    if (auto* context = platform::FindObjectOfType<platform::SceneContext>(true);
+        context && !context->GetContainer())
+        context->AddInstaller<FeatureButtonsInstaller>();
     world.EndConstruction();
     return canvas;
 }
@@ -44,6 +53,7 @@ void GameMenusView::BuildMainSceneServices(const ServiceDependencies& dependenci
     popupService->popupPrefabs.push_back(SettingsPopupView::Template());
     popupService->popupPrefabs.push_back(SecondChancePopupView::Template());
     popupService->popupPrefabs.push_back(DailyRewardPopupView::Template());
+    popupService->popupPrefabs.push_back(FreespinPopupView::Template());
     popupService->popupPrefabs.push_back(SpinWheelPopupView::Template());
     popupService->popupPrefabs.push_back(AchievementPopupView::Template());
 

@@ -3,6 +3,7 @@
 // once; every appearance starts the conditional popup sequence.
 #pragma once
 
+#include "game/meta/freespin/i_shield_status_view.h"
 #include "game/ui/buttons/base_button.h"
 #include "game/ui/menus/base_menu.h"
 #include "platform/core/event.h"
@@ -13,7 +14,7 @@
 
 namespace game {
 
-class HomeMenu final : public BaseMenu {
+class HomeMenu final : public BaseMenu, public IShieldStatusView {
   public:
     // --- set by the scene's builder ---
     platform::Ref<BaseButton> backgroundButton;
@@ -26,7 +27,7 @@ class HomeMenu final : public BaseMenu {
     platform::Ref<platform::RectTransform> topBar;
 
     // When the player holds a shield already, the offers make way for it.
-    void CheckPlayerShieldStatus();
+    void CheckPlayerShieldStatus() override;
     void OnShieldButtonClicked();
     void OnPlayWithShieldButtonClicked();
     // Play has started the run; later taps do nothing.

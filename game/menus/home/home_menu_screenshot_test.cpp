@@ -2,6 +2,7 @@
 // and read back.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include <fmt/format.h>
@@ -9,7 +10,12 @@
 #include "game/menus/common/menus_screenshot_fixture.h"
 #include "game/menus/home/home_menu.h"
 #include "game/menus/settings/settings_popup.h"
+#include "game/meta/economy/currency_service.h"
+#include "game/meta/economy/kesto_currency.h"
+#include "game/meta/freespin/free_spin_clock.h"
+#include "game/meta/freespin/freespin_button_handler.h"
 #include "game/ui/hud/ui_palette.h"
+#include "platform/core/objects.h"
 #include "platform/render/pixel_image.h"
 
 namespace game {
@@ -40,16 +46,43 @@ class HomeScreenshotTest : public testing::MenusScreenshotTest {
 
 TEST_F(HomeScreenshotTest, TheHomeScreenAloneAndUnderTheSettingsPopup) {
     ASSERT_TRUE(Menus()->IsVisible<HomeMenu>());
+    // Something to take: a ticket for the wheel, the chest's three keys, a free spin due.
+    platform::Ref<CurrencyService> currencies = Kesto::GetService<CurrencyService>();
+    currencies->GetCurrency(CurrencyService::SkipItTickets)->SetCurrency(1, true);
+    currencies->GetCurrency(CurrencyService::Keys)->SetCurrency(3, true);
+    FreeSpinClock::Store(FreeSpinClock::Now() - 1);
+    for (FreespinButtonHandler* spin : platform::FindObjectsOfType<FreespinButtonHandler>())
+        spin->CheckKey();
+    Settle();
     auto home = Shot("home.png");
     ASSERT_TRUE(home);
+    if (const char* keep = std::getenv("KESTO_KEEP_SHOTS"))
+        backend->SaveScreenshot(std::string(keep) + "/home.png");
     Expect(*home, -480, -840, palette::kScreen, "background");
-    Expect(*home, -300, -200 + 8, palette::kPlay, "play button face");
-    Expect(*home, -300, -200 - 117, palette::kPlayShade, "play button's shade under its face");
-    Expect(*home, -170, 170, palette::kBar, "level label chip");
-    Expect(*home, -380 + 70, 170 + 8, palette::kAction, "shield offer");
-    Expect(*home, -380, 170 - 100, palette::kWarm, "shield offer's tag");
+    Expect(*home, -230, -200 + 8, palette::kPlay, "play button face");
+    Expect(*home, -230, -200 - 111, palette::kPlayShade, "play button's shade under its face");
+    Expect(*home, -420 + 55, -200 + 8, palette::kAction, "shield offer");
+    Expect(*home, -420 - 60, -200 - 92, palette::kWarm, "shield offer's tag");
     Expect(*home, 410 - 55, 700 - 40, palette::kAction, "settings button");
     Expect(*home, -300, -480 + 8, palette::kWarm, "play with shield");
+
+    // The feature buttons in their two columns, each with its caption; the dots of the
+    // wheel, the chest and the free spin.
+    struct ButtonCase {
+        const char* name;
+        float x, y;
+        bool dot;
+    } buttons[] = {
+        {"daily", -420, 520, false}, {"tasks", -420, 305, false}, {"wheel", -420, 90, true},
+        {"skins", 420, 520, false},  {"chest", 420, 305, true},   {"slots", 420, 90, true},
+    };
+    for (const ButtonCase& b : buttons) {
+        const std::string name = b.name;
+        Expect(*home, b.x - 64, b.y - 20, palette::kAction, (name + " button").c_str());
+        Expect(*home, b.x - 72, b.y - 99, palette::kBar, (name + " caption").c_str());
+        if (b.dot)
+            Expect(*home, b.x + 54, b.y + 54 + 8, palette::kDanger, (name + " dot").c_str());
+    }
 
     platform::Ref<SettingsPopup> settings = Popups()->Show<SettingsPopup>();
     ASSERT_TRUE(settings);

@@ -48,8 +48,9 @@ TEST_F(HomeToastScreenshotTest, AToastRisesOverTheHomeScreen) {
 
     const float y = toast->content->localPosition().y;
     EXPECT_GT(y, 150) << "risen";
-    // The pill's dark face beside the text, at the content's height above the centre.
-    Color32 pill = image->PixelAtScreen(540 - 400, static_cast<int>(960 - y));
+    // The pill's dark face beside the text, at the content's height above the centre,
+    // between the feature buttons' column and the ring.
+    Color32 pill = image->PixelAtScreen(540 - 320, static_cast<int>(960 - y));
     EXPECT_LE(Color32::Distance(pill, {24, 22, 54}), 30)
         << fmt::format("pill: ({}, {}, {})", pill.r, pill.g, pill.b);
     // The text's light strokes across its middle.

@@ -11,6 +11,7 @@
 #include "game/menus/home/skip_button_handler.h"
 #include "game/meta/economy/currency_counter_view.h"
 #include "game/meta/economy/key_panel_handler.h"
+#include "game/meta/feature_buttons/feature_buttons_view.h"
 #include "game/ui/buttons/default_button.h"
 #include "game/ui/hud/ui_kit.h"
 #include "game/ui/hud/ui_palette.h"
@@ -34,26 +35,25 @@ HomeMenu* HomeMenuView::Build(platform::Transform* canvas) {
     Picture(background, palette::kScreen)->SetRaycastTarget(true);
     ui_kit::Icon(root, "GlowTop", "glow", {0, 520}, {1300, 1000}, palette::kScreenGlow);
 
-    // The game's motif behind the title: the ring with the player riding on it.
-    ui_kit::Icon(root, "Ring", "ring", {0, 520}, {520, 520}, {70, 76, 140});
-    ui_kit::Icon(root, "PlayerGlow", "glow", {184, 704}, {150, 150}, palette::kGold);
-    ui_kit::Icon(root, "Player", "circle", {184, 704}, {64, 64}, palette::kGold);
-    ui_kit::Icon(root, "Target", "circle", {-236, 420}, {40, 40}, palette::kAction);
-    ui_kit::Label(root, "Title", {0, 525}, {900, 200}, "KESTO", 150, palette::kText);
-    ui_kit::Label(root, "Tagline", {0, 390}, {900, 70}, "tap when the arc is under you", 40,
+    // The game's motif: the ring with the player riding on it and the title inside it.
+    ui_kit::Icon(root, "Ring", "ring", {0, 470}, {520, 520}, {70, 76, 140});
+    ui_kit::Icon(root, "PlayerGlow", "glow", {184, 654}, {150, 150}, palette::kGold);
+    ui_kit::Icon(root, "Player", "circle", {184, 654}, {62, 62}, palette::kGold);
+    ui_kit::Icon(root, "Target", "circle", {-236, 360}, {40, 40}, palette::kAction);
+    ui_kit::Label(root, "Title", {0, 480}, {440, 130}, "KESTO", 96, palette::kText);
+    ui_kit::Label(root, "Tagline", {0, 175}, {640, 60}, "tap when the arc is under you", 38,
                   palette::kTextDim, false);
 
-    // The level label and, in endless mode, the best score.
-    platform::Image* levelChip =
-        ui_kit::RoundedBox(root, "LevelChip", {0, 170}, {420, 110}, palette::kBar);
-    ui_kit::Label(levelChip->transform(), "LevelText", {0, 0}, {400, 100}, "Level 1", 58,
-                  palette::kGold);
+    // The play button names the level; in endless mode the best score shows here.
     platform::Text* best =
-        ui_kit::Label(root, "BestScore", {0, 80}, {600, 60}, "", 40, palette::kTextDim, false);
+        ui_kit::Label(root, "BestScore", {0, 95}, {600, 60}, "", 44, palette::kGold, false);
     best->gameObject()->AddComponent<LevelIndicatorHandler>()->text = best;
 
+    // The meta features, in two columns either side of the ring.
+    FeatureButtonsView::BuildHomeColumns(root, 420, 520, 215);
+
     platform::Text* playText = nullptr;
-    auto* play = ui_kit::LabelButton<DefaultButton>(root, "PlayButton", {0, -200}, {700, 240},
+    auto* play = ui_kit::LabelButton<DefaultButton>(root, "PlayButton", {0, -200}, {560, 230},
                                                     palette::kPlay, palette::kPlayShade, "PLAY", 92,
                                                     &playText);
     auto* playWithShield = ui_kit::LabelButton<DefaultButton>(
@@ -62,21 +62,20 @@ HomeMenu* HomeMenuView::Build(platform::Transform* canvas) {
     ui_kit::Icon(playWithShield->transform(), "Shield", "shield", {-250, ui_kit::kRaise}, {90, 90},
                  {255, 255, 255});
 
-    // The home shield offer: a round badge beside the level label.
+    // The home shield offer: a round badge beside the play button.
     auto* shield = ui_kit::IconButton<DefaultButton>(
-        root, "ShieldButton", {-380, 170}, 170, palette::kAction, palette::kActionShade, "shield");
-    ui_kit::RoundedBox(shield->transform(), "Tag", {0, -100}, {170, 56}, palette::kWarm);
-    ui_kit::Label(shield->transform(), "TagText", {0, -100}, {160, 50}, "FREE", 34,
-                  {255, 255, 255});
+        root, "ShieldButton", {-420, -200}, 150, palette::kAction, palette::kActionShade, "shield");
+    ui_kit::RoundedBox(shield->transform(), "Tag", {0, -92}, {150, 52}, palette::kWarm);
+    ui_kit::Label(shield->transform(), "TagText", {0, -92}, {140, 46}, "FREE", 32, {255, 255, 255});
 
     // The level-skip offer across from the shield badge, shown after enough failed tries.
     // The button slides within its slot, so the slot holds the place.
-    platform::RectTransform* skipSlot = Element("SkipSlot", root, {380, 153}, {170, 170});
+    platform::RectTransform* skipSlot = Element("SkipSlot", root, {420, -217}, {150, 150});
     auto* skip =
-        ui_kit::IconButton<DefaultButton>(skipSlot->transform(), "SkipButton", {0, 17}, 170,
+        ui_kit::IconButton<DefaultButton>(skipSlot->transform(), "SkipButton", {0, 17}, 150,
                                           palette::kWarm, palette::kWarmShade, "ticket");
-    ui_kit::RoundedBox(skip->transform(), "Tag", {0, -100}, {170, 56}, palette::kPlay);
-    ui_kit::Label(skip->transform(), "TagText", {0, -100}, {160, 50}, "SKIP", 34, {255, 255, 255});
+    ui_kit::RoundedBox(skip->transform(), "Tag", {0, -92}, {150, 52}, palette::kPlay);
+    ui_kit::Label(skip->transform(), "TagText", {0, -92}, {140, 46}, "SKIP", 32, {255, 255, 255});
     frame.root->AddComponent<SkipButtonHandler>()->skipButton = skip;
     play->gameObject()->AddComponent<PlayButtonHandler>()->skipButton = skip->gameObject();
 
@@ -101,7 +100,6 @@ HomeMenu* HomeMenuView::Build(platform::Transform* canvas) {
     menu->playButtonText = playText;
     menu->playWithShieldButton = playWithShield;
     menu->shieldButton = shield;
-    menu->levelTextObject = levelChip->gameObject();
     menu->topBar = frame.topBar;
     return menu;
 }

@@ -1,5 +1,6 @@
-// The home screen's layout: title, level label, play and play-with-shield buttons, the
-// shield offer, the settings button and the top bar for the currency counters.
+// The home screen's layout: title, play and play-with-shield buttons, the shield and skip
+// offers, the meta features' two columns, the settings button and the top bar for the
+// currency counters.
 #pragma once
 
 #include "platform/core/transform.h"

@@ -141,9 +141,10 @@ void BuildCurrencyBar(platform::RectTransform* bar, std::vector<platform::Ref<Ba
     if (auto gems = asset(CurrencyService::Gems))
         panels.emplace_back(BuildCurrencyCounter(parent, gems, {0, 0}, {0, 0.5f}));
     if (auto tickets = asset(CurrencyService::SkipItTickets))
-        panels.emplace_back(BuildCurrencyCounter(parent, tickets, {372, 0}, {0, 0.5f}));
+        panels.emplace_back(BuildCurrencyCounter(parent, tickets, {220, 0}, {0, 0.5f}));
+    // One even gap between the counters; the key row, last, may hide without leaving a hole.
     if (auto keys = asset(CurrencyService::Keys))
-        panels.emplace_back(BuildKeyRow(parent, keys, {592, 0}, {0, 0.5f}));
+        panels.emplace_back(BuildKeyRow(parent, keys, {440, 0}, {0, 0.5f}));
 }
 
 void BuildRunCurrencyColumn(platform::Transform* root,

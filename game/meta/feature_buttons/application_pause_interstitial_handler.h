@@ -20,7 +20,7 @@ class ApplicationPauseInterstitialHandler final : public platform::IInitializabl
   public:
     static constexpr const char* kPlacement = "LevelStartInterstitial.GamePause";
 
-    using Dependencies = platform::Deps<framework::IKestoFrameworkGateway,
+    using Dependencies = platform::Deps<platform::Optional<framework::IKestoFrameworkGateway>,
                                         platform::Optional<framework::KestoStandardSetupConfigs>>;
     using Interfaces = platform::TypeList<platform::IInitializable, platform::IDisposable>;
 

@@ -78,15 +78,20 @@ void ButtonHandlerBase::StartButtonAnimation(platform::GameObject* dot, float sc
     if (!dot)
         return;
     Kill();
+    Seq = MakePulse(dot, scale);
+}
+
+platform::Sequence ButtonHandlerBase::MakePulse(platform::GameObject* dot, float scale) {
     platform::Transform* target = dot->transform();
     target->SetLocalScale({1, 1, 1});
-    Seq = platform::Tweens::NewSequence(*dot);
-    Seq.SetId(target);
-    Seq.AppendInterval(kPulseWait);
-    Seq.Append(
+    platform::Sequence pulse = platform::Tweens::NewSequence(*dot);
+    pulse.SetId(target);
+    pulse.AppendInterval(kPulseWait);
+    pulse.Append(
         platform::TweenScale(target, scale, kPulseBeat).SetLoops(4, platform::LoopType::Yoyo));
-    Seq.AppendInterval(kPulseRest);
-    Seq.SetLoops(-1);
+    pulse.AppendInterval(kPulseRest);
+    pulse.SetLoops(-1);
+    return pulse;
 }
 
 void ButtonHandlerBase::Kill() {

@@ -40,6 +40,8 @@ class ButtonHandlerBase : public platform::Component, public platform::IInjectab
 
     // Starts the pulse on the dot, forever, with the dot as its tween id.
     void StartButtonAnimation(platform::GameObject* dot, float scale);
+    // The pulse itself, owned by the dot; for buttons that keep their own.
+    static platform::Sequence MakePulse(platform::GameObject* dot, float scale);
     // Completes and kills the pulse when there is one.
     void Kill();
 
