@@ -91,6 +91,10 @@ platform::Task<void> BackgroundHandler::SetBackGroundAsync(platform::Ref<Backgro
         co_return;
     }
     back->SetSprite(sprite);
+    // Only a running fade draws the back layer: a full-screen picture hidden behind another
+    // costs a whole screen of fill for nothing.
+    ++self->fadesRunning_;
+    back->SpriteRenderer()->SetEnabled(true);
     if (duration > 0) {
         platform::Tween fade = front->FadeSpriteByTween(0, duration);
         platform::Task<bool> wait = fade.WaitForCompletion();
@@ -102,16 +106,26 @@ platform::Task<void> BackgroundHandler::SetBackGroundAsync(platform::Ref<Backgro
         platform::WaitAwaiter frame = platform::Tasks::NextFrame();
         co_await frame;
     }
-    if (!back || !front)
+    if (!back || !front || !self) {
+        if (self)
+            --self->fadesRunning_;
         co_return;
+    }
     back->SpriteRenderer()->SetSortingOrder(kFrontOrder);
     front->SpriteRenderer()->SetSortingOrder(kBackOrder);
     {
         platform::WaitAwaiter frame = platform::Tasks::NextFrame();
         co_await frame;
     }
-    if (front)
+    if (!self)
+        co_return;
+    --self->fadesRunning_;
+    if (front) {
         front->FadeSprite(1);
+        if (self->fadesRunning_ == 0)
+            if (SpriteChanger* behind = self->LayerAt(kBackOrder))
+                behind->SpriteRenderer()->SetEnabled(false);
+    }
 }
 
 }  // namespace game

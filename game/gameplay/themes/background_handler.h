@@ -49,6 +49,7 @@ class BackgroundHandler final : public platform::Component {
     platform::Vector2 currentSize;
     platform::Vector3 targetSize{1, 1, 1};
     platform::Ref<platform::Camera> camera;
+    int fadesRunning_ = 0;
 };
 
 }  // namespace game

@@ -52,12 +52,15 @@ TEST_F(BackgroundTest, CrossFadesThenSwapsTheLayers) {
     EXPECT_EQ(back->SpriteRenderer()->sprite(), next) << "the new picture waits behind";
     tw.StepSeconds(0.2);
     EXPECT_NEAR(front->SpriteRenderer()->color().a, 0.5f, 0.05f) << "the front fades linearly";
+    EXPECT_TRUE(back->SpriteRenderer()->enabled()) << "the back layer draws while it shows through";
     tw.StepSeconds(0.2);
     Step(3);
     EXPECT_EQ(background->LayerAt(BackgroundHandler::kFrontOrder), back) << "swapped";
     EXPECT_EQ(background->LayerAt(BackgroundHandler::kBackOrder), front);
     EXPECT_EQ(front->SpriteRenderer()->color().a, 1) << "the old front ready behind";
     EXPECT_EQ(back->SpriteRenderer()->color().a, 1);
+    EXPECT_FALSE(front->SpriteRenderer()->enabled()) << "the hidden layer costs no fill";
+    EXPECT_TRUE(back->SpriteRenderer()->enabled());
 }
 
 TEST_F(BackgroundTest, AnInstantChangeSwapsWithinTwoFrames) {

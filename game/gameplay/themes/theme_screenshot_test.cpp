@@ -1,5 +1,6 @@
-// One run frame in two level themes, read back from the PNG: the sky gradient, the ring,
-// the arcs and the score all take the theme of the level, after the zoom to the play view.
+// One run frame in several themes (two level themes, endless, fever), read back from the
+// PNG: the sky gradient, the ring and the arcs take the run's theme, after the zoom to
+// the play view.
 #include <gtest/gtest.h>
 
 #include <fmt/format.h>
@@ -10,6 +11,7 @@
 
 #include "game/gameplay/levels/level_service.h"
 #include "game/gameplay/run/run_view.h"
+#include "game/gameplay/targets/target_base.h"
 #include "game/gameplay/targets/targets_view.h"
 #include "game/gameplay/themes/camera_handler.h"
 #include "game/gameplay/themes/theme_handler.h"
@@ -33,6 +35,8 @@ struct ThemeShot {
     const char* name;
     int levelNumber;
     int themeIndex;
+    bool endless = false;
+    bool fever = false;
 };
 
 class ThemeScreenshotTest : public testing::RunFixture,
@@ -48,7 +52,7 @@ class ThemeScreenshotTest : public testing::RunFixture,
     }
 
     // The stage first, so the run's container finds its camera, background and changers.
-    void BuildRun(int levelNumber) {
+    void BuildRun(int levelNumber, bool endless) {
         platform::Preferences::SetInt("Kesto.LevelService.CurrentLevelNumber", levelNumber);
         world().BeginConstruction();
         platform::GameObject::Create("Levels")->AddComponent<LevelService>();
@@ -56,7 +60,7 @@ class ThemeScreenshotTest : public testing::RunFixture,
         RunView::BuildHud();
         world().EndConstruction();
         UseLevel({{{testing::Standard(0, 3)}}});
-        Build(false);
+        Build(endless);
         camera = platform::Camera::main();
     }
 
@@ -93,17 +97,26 @@ class ThemeScreenshotTest : public testing::RunFixture,
     platform::Camera* camera = nullptr;
 };
 
-TEST_P(ThemeScreenshotTest, TheRunFrameTakesTheLevelsTheme) {
+TEST_P(ThemeScreenshotTest, TheRunFrameTakesItsTheme) {
     const ThemeShot& shot = GetParam();
-    BuildRun(shot.levelNumber);
+    BuildRun(shot.levelNumber, shot.endless);
     ASSERT_TRUE(camera);
     Play();
     Hold();
-    player->TurnTo(-100);
+    TargetBase* target = FirstTarget();
+    ASSERT_TRUE(target);
+    const float arc = target->transform()->rotation();
+    player->TurnTo(arc + 100);
+    if (shot.fever)
+        FillComboToFever();
     tw.StepSeconds(0.8);
     auto themes = container->Resolve<ThemeHandler>();
     ASSERT_EQ(themes->ThemeIndex(), shot.themeIndex);
-    const Theme& theme = ThemeView::StandardThemes().Themes()[shot.themeIndex];
+    const ThemeSettings& all = ThemeView::StandardThemes();
+    const Theme& theme = shot.fever     ? all.FeverTheme()
+                         : shot.endless ? all.EndlessTheme()
+                                        : all.Themes()[shot.themeIndex];
+    EXPECT_EQ(themes->ActiveTheme().name, theme.name);
     EXPECT_NEAR(camera->orthographicSize(), CameraHandler::GamePlaySizeFor(1080.0f / 1920), 1e-3)
         << "zoomed to the play view";
     platform::PixelImage image = Shoot(fmt::format("theme_{}.png", shot.name));
@@ -113,14 +126,16 @@ TEST_P(ThemeScreenshotTest, TheRunFrameTakesTheLevelsTheme) {
     ASSERT_TRUE(sky);
     const platform::Color32 mid = sky->texture()->GetPixel(0, sky->texture()->height() / 2);
     EXPECT_LE(Color32::Distance(image.PixelAtScreen(20, 960), mid), 12) << "the sky gradient";
-    ExpectNear(OnRing(image, 180), ThemeHandler::ColorOf(theme, ColorType::Road, {}), 16,
-               "the bare ring at the bottom");
-    ExpectNear(OnRing(image, 0), ThemeHandler::ColorOf(theme, ColorType::Target, {}), 30,
-               "the arc at the top");
+    ExpectNear(OnRing(image, arc + 180), ThemeHandler::ColorOf(theme, ColorType::Road, {}), 16,
+               "the bare ring opposite the arc");
+    ExpectNear(OnRing(image, arc), ThemeHandler::ColorOf(theme, ColorType::Target, {}), 30,
+               "the arc");
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, ThemeScreenshotTest,
-                         ::testing::Values(ThemeShot{"night", 0, 0}, ThemeShot{"lagoon", 5, 1}),
+INSTANTIATE_TEST_SUITE_P(Themes, ThemeScreenshotTest,
+                         ::testing::Values(ThemeShot{"night", 0, 0}, ThemeShot{"lagoon", 5, 1},
+                                           ThemeShot{"endless", 2, 2, true},
+                                           ThemeShot{"fever", 2, 2, true, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -160,6 +160,8 @@ BackgroundHandler* ThemeView::BuildBackground(platform::Transform* parent) {
         auto* r = layer->AddComponent<platform::SpriteRenderer>();
         r->SetSprite(first.backGroundSprite);
         r->SetSortingOrder(order);
+        // The back layer draws only while a cross-fade runs.
+        r->SetEnabled(order == BackgroundHandler::kFrontOrder);
         background->backGrounds.emplace_back(layer->AddComponent<SpriteChanger>());
     }
     platform::GameObject* plate = platform::GameObject::Create("GreenScreen", root->transform());
