@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -311,11 +312,33 @@ TEST_F(SpinWheelPopupTest, TheCountdownIsStoredAsUnixSecondsAndReadBackAfterARes
 }
 
 TEST_F(SpinWheelPopupTest, AnUnreadableStoredCountdownMeansNoCountdown) {
-    SaveService::Set(TimerService::TimerServiceSaveKey, std::string("tomorrow at noon"));
-    timers->LoadData();
-    SetTickets(1);
-    Open();
-    EXPECT_EQ(popup->CurrentState(), State::Free);
+    struct Unreadable {
+        const char* name;
+        std::function<void()> spoil;
+    };
+    const std::vector<Unreadable> cases{
+        {"TextInPlaceOfTheTimers",
+         [] { SaveService::Set(TimerService::TimerServiceSaveKey, std::string("noon")); }},
+        {"StartTimeAsTextInTheFile", [this] {
+             timers->AddTimerObject(SpinWheelPopup::kTimerId, 3725, true);
+             std::string text = platform::testing::ReadFileText(SaveService::SaveFullPath());
+             const std::string start = "\"startTime\": ";
+             const std::size_t at = text.find(start);
+             ASSERT_NE(at, std::string::npos) << text;
+             const std::size_t end = text.find_first_of(",\n}", at + start.size());
+             text.replace(at + start.size(), end - at - start.size(), "\"tomorrow\"");
+             platform::testing::WriteFileText(SaveService::SaveFullPath(), text);
+             SaveService::Read();
+         }}};
+    for (const Unreadable& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.spoil();
+        timers->LoadData();
+        SetTickets(1);
+        Open();
+        EXPECT_EQ(popup->CurrentState(), State::Free);
+        platform::DestroyImmediate(popup->gameObject());
+    }
 }
 
 TEST_F(SpinWheelPopupTest, AWheelWithoutSlicesShowsTheFeatureUnavailable) {
