@@ -14,6 +14,7 @@
 #include "game/meta/feature_buttons/feature_buttons_installer.h"
 #include "game/meta/fortune_wheel/spin_wheel_popup_view.h"
 #include "game/meta/freespin/freespin_popup_view.h"
+#include "game/meta/shop/shop_popup_view.h"
 #include "game/ui/popups/popup_service.h"
 #include "game/ui/popups/simple_popups_view.h"
 #include "game/ui/tutorial/tutorial_service.h"
@@ -56,6 +57,7 @@ void GameMenusView::BuildMainSceneServices(const ServiceDependencies& dependenci
     popupService->popupPrefabs.push_back(FreespinPopupView::Template());
     popupService->popupPrefabs.push_back(SpinWheelPopupView::Template());
     popupService->popupPrefabs.push_back(AchievementPopupView::Template());
+    popupService->popupPrefabs.push_back(ShopPopupView::Template());
 
     platform::GameObject* hints =
         scene_view::ScreenCanvas(kTutorialCanvasName, kTutorialSortingOrder);

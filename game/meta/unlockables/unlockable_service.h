@@ -3,10 +3,12 @@
 // popups ask. Every route that unlocks or selects a skin goes through here.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "game/foundation/config/i_skin_configs.h"
 #include "game/foundation/player/i_skin_source.h"
 #include "game/foundation/services/base_service.h"
 #include "game/meta/unlockables/unlockable_data.h"
@@ -33,6 +35,10 @@ class UnlockableService final : public BaseService<UnlockableService>,
     void SetUnlockables(std::vector<UnlockableData> catalogue) {
         unlockables = std::move(catalogue);
     }
+
+    // The skin economy's remote values and the framework facade, for the shop.
+    std::shared_ptr<ISkinConfigs> Configs() const { return Config<ISkinConfigs>(); }
+    const std::shared_ptr<framework::IKestoFrameworkGateway>& Gateway() const { return gateway; }
 
     const std::vector<UnlockableData>& Unlockables() const { return unlockables; }
     const UnlockableData& SelectedUnlockable() const { return selectedUnlockable; }

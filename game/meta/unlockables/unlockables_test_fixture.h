@@ -39,9 +39,11 @@ inline std::vector<UnlockableData> SmallCatalogue() {
             SmallSkin("p1", UnlockType::Planets)};
 }
 
-inline std::shared_ptr<CurrencyScriptable> SkinTestCurrency(const char* key) {
+inline std::shared_ptr<CurrencyScriptable> SkinTestCurrency(const char* key,
+                                                            const char* icon = "") {
     auto a = std::make_shared<CurrencyScriptable>();
     a->key = key;
+    a->icon = icon;
     return a;
 }
 
