@@ -19,6 +19,7 @@
 #include "game/ui/hud/ui_palette.h"
 #include "platform/core/objects.h"
 #include "platform/render/color32.h"
+#include "platform/render/particle_system.h"
 #include "platform/render/pixel_image.h"
 #include "platform/render/render_service.h"
 #include "platform/render/sdl_software_backend.h"
@@ -120,6 +121,22 @@ TEST_F(SpinWheelScreenshotTest, MidSpinTheWheelTurnsRaisedInItsHighlight) {
     // The highlight lights the backdrop beside the wheel.
     Color32 glow = at(-500, 200);
     EXPECT_GT(glow.r, ui_palette::kScreen.r + 30);
+
+    // At the end the slice won plays its burst of sparks.
+    world().Service<platform::RenderService>().SetBackend(nullptr);
+    for (int frame = 0; frame < 60 * 8 && popup->IsSpinning(); ++frame)
+        Step();
+    ASSERT_FALSE(popup->IsSpinning());
+    tw.StepSeconds(0.6);
+    int sparks = 0;
+    for (auto* burst : popup->GetComponentsInChildren<platform::ParticleSystem>())
+        sparks += burst->particleCount();
+    EXPECT_GT(sparks, 0);
+    if (const char* keep = std::getenv("KESTO_KEEP_SHOTS")) {
+        world().Service<platform::RenderService>().SetBackend(backend);
+        Step();
+        backend->SaveScreenshot(std::string(keep) + "/fortune_wheel_won.png");
+    }
 }
 
 }  // namespace

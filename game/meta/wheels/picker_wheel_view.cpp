@@ -10,6 +10,7 @@
 #include "platform/core/game_object.h"
 #include "platform/render/material.h"
 #include "platform/render/particle_system.h"
+#include "platform/render/sprite_atlas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 
@@ -60,6 +61,16 @@ platform::Template BurstTemplate(Color32 colour) {
                 platform::RectTransform::Of(go)->SetSizeDelta({10, 10});
                 auto* sparks = go->AddComponent<platform::ParticleSystem>();
                 sparks->SetStartColor(colour.ToColor());
+                sparks->SetSprite(platform::SpriteAtlas::Get("star"));
+                platform::ParticleSystem::Settings& burst = sparks->settings();
+                burst.drawOnCanvas = true;  // in design units
+                burst.bursts = {{0, 18}};
+                burst.duration = 0.8f;
+                burst.startLifetime = 0.8f;
+                burst.startSpeed = 380;
+                burst.startSize = 30;
+                burst.startSizeRandom = 0.4f;
+                burst.gravityModifier = 0;
                 return go;
             }};
 }
