@@ -22,6 +22,7 @@
 #include "game/gameplay/targets/sprite_kesto.h"
 #include "game/gameplay/targets/target_manager.h"
 #include "game/gameplay/targets/targets_view.h"
+#include "game/gameplay/themes/graphic_color_changer.h"
 #include "game/gameplay/themes/sprite_color_changer.h"
 #include "game/gameplay/themes/text_color_changer.h"
 #include "game/gameplay/themes/theme_view.h"
@@ -38,6 +39,8 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/world_text.h"
 #include "platform/ui/canvas_group.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
 
 namespace game {
 namespace {
@@ -224,6 +227,12 @@ void RunView::BuildHud() {
     canvas->AddComponent<CanvasCameraHandler>();
     auto* hud = canvas->AddComponent<RunHud>();
     hud->progress = ComboView::BuildProgressBar(canvas->transform(), kProgressBarY);
+    // The level's progress fills in the arcs' colour over a track of the dial's shade.
+    if (platform::Image* fill = hud->progress->fillBar) {
+        fill->gameObject()->AddComponent<GraphicColorChanger>()->type = ColorType::Target;
+        if (platform::Transform* track = fill->transform()->parent())
+            track->gameObject()->AddComponent<GraphicColorChanger>()->type = ColorType::InnerShadow;
+    }
     hud->fever = ComboView::BuildFeverBar(canvas->transform(), kFeverBarY);
 }
 

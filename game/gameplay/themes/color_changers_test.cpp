@@ -1,16 +1,18 @@
-// The colour changers: each kind tweens linearly to its slot's colour (at once for 0 s),
-// a text that starts transparent stays so until faded in.
+// The colour changers (sprite, world text, UI graphic): each kind tweens linearly to its slot's
+// colour (at once for 0 s), a text that starts transparent stays so until faded in.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 
+#include "game/gameplay/themes/graphic_color_changer.h"
 #include "game/gameplay/themes/sprite_color_changer.h"
 #include "game/gameplay/themes/text_color_changer.h"
 #include "platform/core/game_object.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/world_text.h"
 #include "platform/testing/test_world.h"
+#include "platform/ui/image.h"
 
 namespace game {
 namespace {
@@ -20,9 +22,11 @@ using platform::Color;
 constexpr Color kFrom{0, 0, 0, 1};
 constexpr Color kTo{1, 0.5f, 0, 0.8f};
 
+enum class Kind { Sprite, Text, Graphic };
+
 struct ChangerCase {
     const char* name;
-    bool text;
+    Kind kind;
     bool transparentAtStart;
     float duration;
     Color half;  // after half the duration
@@ -37,7 +41,12 @@ TEST_P(ColorChangerTest, TweensToTheColourOfItsSlot) {
     auto* go = platform::GameObject::Create("Element");
     IColorChanger* changer = nullptr;
     std::function<Color()> color;
-    if (c.text) {
+    if (c.kind == Kind::Graphic) {
+        auto* image = go->AddComponent<platform::Image>();
+        image->SetColor(kFrom);
+        changer = go->AddComponent<GraphicColorChanger>();
+        color = [image] { return image->color(); };
+    } else if (c.kind == Kind::Text) {
         auto* text = go->AddComponent<platform::WorldText>();
         text->SetColor(kFrom);
         auto* t = go->AddComponent<TextColorChanger>();
@@ -64,12 +73,17 @@ TEST_P(ColorChangerTest, TweensToTheColourOfItsSlot) {
 INSTANTIATE_TEST_SUITE_P(
     Kinds, ColorChangerTest,
     ::testing::Values(
-        ChangerCase{"Sprite", false, false, 0.4f, {0.5f, 0.25f, 0, 0.9f}, kTo},
-        ChangerCase{"SpriteAtOnce", false, false, 0, {}, kTo},
-        ChangerCase{"Text", true, false, 0.4f, {0.5f, 0.25f, 0, 0.9f}, kTo},
-        ChangerCase{
-            "TextTransparentAtStart", true, true, 0.4f, {0.5f, 0.25f, 0, 0.5f}, kTo.WithAlpha(0)},
-        ChangerCase{"TextTransparentAtOnce", true, true, 0, {}, kTo.WithAlpha(0)}),
+        ChangerCase{"Sprite", Kind::Sprite, false, 0.4f, {0.5f, 0.25f, 0, 0.9f}, kTo},
+        ChangerCase{"SpriteAtOnce", Kind::Sprite, false, 0, {}, kTo},
+        ChangerCase{"Text", Kind::Text, false, 0.4f, {0.5f, 0.25f, 0, 0.9f}, kTo},
+        ChangerCase{"TextTransparentAtStart",
+                    Kind::Text,
+                    true,
+                    0.4f,
+                    {0.5f, 0.25f, 0, 0.5f},
+                    kTo.WithAlpha(0)},
+        ChangerCase{"UiGraphic", Kind::Graphic, false, 0.4f, {0.5f, 0.25f, 0, 0.9f}, kTo},
+        ChangerCase{"TextTransparentAtOnce", Kind::Text, true, 0, {}, kTo.WithAlpha(0)}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TextColorChangerFade, AFadeEndsTheTransparentStart) {
