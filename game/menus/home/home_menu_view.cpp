@@ -1,5 +1,7 @@
 #include "game/menus/home/home_menu_view.h"
 
+#include "game/gameplay/saga/saga_road_view.h"
+
 #include "game/foundation/scenes/scene_view_parts.h"
 #include "game/gameplay/mode_switch/endless_toggle_view.h"
 #include "game/menus/common/level_indicator_handler.h"
@@ -23,6 +25,9 @@ using scene_view::Element;
 using scene_view::Picture;
 using scene_view::Stretched;
 
+constexpr float kRoadY = 400;
+constexpr float kRoadHeight = 500;
+
 HomeMenu* HomeMenuView::Build(platform::Transform* canvas) {
     MenuFrame frame;
     platform::RectTransform* background = nullptr;
@@ -35,21 +40,16 @@ HomeMenu* HomeMenuView::Build(platform::Transform* canvas) {
     Picture(background, palette::kScreen)->SetRaycastTarget(true);
     ui_kit::Icon(root, "GlowTop", "glow", {0, 520}, {1300, 1000}, palette::kScreenGlow);
 
-    // The game's motif: the ring with the player riding on it and the title inside it.
-    ui_kit::Icon(root, "Ring", "ring", {0, 470}, {520, 520}, {70, 76, 140});
-    ui_kit::Icon(root, "PlayerGlow", "glow", {184, 654}, {150, 150}, palette::kGold);
-    ui_kit::Icon(root, "Player", "circle", {184, 654}, {62, 62}, palette::kGold);
-    ui_kit::Icon(root, "Target", "circle", {-236, 360}, {40, 40}, palette::kAction);
-    ui_kit::Label(root, "Title", {0, 480}, {440, 130}, "KESTO", 96, palette::kText);
-    ui_kit::Label(root, "Tagline", {0, 175}, {640, 60}, "tap when the arc is under you", 38,
-                  palette::kTextDim, false);
+    // The level road in the middle, between the feature columns: done levels below, the
+    // one being played glowing, the ones ahead locked above.
+    SagaRoadView::Build(root, {0, kRoadY}, {440, kRoadHeight});
 
     // The play button names the level; in endless mode the best score shows here.
     platform::Text* best =
         ui_kit::Label(root, "BestScore", {0, 95}, {600, 60}, "", 44, palette::kGold, false);
     best->gameObject()->AddComponent<LevelIndicatorHandler>()->text = best;
 
-    // The meta features, in two columns either side of the ring.
+    // The meta features, in two columns either side of the road.
     FeatureButtonsView::BuildHomeColumns(root, 420, 520, 215);
 
     platform::Text* playText = nullptr;
