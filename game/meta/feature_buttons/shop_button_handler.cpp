@@ -3,7 +3,9 @@
 #include "game/foundation/services/kesto.h"
 #include "game/meta/economy/currency_service.h"
 #include "game/meta/economy/kesto_currency.h"
+#include "game/meta/shop/shop_popup.h"
 #include "game/meta/unlockables/unlockable_service.h"
+#include "game/ui/popups/popup_service.h"
 #include "platform/core/log.h"
 #include "platform/reactive/value_observers.h"
 
@@ -46,7 +48,9 @@ void ShopButtonHandler::Start() {
 }
 
 void ShopButtonHandler::OnShopButtonClick() {
-    platform::Log::Error("ShopButtonHandler: the skin shop's popup is not in this build");
+    PopupService* popups = Popups();
+    if (!popups || !popups->Show<ShopPopup>())
+        platform::Log::Error("ShopButtonHandler: the skin shop's popup is not in this build");
 }
 
 }  // namespace game
