@@ -269,6 +269,8 @@ TEST_F(AchievementServiceTest, StateIsKeptUnderTheKeyAcrossARestart) {
     EXPECT_FALSE(again[0]->IsPendingClaim());
     EXPECT_TRUE(again[1]->IsPendingClaim());
     EXPECT_FLOAT_EQ(again[2]->Progress(), 2);
+    EXPECT_EQ(service->Counter(AchievementKind::SpinWheelCount).Value(), 2)
+        << "the counters follow the record the data service loaded at its start";
     EXPECT_TRUE(service->HasPendingClaim().Value());
     EXPECT_EQ(Order(), (std::vector<std::string>{"Open Chest+", "wheel", "Watch Ads 1"}));
     EXPECT_DOUBLE_EQ(gems->Currency(), 10);

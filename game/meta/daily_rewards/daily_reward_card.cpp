@@ -128,6 +128,9 @@ void DailyRewardCard::SetAsClaimable(bool isClaimable) {
     isClickable = isClaimable;
     if (cardImage)
         cardImage->SetColor((isClaimable ? currentCardColor : upcomingCardColor).ToColor());
+    for (const auto& text : giftRevealRewardAmountTexts)
+        if (text)
+            text->SetColor((isClaimable ? currentAmountColor : amountColor).ToColor());
     if (isClaimable)
         StartPulse();
     else

@@ -42,6 +42,8 @@ class DailyRewardCard final : public platform::Component {
     platform::Color32 currentCardColor;
     platform::Color32 upcomingCardColor;
     platform::Color32 lockedCardColor;
+    platform::Color32 amountColor;         // the amounts on a resting card
+    platform::Color32 currentAmountColor;  // on today's card
     std::vector<platform::Ref<platform::Image>> giftRevealImages;
     std::vector<platform::Color32> giftColors;  // the tint of each gift kind's icon
     std::vector<platform::Ref<platform::Text>> giftRevealRewardAmountTexts;

@@ -6,6 +6,7 @@
 #include "game/meta/daily_rewards/daily_reward_popup_condition.h"
 #include "game/meta/daily_rewards/daily_reward_test_fixture.h"
 #include "game/ui/popups/popup_condition_section.h"
+#include "platform/testing/test_world.h"
 
 namespace game {
 namespace {
@@ -90,8 +91,9 @@ TEST_F(DailyRewardPopupTest, ThePlainClaimPaysTheDayOnceAndClosesThePopup) {
     EXPECT_FALSE(popup->claim->gameObject()->activeSelf());
     TapCard(popup, 1);
     EXPECT_DOUBLE_EQ(gems->Currency(), 20) << "a claimed card pays nothing again";
+    platform::Ref<DailyRewardPopup> open(popup);
     tw.StepSeconds(2.6);
-    EXPECT_FALSE(popup->IsVisible());
+    EXPECT_FALSE(open && open->IsVisible()) << "closed (and soon gone) two seconds later";
 }
 
 TEST_F(DailyRewardPopupTest, TheLastDayOfAPageIsClaimedOnItsCardAndThePopupStaysOpen) {
@@ -127,8 +129,9 @@ TEST_P(DailyRewardedTest, AWatchedVideoMultipliesTheGiftsButNeverTheSkin) {
     EXPECT_EQ(daily->GetDailyRewardDayCount(), 1);
     ASSERT_EQ(gateway->ad->rewardedRequests.size(), 1u);
     EXPECT_EQ(gateway->ad->rewardedRequests[0].placement, "RewardVideo.DailyReward");
+    platform::Ref<DailyRewardPopup> open(popup);
     tw.StepSeconds(2.6);
-    EXPECT_FALSE(popup->IsVisible());
+    EXPECT_FALSE(open && open->IsVisible()) << "closed (and soon gone) two seconds later";
 }
 
 INSTANTIATE_TEST_SUITE_P(Rewarded, DailyRewardedTest,
@@ -244,11 +247,17 @@ TEST_F(DailyConditionTest, AnIntervalOfTwoShowsOnEverySecondTry) {
     EXPECT_TRUE(RunSequence());
 }
 
-TEST_F(DailyConditionTest, TheSettingsAssetNamesTheConditionByItsType) {
+class DailyConditionAssetTest : public platform::testing::WorldTest {};
+
+TEST_F(DailyConditionAssetTest, TheShippedSettingsOfferTheDailyPopupFirst) {
     DailyRewardPopupCondition::Register();
-    auto made = PopupConditionBase::Create("DailyRewardPopupCondition");
-    ASSERT_NE(made, nullptr);
-    EXPECT_EQ(made->ConditionId(), "DailyRewardPopupCondition");
+    const auto& conditions = Kesto::Settings()->Section<PopupConditionSection>().PopupConditions;
+    ASSERT_EQ(conditions.size(), 1u);
+    ASSERT_NE(dynamic_cast<DailyRewardPopupCondition*>(conditions[0].get()), nullptr);
+    EXPECT_EQ(conditions[0]->ConditionId(), "DailyRewardPopupCondition");
+    EXPECT_TRUE(conditions[0]->HasTag(PopupConditionTag::Prioritized));
+    EXPECT_FALSE(conditions[0]->IsForced());
+    EXPECT_FALSE(tw.LogContains("KestoSettings", platform::LogLevel::Warning));
 }
 
 }  // namespace

@@ -45,6 +45,8 @@ DailyRewardCard* Card(platform::Transform* parent, int day, Vector2 at, Vector2 
     card->currentCardColor = palette::kWarm;
     card->upcomingCardColor = kUpcomingCard;
     card->lockedCardColor = kLockedCard;
+    card->amountColor = palette::kGold;
+    card->currentAmountColor = palette::kText;
     card->defaultButton = BaseButton::AddTo<DefaultButton>(face->gameObject());
 
     const float headerY = size.y / 2 - 44;
