@@ -1,6 +1,7 @@
 #include "game/meta/feature_buttons/achievement_button.h"
 
 #include "game/foundation/services/kesto.h"
+#include "game/meta/achievements/achievement_popup.h"
 #include "game/meta/achievements/achievement_service.h"
 #include "game/meta/feature_buttons/button_handler_base.h"
 #include "game/ui/popups/popup_service.h"
@@ -93,7 +94,11 @@ void AchievementButton::KillPulse() {
 }
 
 void AchievementButton::Click() {
-    platform::Log::Error("AchievementButton: the achievements' popup is not in this build");
+    if (!_popupService)
+        _popupService = Kesto::GetService<PopupService>();
+    PopupService* popups = _popupService.Get();
+    if (!popups || !popups->Show<AchievementPopup>())
+        platform::Log::Error("AchievementButton: no achievements popup to show");
 }
 
 }  // namespace game

@@ -17,6 +17,7 @@
 namespace game {
 
 class AchievementService;
+class PopupService;
 
 class AchievementButton final : public BaseButton {
   public:
@@ -48,6 +49,7 @@ class AchievementButton final : public BaseButton {
     platform::EventToken clickToken = 0;
     bool listening = false;
     platform::Ref<AchievementService> _achievementService;
+    platform::Ref<PopupService> _popupService;
     InterfaceRef<IFeatureUnlocks> _sagaService;
 };
 

@@ -13,6 +13,8 @@
 namespace game {
 
 void ButtonHandlerBase::Awake() {
+    // Clicks are heard from creation: a button shown later takes its first tap at once.
+    ListenToClicks();
     // The watch belongs to the button, not to its active state: a hidden button keeps
     // asking, so it comes back in the frame its feature unlocks.
     platform::Ref<ButtonHandlerBase> self(this);
@@ -29,7 +31,9 @@ void ButtonHandlerBase::Awake() {
     WatchAvailability();
 }
 
-void ButtonHandlerBase::Start() {
+void ButtonHandlerBase::Start() {}
+
+void ButtonHandlerBase::ListenToClicks() {
     BaseButton* button = gameObject()->GetComponent<BaseButton>();
     if (!button)
         return;

@@ -81,6 +81,8 @@ class ButtonHandlerBase : public platform::Component, public platform::IInjectab
     ServiceDependencies dependencies;
 
   private:
+    void ListenToClicks();
+
     platform::Subscription activation;
     platform::Ref<BaseButton> clickSource;
     platform::EventToken clickToken = 0;
