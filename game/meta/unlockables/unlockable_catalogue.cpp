@@ -176,13 +176,14 @@ void AddFamilySkins(std::vector<UnlockableData>& c) {
 
     const auto rockets = UnlockType::Rockets;
     auto rocket = [&](const char* id, Color32 body, Color32 fins, Color32 sky) {
-        c.push_back(Skin(id, rockets, 0,
-                         {Disc(sky), Glow({255, 160, 60, 220}, 0.5f),
-                          Layer("glow", {255, 200, 80}, {0.34f, 0.5f}, {0, -0.34f}),
-                          Plate(fins, {0.2f, 0.2f}, {-0.17f, -0.2f}, 45),
-                          Plate(fins, {0.2f, 0.2f}, {0.17f, -0.2f}, 45),
-                          Box(body, {0.34f, 0.64f}, {0, 0.02f}), Disc(body, 0.34f, {0, 0.2f}),
-                          Disc({120, 200, 255}, 0.17f, {0, 0.08f}), Ring(kWhite, 0.2f)}));
+        c.push_back(Skin(
+            id, rockets, 0,
+            {Disc(sky), Glow({255, 160, 60, 220}, 0.5f),
+             Layer("glow", {255, 200, 80}, {0.34f, 0.5f}, {0, -0.34f}),
+             Plate(fins, {0.2f, 0.2f}, {-0.17f, -0.2f}, 45),
+             Plate(fins, {0.2f, 0.2f}, {0.17f, -0.2f}, 45), Box(body, {0.34f, 0.64f}, {0, 0.02f}),
+             Disc(body, 0.34f, {0, 0.2f}), Disc({120, 200, 255}, 0.17f, {0, 0.08f}),
+             Layer("ring", kWhite, {0.2f, 0.2f}, {0, 0.08f})}));
     };
     rocket("rocket_red", {245, 245, 250}, {230, 50, 60}, {24, 30, 70});
     rocket("rocket_blue", {90, 150, 255}, {255, 200, 60}, {30, 20, 60});
@@ -225,7 +226,7 @@ void AddFunSkins(std::vector<UnlockableData>& c) {
     const auto animal = UnlockType::Animal;
     c.push_back(
         Skin("bear", animal, 0,
-             {Disc({150, 96, 56}, 0.34f, {-0.3f, 0.3f}), Disc({150, 96, 56}, 0.34f, {0.3f, 0.3f}),
+             {Disc({104, 62, 34}, 0.34f, {-0.3f, 0.3f}), Disc({104, 62, 34}, 0.34f, {0.3f, 0.3f}),
               Disc({220, 170, 130}, 0.16f, {-0.3f, 0.3f}),
               Disc({220, 170, 130}, 0.16f, {0.3f, 0.3f}), Disc({170, 112, 66}),
               Disc({232, 196, 156}, 0.4f, {0, -0.14f}), Disc(kInk, 0.13f, {0, -0.06f}),
