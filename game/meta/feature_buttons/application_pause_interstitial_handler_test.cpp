@@ -8,7 +8,9 @@
 #include <string>
 
 #include "game/meta/feature_buttons/application_pause_interstitial_handler.h"
+#include "game/meta/feature_buttons/feature_buttons_installer.h"
 #include "game/testing/fake_framework_gateway.h"
+#include "platform/di/container.h"
 #include "platform/testing/test_world.h"
 
 namespace game {
@@ -127,6 +129,22 @@ TEST_F(PauseInterstitialTest, DisposeEndsTheSubscription) {
     EXPECT_TRUE(Ads().requests.empty());
     handler.reset();
     EXPECT_TRUE(gateway->pauseHandlers.empty());
+}
+
+TEST_F(PauseInterstitialTest, TheScenesContainerStartsAndEndsIt) {
+    auto setup = std::make_shared<framework::KestoStandardSetupConfigs>();
+    setup->data.hasAdOnApplicationPause = true;
+    std::shared_ptr<platform::Container> container = platform::Container::Create();
+    container->Bind<framework::IKestoFrameworkGateway>().FromInstance(
+        std::static_pointer_cast<framework::IKestoFrameworkGateway>(gateway));
+    container->Bind<framework::KestoStandardSetupConfigs>().FromInstance(setup);
+    FeatureButtonsInstaller().InstallBindings(*container);
+    container->Build();
+    EXPECT_EQ(gateway->pauseHandlers.size(), 1u) << "initialised with the container";
+    Away(120);
+    EXPECT_EQ(Ads().requests.size(), 1u);
+    container->Dispose();
+    EXPECT_TRUE(gateway->pauseHandlers.empty()) << "disposed with it";
 }
 
 }  // namespace
