@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "game/foundation/player/level_settings.h"
+#include "game/gameplay/letters/clickable_key.h"
 #include "game/gameplay/levels/endless_level_configs.h"
 #include "game/gameplay/levels/level_handler_base.h"
 #include "game/gameplay/run/endless_level.h"
 #include "game/gameplay/run/gameplay_signals.h"
 #include "game/gameplay/run/i_second_chance_offer.h"
-#include "game/gameplay/letters/clickable_key.h"
 #include "platform/async/task.h"
 #include "platform/core/clock.h"
 #include "platform/core/component.h"
