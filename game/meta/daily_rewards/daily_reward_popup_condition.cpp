@@ -22,6 +22,10 @@ bool DailyRewardPopupCondition::IsMet() const {
         if (!unlocks->IsFeatureUnlocked(kFeatureId, 0))
             return false;
     platform::Ref<DailyRewardService> daily = Kesto::GetService<DailyRewardService>();
+    // The timer is tested here too, as the popup does: a home screen that appears within
+    // the watcher's first second still sees the gift that is due.
+    if (daily)
+        daily->UpdateTimer();
     if (!daily || !daily->PendClaim().Value() || !daily->HasDay(daily->GetDailyRewardDayCount()))
         return false;
     std::shared_ptr<GameConfigs> configs = dependencies.Record<GameConfigs>();

@@ -239,6 +239,14 @@ TEST_F(DailyConditionTest, RefusesWithoutAPendingGiftOfTheTable) {
     }
 }
 
+TEST_F(DailyConditionTest, AGiftDueBeforeTheWatchersFirstSecondIsOffered) {
+    Start();
+    Step(3);  // the run-out first timer exists; the watcher has not looked yet
+    ASSERT_FALSE(daily->PendClaim().Value());
+    EXPECT_TRUE(RunSequence());
+    EXPECT_TRUE(daily->PendClaim().Value());
+}
+
 TEST_F(DailyConditionTest, AnIntervalOfTwoShowsOnEverySecondTry) {
     interval = 2;
     Start();
