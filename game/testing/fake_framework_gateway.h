@@ -2,6 +2,7 @@
 // scripts them and remember what they were asked.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -86,10 +87,22 @@ class FakeAdProvider final : public framework::IAdProvider {
         }
         return pendingRewarded.GetTask();
     }
-    platform::EventToken AddOnRewardedAvailabilityChanged(std::function<void(bool)>) override {
-        return 1;
+    platform::EventToken AddOnRewardedAvailabilityChanged(
+        std::function<void(bool)> handler) override {
+        availabilityHandlers[++lastAvailabilityToken] = std::move(handler);
+        return lastAvailabilityToken;
     }
-    void RemoveOnRewardedAvailabilityChanged(platform::EventToken) override {}
+    void RemoveOnRewardedAvailabilityChanged(platform::EventToken token) override {
+        availabilityHandlers.erase(token);
+    }
+    // What the ad network would tell the listeners when a video loads or goes.
+    void RaiseRewardedAvailability(bool has) {
+        auto handlers = availabilityHandlers;
+        for (auto& [token, handler] : handlers)
+            handler(has);
+    }
+    std::map<platform::EventToken, std::function<void(bool)>> availabilityHandlers;
+    platform::EventToken lastAvailabilityToken = 0;
 };
 
 class FakeRatingProvider final : public framework::IRatingProvider {

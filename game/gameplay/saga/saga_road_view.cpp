@@ -7,6 +7,7 @@
 #include "game/ui/hud/ui_palette.h"
 #include "platform/core/game_object.h"
 #include "platform/ui/rect_mask.h"
+#include "platform/ui/rect_offset.h"
 #include "platform/ui/scroll_rect.h"
 
 namespace game {
@@ -82,6 +83,10 @@ SagaMapManager* SagaRoadView::Build(platform::Transform* parent, platform::Vecto
     scroll->SetContent(platform::RectTransform::Of(content));
     scroll->SetHorizontal(false);
     auto* list = go->AddComponent<platform::RecyclingList>();
+    // Room under level 1 for the road leading in, so the first level sits above the edge.
+    platform::RectOffset padding;
+    padding.bottom = kCellHeight;
+    list->SetPadding(padding);
     auto* manager = go->AddComponent<SagaMapManager>();
     manager->scroller = list;
     manager->sagaLevelRoad = CellTemplate();

@@ -10,6 +10,7 @@
 #include "game/menus/common/settings_button_handler.h"
 #include "game/menus/home/home_menu.h"
 #include "game/menus/home/play_button_handler.h"
+#include "game/menus/home/play_with_shield_button_handler.h"
 #include "game/menus/home/skip_button_handler.h"
 #include "game/meta/economy/currency_counter_view.h"
 #include "game/meta/economy/key_panel_handler.h"
@@ -56,11 +57,17 @@ HomeMenu* HomeMenuView::Build(platform::Transform* canvas) {
     auto* play = ui_kit::LabelButton<DefaultButton>(root, "PlayButton", {0, -200}, {560, 230},
                                                     palette::kPlay, palette::kPlayShade, "PLAY", 92,
                                                     &playText);
+    platform::Text* playWithShieldText = nullptr;
     auto* playWithShield = ui_kit::LabelButton<DefaultButton>(
         root, "PlayWithShieldButton", {0, -480}, {700, 150}, palette::kWarm, palette::kWarmShade,
-        "     Play with Shield", 50);
+        "     Play with Shield", 50, &playWithShieldText);
+    // The shield, with the player's skin on a badge at its foot.
     ui_kit::Icon(playWithShield->transform(), "Shield", "shield", {-250, ui_kit::kRaise}, {90, 90},
                  {255, 255, 255});
+    auto* shieldLook = playWithShield->gameObject()->AddComponent<PlayWithShieldButtonHandler>();
+    shieldLook->playerImage =
+        SkinImage::Create(playWithShield->transform(), "Skin", {-205, ui_kit::kRaise - 30}, 56);
+    shieldLook->messageTmp = playWithShieldText;
 
     // The home shield offer: a round badge beside the play button.
     auto* shield = ui_kit::IconButton<DefaultButton>(
