@@ -104,26 +104,29 @@ TEST_F(ShopTest, ADoubleTapOnEachUnlockMakesOneRequest) {
     ASSERT_TRUE(Open());
     struct Case {
         const char* name;
-        void (ShopPopup::*tap)();
+        void (*tap)(ShopPopup*);
         const char* placement;
     };
     const Case cases[] = {
-        {"gem video", &ShopPopup::OnUnlockAdButtonClicked, ShopPopup::kVideoPlacement},
-        {"rare", &ShopPopup::OnUnlockRareButtonClicked, RewardedService::UnlockRareSkin},
-        {"epic", &ShopPopup::OnUnlockEpicButtonClicked, RewardedService::UnlockEpicSkin},
+        {"gem video", [](ShopPopup* s) { s->OnUnlockAdButtonClicked(); },
+         ShopPopup::kVideoPlacement},
+        {"rare", [](ShopPopup* s) { s->OnUnlockRareButtonClicked(); },
+         RewardedService::UnlockRareSkin},
+        {"epic", [](ShopPopup* s) { s->OnUnlockEpicButtonClicked(); },
+         RewardedService::UnlockEpicSkin},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         gateway->ad->rewardedRequests.clear();
         gateway->ad->pendingRewarded = {};
-        (shop->*c.tap)();
-        (shop->*c.tap)();
+        c.tap(shop);
+        c.tap(shop);
         Step(2);
         ASSERT_EQ(gateway->ad->rewardedRequests.size(), 1u);
         EXPECT_EQ(gateway->ad->rewardedRequests[0].placement, c.placement);
         gateway->ad->pendingRewarded.TrySetResult(false);  // skipped: nothing changes
         Step(2);
-        (shop->*c.tap)();
+        c.tap(shop);
         Step(2);
         EXPECT_EQ(gateway->ad->rewardedRequests.size(), 2u) << "free again after the answer";
         gateway->ad->pendingRewarded.TrySetResult(false);
