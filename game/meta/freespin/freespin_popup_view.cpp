@@ -82,9 +82,9 @@ platform::GameObject* Build() {
     auto* normal =
         ui_kit::LabelButton<DefaultButton>(card, "SpinButton", {0, -620}, {660, 160},
                                            palette::kPlay, palette::kPlayShade, "SPIN FREE", 66);
-    auto* rewarded = ui_kit::LabelButton<DefaultButton>(
-        card, "RewardedSpinButton", {0, -620}, {660, 160}, palette::kWarm, palette::kWarmShade,
-        "      SPIN NOW", 62);
+    auto* rewarded = ui_kit::LabelButton<DefaultButton>(card, "RewardedSpinButton", {0, -620},
+                                                        {660, 160}, palette::kWarm,
+                                                        palette::kWarmShade, "      SPIN NOW", 62);
     ui_kit::Icon(rewarded->transform(), "Video", "square", {-205, ui_kit::kRaise}, {84, 64},
                  {255, 255, 255});
     ui_kit::Label(rewarded->transform(), "Play", {-201, ui_kit::kRaise}, {60, 60}, "\u25B6", 40,
