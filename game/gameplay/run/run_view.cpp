@@ -16,7 +16,6 @@
 #include "game/gameplay/run/endless_level_handler.h"
 #include "game/gameplay/run/game_play_installer.h"
 #include "game/gameplay/run/i_game_play_menu_view.h"
-#include "game/gameplay/run/run_auto_start.h"
 #include "game/gameplay/run/run_palette.h"
 #include "game/gameplay/targets/kesto_spawner.h"
 #include "game/gameplay/targets/sprite_kesto.h"
@@ -239,7 +238,6 @@ void RunView::BuildHud() {
 void RunView::BuildScene() {
     BuildStage();
     BuildHud();
-    GameObject::Create("RunAutoStart")->AddComponent<RunAutoStart>();
 }
 
 }  // namespace game
