@@ -6,6 +6,7 @@
 #include "game/meta/daily_rewards/unlockable_daily_skins.h"
 #include "game/meta/economy/currency_counter_view.h"
 #include "game/meta/economy/currency_service.h"
+#include "game/meta/meta_ui/name_manager.h"
 #include "game/meta/piggy_bank/piggy_bank_service.h"
 #include "game/meta/rewarded/rewarded_service.h"
 #include "game/meta/timers/timer_service.h"
@@ -30,6 +31,10 @@ platform::GameObject* MetaServicesView::Build(const ServiceDependencies& depende
     auto* unlockables = go->AddComponent<UnlockableService>();
     unlockables->InjectDependencies(dependencies);
     unlockables->SetUnlockables(UnlockableCatalogue::Authored());
+    // The leaderboard's rivals come from here whenever it opens.
+    auto* names = go->AddComponent<NameManager>();
+    names->countries = NameManager::AuthoredCountries();
+    names->restOfWorld = NameManager::AuthoredRestOfWorld();
     auto* daily = go->AddComponent<DailyRewardService>();
     daily->InjectDependencies(dependencies);
     daily->skinsToGive = kDailySkin;

@@ -1,6 +1,6 @@
 // The meta economy's part of the main scene: the wallets, the timers, the rewarded gate,
-// the achievements, the piggy bank and the skins on one services object, and the canvas
-// the reward pieces fly in.
+// the achievements, the piggy bank, the skins and the leaderboard's rival names on one
+// services object, and the canvas the reward pieces fly in.
 #pragma once
 
 #include "game/foundation/services/service_dependencies.h"
