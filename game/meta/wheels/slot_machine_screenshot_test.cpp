@@ -7,6 +7,7 @@
 #include <string>
 
 #include "game/meta/wheels/slot_machine_handler.h"
+#include "game/meta/wheels/slot_machine_play_button.h"
 #include "game/meta/wheels/slot_machine_view.h"
 #include "game/ui/hud/ui_kit.h"
 #include "game/ui/hud/ui_palette.h"
@@ -81,6 +82,38 @@ TEST_F(SlotMachineScreenshotTest, StoppedOnAWinTheRowShowsThreePrizes) {
     }
     // The lid's star no longer covers the middle reel.
     EXPECT_GT(Color32::Distance(At(*image, 0, payY + 40), ui_palette::kGold), 60);
+}
+
+// The machine above its own play button after a play: the button counts its cooldown down
+// in its greyed face and offers the orange button that plays meanwhile.
+TEST_F(SlotMachineScreenshotTest, ThePlayButtonCountsDownUnderTheMachine) {
+    world().BeginConstruction();
+    SlotMachinePlayButton* play =
+        SlotMachineView::BuildPlayButton(canvas->transform(), {0, -620}, 300);
+    world().EndConstruction();
+    Step();
+    machine->SlotMachineSprites = {"gem", "key", "star", "gift", "chest"};
+    int completes = 0;
+    platform::Connection done = machine->OnComplete().Connect([&] { ++completes; });
+    play->Play();
+    for (int frame = 0; frame < 60 * 20 && completes == 0; ++frame)
+        Step();
+    ASSERT_EQ(completes, 1);
+    tw.StepSeconds(12.5);
+    ASSERT_EQ(play->ButtonText->text(), "04:48");
+    world().Service<platform::RenderService>().SetBackend(backend);
+    Step();
+    std::string path = dir.File("slot_play_button.png");
+    ASSERT_TRUE(backend->SaveScreenshot(path));
+    if (const char* keep = std::getenv("KESTO_KEEP_SHOTS"))
+        backend->SaveScreenshot(std::string(keep) + "/slot_machine_play_button.png");
+    std::string error;
+    auto image = platform::PixelImage::LoadPng(path, &error);
+    ASSERT_TRUE(image) << error;
+    // The second button's orange face, beside its video badge.
+    EXPECT_LT(Color32::Distance(At(*image, 200, -620 - 110 + 40), ui_palette::kWarm), 60);
+    // The play button's face is dimmed while it waits: no longer the bright call to action.
+    EXPECT_GT(Color32::Distance(At(*image, -240, -620 + 80 + 40), ui_palette::kPlay), 60);
 }
 
 }  // namespace

@@ -6,10 +6,12 @@
 
 #include "game/foundation/scenes/scene_view_parts.h"
 #include "game/meta/wheels/sm_dummy.h"
+#include "game/ui/buttons/default_button.h"
 #include "game/ui/hud/ui_kit.h"
 #include "game/ui/hud/ui_palette.h"
 #include "platform/core/game_object.h"
 #include "platform/ui/animator.h"
+#include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_mask.h"
 
@@ -164,6 +166,42 @@ SlotMachineHandler* SlotMachineView::Build(platform::Transform* parent, Vector2 
     handler->Anim = platform::Ref<platform::Animator>(anim);
     handler->Initialize();
     return handler;
+}
+
+SlotMachinePlayButton* SlotMachineView::BuildPlayButton(platform::Transform* parent,
+                                                        Vector2 position, float cooldownSeconds) {
+    platform::RectTransform* root = Element("SlotMachinePlay", parent, position, {620, 380});
+    platform::Text* label = nullptr;
+    auto* play =
+        ui_kit::LabelButton<DefaultButton>(root->transform(), "PlayButton", {0, 80}, {560, 170},
+                                           palette::kPlay, palette::kPlayShade, "Play", 76, &label);
+    // While it counts down the raised face dims, opaque, so the countdown stays readable.
+    // Pointed at the face here: built before it wakes, the UI button would tint the shade.
+    if (auto* ui = play->gameObject()->GetComponent<platform::Button>()) {
+        ui->SetTargetGraphic(
+            play->transform()->GetChild(0)->gameObject()->GetComponent<platform::Image>());
+        platform::Selectable::ColorBlock colours = ui->colors();
+        colours.disabledColor = {0.62f, 0.66f, 0.7f, 1};
+        ui->SetColors(colours);
+    }
+    platform::Text* againLabel = nullptr;
+    auto* again = ui_kit::LabelButton<DefaultButton>(
+        root->transform(), "PlayAdButton", {0, -110}, {480, 130}, palette::kWarm,
+        palette::kWarmShade, "PLAY NOW", 54, &againLabel);
+    platform::RectTransform::Of(againLabel->gameObject())
+        ->SetAnchoredPosition({44, ui_kit::kRaise});
+    ui_kit::Icon(again->transform(), "Video", "square", {-160, ui_kit::kRaise}, {70, 54},
+                 {255, 255, 255});
+    ui_kit::Label(again->transform(), "Triangle", {-157, ui_kit::kRaise}, {50, 50}, "\u25B6", 34,
+                  palette::kWarmShade);
+
+    auto* button = root->gameObject()->AddComponent<SlotMachinePlayButton>();
+    button->PlayButton = platform::Ref<BaseButton>(play);
+    button->PlayAdButton = platform::Ref<BaseButton>(again);
+    button->ButtonText = platform::Ref<platform::Text>(label);
+    button->ButtonCooldownInSeconds = cooldownSeconds;
+    button->PrizeSprite = "gem";
+    return button;
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "game/meta/wheels/slot_machine_handler.h"
+#include "game/meta/wheels/slot_machine_play_button.h"
 #include "platform/core/math.h"
 #include "platform/core/transform.h"
 
@@ -16,6 +17,11 @@ class SlotMachineView {
 
     // The machine under the parent, centred at the position; its handler is live.
     static SlotMachineHandler* Build(platform::Transform* parent, platform::Vector2 position);
+    // The machine's own play button with its cooldown, centred at the position, and the
+    // button that plays while it counts down just below it.
+    static SlotMachinePlayButton* BuildPlayButton(platform::Transform* parent,
+                                                  platform::Vector2 position,
+                                                  float cooldownSeconds);
 };
 
 }  // namespace game
