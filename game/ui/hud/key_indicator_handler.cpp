@@ -1,4 +1,4 @@
-#include "game/gameplay/letters/key_indicator_handler.h"
+#include "game/ui/hud/key_indicator_handler.h"
 
 #include "platform/core/transform.h"
 #include "platform/tween/sequence.h"

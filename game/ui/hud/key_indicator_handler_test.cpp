@@ -1,4 +1,4 @@
-#include "game/gameplay/letters/key_indicator_handler.h"
+#include "game/ui/hud/key_indicator_handler.h"
 
 #include <gtest/gtest.h>
 

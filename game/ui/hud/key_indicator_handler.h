@@ -1,5 +1,5 @@
-// The key slots of a menu: one icon a slot, lit for each key held; a refill pops the
-// slots in one after another.
+// The key slots of menus and popups: one icon a slot, lit for each key held; a refill pops
+// the slots in one after another.
 #pragma once
 
 #include <string>
