@@ -36,6 +36,8 @@ class IAdProvider {
                                                   const EventParameters& extras = {}) = 0;
 
     virtual void StopAutoRefresh() = 0;
+    // Lets the banner refresh itself again; a provider without a banner has nothing to do.
+    virtual void StartAutoRefresh() {}
     virtual bool HasRewardedVideo(std::string_view placement) = 0;
     // True when the rewarded video was watched to the end; false when it was closed
     // early or none could be shown.

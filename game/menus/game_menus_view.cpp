@@ -10,10 +10,12 @@
 #include "game/menus/settings/settings_popup_view.h"
 #include "game/menus/won/game_won_menu_view.h"
 #include "game/meta/achievements/achievement_popup_view.h"
+#include "game/meta/chest/chest_popup_view.h"
 #include "game/meta/daily_rewards/daily_reward_popup_view.h"
 #include "game/meta/feature_buttons/feature_buttons_installer.h"
 #include "game/meta/fortune_wheel/spin_wheel_popup_view.h"
 #include "game/meta/freespin/freespin_popup_view.h"
+#include "game/meta/score_claim/score_claim_popup_view.h"
 #include "game/meta/shop/shop_popup_view.h"
 #include "game/ui/popups/popup_service.h"
 #include "game/ui/popups/simple_popups_view.h"
@@ -52,6 +54,9 @@ void GameMenusView::BuildMainSceneServices(const ServiceDependencies& dependenci
     popupService->InjectDependencies(dependencies);
     popupService->popupPrefabs = SimplePopupsView::All();
     popupService->popupPrefabs.push_back(SettingsPopupView::Template());
+    popupService->popupPrefabs.push_back(ChestPopupView::Template());
+    popupService->popupPrefabs.push_back(ScoreClaimPopupView::Template());
+    popupService->popupPrefabs.push_back(ScoreClaimPopupView::LeaderboardTemplate());
     popupService->popupPrefabs.push_back(SecondChancePopupView::Template());
     popupService->popupPrefabs.push_back(DailyRewardPopupView::Template());
     popupService->popupPrefabs.push_back(FreespinPopupView::Template());

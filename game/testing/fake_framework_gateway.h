@@ -52,6 +52,8 @@ class FakeAdProvider final : public framework::IAdProvider {
         return platform::Tasks::FromResult(false);
     }
     void StopAutoRefresh() override {}
+    int autoRefreshStarts = 0;
+    void StartAutoRefresh() override { ++autoRefreshStarts; }
     // Rewarded videos: whether one is ready, and how a show ends.
     enum class RewardedAnswer { Watched, Skipped, Fails, Throws, Pending };
     bool rewardedReady = false;

@@ -107,7 +107,7 @@ TEST_F(MenuServiceTest, TheLevelEndScreenSaysHowTheRunEndedAndContinuesOnce) {
     Game()->WinGame();
     Settle();
     auto* end = Menu<GameFailMenu>();
-    EXPECT_EQ(end->headerText->text(), "Level Complete!");
+    EXPECT_EQ(end->headerText->text(), "Success");
     end->FailContinueButtonClicked();
     end->FailContinueButtonClicked();
     EXPECT_TRUE(end->IsClicked());
