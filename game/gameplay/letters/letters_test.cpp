@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/foundation/app/developer_build.h"
 #include "game/foundation/scenes/scene_view_parts.h"
 #include "game/gameplay/letters/clickable_key.h"
 #include "game/gameplay/letters/clickable_letter.h"
@@ -17,6 +18,7 @@
 #include "game/testing/run_fixture.h"
 #include "platform/core/objects.h"
 #include "platform/core/time.h"
+#include "platform/input/input_system.h"
 #include "platform/storage/preferences.h"
 
 namespace game {
@@ -82,6 +84,15 @@ INSTANTIATE_TEST_SUITE_P(Words, LetterProgressTest,
                                            ProgressCase{"NoWordsNothingMoves", R"([])", 0, 0, 3, "",
                                                         0, 0, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LettersTest, TheDigitFourCollectsALetterInDeveloperBuildsOnly) {
+    BuildWith(R"(["KESTO"])", 0, 0, false);
+    platform::InputSystem::Current().InjectKey(platform::KeyCode::Alpha4, true);
+    Step();
+    platform::InputSystem::Current().InjectKey(platform::KeyCode::Alpha4, false);
+    Step();
+    EXPECT_EQ(letters->LetterIndex(), kIsDeveloperBuild ? 1 : 0);
+}
 
 TEST_F(LettersTest, WithoutWordsNoTargetShowsALetter) {
     Configs().letterSpawnChance = 1;

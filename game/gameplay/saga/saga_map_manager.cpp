@@ -3,12 +3,18 @@
 #include "game/foundation/player/data_service.h"
 #include "game/foundation/services/kesto.h"
 #include "game/gameplay/levels/level_service.h"
+#include "game/gameplay/mode_switch/endless_toggle_signal.h"
 #include "game/gameplay/saga/saga_level_road.h"
 #include "game/gameplay/saga/saga_service.h"
 #include "platform/async/routines.h"
 #include "platform/async/tasks.h"
+#include "platform/di/container.h"
 
 namespace game {
+
+void SagaMapManager::Inject(platform::Container& container) {
+    signalBus = container.TryResolve<platform::SignalBus>();
+}
 
 void SagaMapManager::Awake() {
     _levelService = Kesto::GetService<LevelService>();
@@ -29,6 +35,14 @@ void SagaMapManager::Start() {
         return;
     list->SetDataSource(this);
     list->ReloadData(0);
+    // Endless mode looks on to the level after the current one; level mode comes back.
+    if (signalBus && signalBus->IsDeclared<EndlessToggleSignal>())
+        signalBus->Subscribe<EndlessToggleSignal>(this, [this](const EndlessToggleSignal& s) {
+            if (s.IsEndless)
+                Jump(false);
+            else
+                JumpWithGap(false, 1);
+        });
     if (data && data->IsLevelChanged)
         platform::Routines::Start(this, DelayedJump(platform::Ref<SagaMapManager>(this)));
     else

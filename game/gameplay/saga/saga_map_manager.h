@@ -12,6 +12,8 @@
 #include "platform/core/component.h"
 #include "platform/core/object.h"
 #include "platform/core/template.h"
+#include "platform/di/i_injectable.h"
+#include "platform/di/signal_bus.h"
 #include "platform/reactive/reactive_property.h"
 #include "platform/ui/i_recycling_list_data_source.h"
 #include "platform/ui/recycling_list.h"
@@ -22,7 +24,9 @@ class DataService;
 class LevelService;
 class SagaService;
 
-class SagaMapManager final : public platform::Component, public platform::IRecyclingListDataSource {
+class SagaMapManager final : public platform::Component,
+                             public platform::IRecyclingListDataSource,
+                             public platform::IInjectable {
   public:
     static constexpr int kSagaRoadCount = 9999;
     static constexpr float kJumpDelay = 0.4f;
@@ -49,6 +53,9 @@ class SagaMapManager final : public platform::Component, public platform::IRecyc
     void JumpForButton(bool isImmediately);
     float GetJumpSpeed() const { return jumpData.speed; }
 
+    // The scene's signal bus: the home screen's mode switch moves the road.
+    void Inject(platform::Container& container) override;
+
     // The current level's cell is on screen.
     const platform::ReactiveProperty<bool>& CurrentLevelVisible() const {
         return currentLevelVisible;
@@ -70,6 +77,7 @@ class SagaMapManager final : public platform::Component, public platform::IRecyc
   private:
     static platform::Routine DelayedJump(platform::Ref<SagaMapManager> self);
 
+    std::shared_ptr<platform::SignalBus> signalBus;
     int _sagaRoadCount = kSagaRoadCount;
     std::vector<LevelSettings> _levelSettingsList;
     platform::Ref<LevelService> _levelService;

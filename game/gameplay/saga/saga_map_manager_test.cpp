@@ -10,9 +10,12 @@
 #include "game/foundation/player/data_service.h"
 #include "game/foundation/scenes/scene_view_parts.h"
 #include "game/gameplay/levels/level_service.h"
+#include "game/gameplay/mode_switch/endless_toggle_signal.h"
 #include "game/gameplay/saga/saga_level_road.h"
 #include "game/gameplay/saga/saga_road_view.h"
 #include "game/gameplay/saga/saga_service.h"
+#include "platform/di/container.h"
+#include "platform/di/signal_bus.h"
 #include "platform/ui/ui_test_fixture.h"
 
 namespace game {
@@ -142,6 +145,24 @@ TEST_F(SagaRoadTest, AfterAWinTheRoadStepsFromTheLevelDoneToTheNextOne) {
     if (SagaLevelRoad* before = CellOfLevel(3)) {
         EXPECT_FLOAT_EQ(before->fillImage->fillAmount(), 1) << "only the level won animates";
     }
+}
+
+TEST_F(SagaRoadTest, TheModeSwitchLooksOnToTheNextLevelAndBack) {
+    Services(7);
+    auto bus = std::make_shared<platform::SignalBus>();
+    bus->DeclareSignal<EndlessToggleSignal>();
+    std::shared_ptr<platform::Container> container = platform::Container::Create();
+    container->Bind<platform::SignalBus>().FromInstance(bus);
+    platform::GameObject* canvas = scene_view::ScreenCanvas("Home", 10);
+    road = SagaRoadView::Build(canvas->transform(), {0, 0}, {440, 600});
+    road->Inject(*container);
+    Step();
+    bus->Fire(EndlessToggleSignal{true});
+    tw.StepWithDelta(road->GetJumpSpeed() + 0.05f);
+    EXPECT_NEAR(PlaceInView(8), road->jumpData.scrollOffset, 0.01);
+    bus->Fire(EndlessToggleSignal{false});
+    tw.StepWithDelta(road->GetJumpSpeed() + 0.05f);
+    EXPECT_NEAR(PlaceInView(7), road->jumpData.scrollOffset, 0.01);
 }
 
 TEST_F(SagaRoadTest, LevelZeroUsesTheStartOffset) {
