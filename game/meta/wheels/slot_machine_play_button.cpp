@@ -54,6 +54,13 @@ void SlotMachinePlayButton::OnDisable() {
     StopTicking();
 }
 
+void SlotMachinePlayButton::OnApplicationFocus(bool focused) {
+    // The count steps a second per wake-up, so time spent in the background would be lost:
+    // back in front it reads the stored start again.
+    if (focused && IsCoolingDown())
+        CheckStoredCooldown();
+}
+
 void SlotMachinePlayButton::OnDestroy() {
     StopTicking();
     Unsubscribe();

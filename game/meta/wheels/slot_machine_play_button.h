@@ -51,6 +51,7 @@ class SlotMachinePlayButton : public platform::Component {
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
+    void OnApplicationFocus(bool focused) override;
 
   private:
     struct CooldownHook;

@@ -263,5 +263,25 @@ TEST_F(SlotMachinePlayButtonTest, DisablingStopsTheTickingAndEnablingResumesFrom
     }
 }
 
+TEST_F(SlotMachinePlayButtonTest, BackInFrontTheCountFollowsTheStoredStart) {
+    NewButton(65);
+    button->StartCooldown();
+    tw.StepSeconds(5.5);
+    ASSERT_EQ(Text(), "01:00");
+    struct Case {
+        double sinceStart;  // wall-clock seconds when the application comes back
+        const char* text;
+        bool cooling;
+    };
+    for (Case c : {Case{30.2, "00:34", true}, Case{65.2, "Play", false}}) {
+        tw.SetUtc(button->LastTime().unixMilliseconds +
+                  static_cast<std::int64_t>(c.sinceStart * 1000));
+        world().SendApplicationFocus(true);
+        EXPECT_EQ(Text(), c.text) << c.sinceStart;
+        EXPECT_EQ(button->IsCoolingDown(), c.cooling) << c.sinceStart;
+        EXPECT_EQ(PlayInteractable(), !c.cooling) << c.sinceStart;
+    }
+}
+
 }  // namespace
 }  // namespace game
