@@ -1,8 +1,10 @@
 #include "game/meta/feature_buttons/chest_meta_button_handler.h"
 
 #include "game/foundation/services/kesto.h"
+#include "game/meta/chest/chest_popup.h"
 #include "game/meta/economy/currency_service.h"
 #include "game/meta/economy/kesto_currency.h"
+#include "game/ui/popups/popup_service.h"
 #include "platform/core/log.h"
 #include "platform/reactive/value_observers.h"
 
@@ -31,7 +33,17 @@ bool ChestMetaButtonHandler::HasEnoughKeys() {
 }
 
 void ChestMetaButtonHandler::OnShopButtonClick() {
-    platform::Log::Error("ChestMetaButtonHandler: the chest's popup is not in this build");
+    PopupService* popups = Popups();
+    // Made first and shown after: the popup must know it was opened from here before it
+    // appears, so its key refill asks the home screen's placement.
+    platform::Ref<ChestPopup> popup =
+        popups ? popups->Create<ChestPopup>() : platform::Ref<ChestPopup>();
+    if (!popup) {
+        platform::Log::Error("ChestMetaButtonHandler: no chest popup to show");
+        return;
+    }
+    popup->IsAppearedFromUI = true;
+    popup->Appear();
 }
 
 }  // namespace game

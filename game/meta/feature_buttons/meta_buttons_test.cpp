@@ -13,6 +13,8 @@
 #include "game/meta/achievements/achievement_section.h"
 #include "game/meta/achievements/achievement_service.h"
 #include "game/meta/achievements/achievement_set.h"
+#include "game/meta/chest/chest_popup.h"
+#include "game/meta/chest/chest_popup_view.h"
 #include "game/meta/daily_rewards/daily_reward_popup.h"
 #include "game/meta/daily_rewards/daily_reward_popup_view.h"
 #include "game/meta/daily_rewards/daily_reward_service.h"
@@ -63,6 +65,7 @@ class MetaButtonsTest : public testing::FreespinTest {
         popupService->popupPrefabs.push_back(AchievementPopupView::Template());
         popupService->popupPrefabs.push_back(SpinWheelPopupView::Template());
         popupService->popupPrefabs.push_back(ShopPopupView::Template());
+        popupService->popupPrefabs.push_back(ChestPopupView::Template());
         world().EndConstruction();
         Step();
     }
@@ -95,7 +98,7 @@ struct MetaButtonCase {
     const char* name;
     const char* feature;
     std::function<platform::GameObject*(MetaButtonsTest&)> make;
-    std::function<bool(PopupService&)> opened;  // empty: its popup is not in this build
+    std::function<bool(PopupService&)> opened;
 };
 
 class MetaButtonTest : public MetaButtonsTest,
@@ -116,6 +119,11 @@ template <class P>
 bool Opened(PopupService& popups) {
     return static_cast<bool>(popups.Get<P>());
 }
+// The chest knows it was opened from the meta screen before it appeared.
+bool OpenedFromUi(PopupService& popups) {
+    platform::Ref<ChestPopup> chest = popups.Get<ChestPopup>();
+    return chest && chest->IsAppearedFromUI && chest->IsVisible();
+}
 
 TEST_P(MetaButtonTest, ShownExactlyWhileUnlockedAndATapOpensItsPopup) {
     const MetaButtonCase& c = GetParam();
@@ -128,10 +136,7 @@ TEST_P(MetaButtonTest, ShownExactlyWhileUnlockedAndATapOpensItsPopup) {
 
     button->GetComponent<BaseButton>()->OnPointerClickEvent().Invoke();
     tw.StepSeconds(0.5);
-    if (c.opened)
-        EXPECT_TRUE(c.opened(*popupService));
-    else
-        EXPECT_TRUE(tw.LogContains("popup is not in this build", platform::LogLevel::Error));
+    EXPECT_TRUE(c.opened(*popupService));
 
     unlocks->open.clear();
     Step();
@@ -142,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
     Buttons, MetaButtonTest,
     ::testing::Values(
         MetaButtonCase{"Wheel", "spin", &MakeButton<WheelButtonHandler>, &Opened<SpinWheelPopup>},
-        MetaButtonCase{"Chest", "chest", &MakeButton<ChestMetaButtonHandler>, {}},
+        MetaButtonCase{"Chest", "chest", &MakeButton<ChestMetaButtonHandler>, &OpenedFromUi},
         MetaButtonCase{"Daily", "daily", &MakeButton<DailyRewardButtonHandler>,
                        &Opened<DailyRewardPopup>},
         MetaButtonCase{"Tasks", "tasks", &MakeTasks, &Opened<AchievementPopup>},
