@@ -188,16 +188,31 @@ void AchievementCard::ClaimWithRewarded() {
         level ? level->CurrentLevelNumber() : 0, level ? level->CurrentLevelId() : std::string());
     platform::Ref<AchievementCard> self(this);
     std::shared_ptr<AchievementBase> claimed = _achievementBase;
-    gate->RewardedAction(RewardedService::Achievement, std::move(extras), [self, claimed](bool ok) {
-        if (!self)
-            return;
-        if (!ok || self->_achievementBase != claimed) {
-            // Not watched (or the card moved on): both claims stay usable.
-            self->_isClicked = false;
-            return;
-        }
-        self->ClaimAs(TaskMultiplier(*self));
-    });
+    const int multiplier = TaskMultiplier(*this);
+    platform::Ref<AchievementScrollerContainer> list = _scrollerContainer;
+    gate->RewardedAction(RewardedService::Achievement, std::move(extras),
+                         [self, claimed, multiplier, list](bool ok) {
+                             if (ok && (!self || self->_achievementBase != claimed)) {
+                                 // The list moved on (or closed) during the video: the reward is
+                                 // still paid, without the card's animation.
+                                 if (claimed->ClaimReward(multiplier)) {
+                                     if (list)
+                                         list->QueueFlowCompleted(claimed);
+                                     else if (platform::Ref<AchievementService> service =
+                                                  Kesto::GetService<AchievementService>())
+                                         service->CheckHasPendingClaim();
+                                 }
+                                 return;
+                             }
+                             if (!self)
+                                 return;
+                             if (!ok) {
+                                 // Not watched: both claims stay usable.
+                                 self->_isClicked = false;
+                                 return;
+                             }
+                             self->ClaimAs(multiplier);
+                         });
 }
 
 void AchievementCard::ClaimAs(int multiplier) {

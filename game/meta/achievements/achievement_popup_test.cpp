@@ -236,6 +236,29 @@ TEST_F(AchievementPopupTest, ARecycledCardIsAlwaysShownWhole) {
     EXPECT_DOUBLE_EQ(gems->Currency(), 10);
 }
 
+TEST_F(AchievementPopupTest, AVideoThatEndsAfterTheCardWasReusedStillPays) {
+    std::vector<std::shared_ptr<AchievementBase>> many;
+    for (int i = 0; i < 12; ++i)
+        many.push_back(Task(AchievementKind::OpenChestCount, ("chest" + std::to_string(i)).c_str(),
+                            "Open", "chests", "chest", 9 + i, 10));
+    gateway->ad->rewardedReady = true;
+    gateway->ad->rewardedAnswer = testing::FakeAdProvider::RewardedAnswer::Pending;
+    Start(many);
+    Open();
+    AchievementCard* first = Cards()[0];
+    std::shared_ptr<AchievementBase> watched = first->Achievement();
+    TapOn(first->rewardedButton.Get());
+    auto scroller = popup->scrollerContainer->scroller;
+    scroller->SetScrollPosition(scroller->ScrollSize());
+    Step(3);
+    ASSERT_NE(first->Achievement(), watched) << "the card now shows another achievement";
+    gateway->ad->pendingRewarded.SetResult(true);
+    tw.StepSeconds(0.5);
+    EXPECT_TRUE(watched->IsClaimed());
+    EXPECT_DOUBLE_EQ(gems->Currency(), 20);
+    EXPECT_FALSE(service->HasPendingClaim().Value());
+}
+
 TEST_F(AchievementPopupTest, TheHomeButtonClosesAndTheListGoesAtOnce) {
     Start();
     Open();
