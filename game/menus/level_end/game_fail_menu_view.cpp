@@ -153,7 +153,7 @@ GameFailMenu* GameFailMenuView::Build(platform::Transform* canvas) {
     next->SetActive(false);
 
     // The piggy bank the gems fly into, with its message.
-    platform::RectTransform* piggySlot = Element("PiggySlot", root, {0, -850}, {200, 200});
+    platform::RectTransform* piggySlot = Element("PiggySlot", root, {0, -865}, {200, 200});
     platform::Image* piggy =
         ui_kit::Icon(piggySlot->transform(), "Piggy", "circle", {0, 0}, {170, 150}, kPiggy);
     ui_kit::Icon(piggy->transform(), "EarLeft", "circle", {-50, 70}, {50, 50}, kPiggyShade);
