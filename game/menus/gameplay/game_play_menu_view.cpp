@@ -9,6 +9,7 @@
 #include "game/menus/gameplay/game_play_shield_button.h"
 #include "game/meta/economy/currency_counter_view.h"
 #include "game/ui/buttons/default_button.h"
+#include "game/ui/hud/skin_image.h"
 #include "game/ui/hud/ui_kit.h"
 #include "game/ui/hud/ui_palette.h"
 #include "platform/ui/canvas.h"
@@ -38,6 +39,8 @@ GamePlayShieldButton* BuildShieldOffer(platform::Transform* root) {
     offer->fadeToColor = palette::kDanger.ToColor();
     auto* shield = ui_kit::IconButton<DefaultButton>(go->transform(), "ShieldButton", {0, 30}, 170,
                                                      palette::kWarm, palette::kWarmShade, "shield");
+    // The player's skin on a badge at the shield's foot.
+    offer->playerImage = SkinImage::Create(go->transform(), "Skin", {52, -18}, 60);
     platform::Ref<GamePlayShieldButton> ref(offer);
     shield->OnPointerClickEvent().Add([ref] {
         if (GamePlayShieldButton* o = ref.Get())

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/foundation/player/i_skin_source.h"
 #include "game/foundation/player/shield_state.h"
 #include "game/foundation/services/kesto.h"
 #include "game/menus/common/rewarded_extras.h"
@@ -37,6 +38,9 @@ void GamePlayShieldButton::Appear() {
                 offer->OnInput();
         });
     }
+    if (SkinImage* image = playerImage.Get())
+        if (InterfaceRef<ISkinSource> skins = Kesto::FindImplementation<ISkinSource>())
+            image->Show(skins->SelectedSkinLook());
     if (platform::Text* text = messageTmp.Get(); text && _endlessLevelConfigs) {
         const std::string message = _endlessLevelConfigs->Data().PlayWithShieldMessage();
         if (!message.empty())

@@ -8,6 +8,7 @@
 #include "game/gameplay/arm/player_controller.h"
 #include "game/gameplay/levels/endless_level_configs.h"
 #include "game/ui/buttons/default_button.h"
+#include "game/ui/hud/skin_image.h"
 #include "platform/core/component.h"
 #include "platform/core/event.h"
 #include "platform/core/math.h"
@@ -23,7 +24,7 @@ class GamePlayShieldButton final : public platform::Component {
     static constexpr float kScaleSeconds = 0.25f;
 
     // --- set by the template ---
-    platform::Ref<platform::Image> playerImage;
+    platform::Ref<SkinImage> playerImage;
     platform::Ref<platform::Text> messageTmp;
     platform::Ref<platform::Image> fillImage;
     platform::Color fadeToColor{1, 0.33f, 0.38f, 1};

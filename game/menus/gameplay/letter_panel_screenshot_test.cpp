@@ -12,6 +12,7 @@
 #include "game/gameplay/letters/letter_panel.h"
 #include "game/gameplay/letters/letter_panel_view.h"
 #include "game/menus/common/menus_screenshot_fixture.h"
+#include "game/testing/fake_skin_source.h"
 #include "game/ui/hud/ui_palette.h"
 #include "platform/core/game_object.h"
 #include "platform/render/pixel_image.h"
@@ -36,6 +37,9 @@ class LetterPanelScreenshotTest : public testing::MenusScreenshotTest {
 };
 
 TEST_F(LetterPanelScreenshotTest, ACompletedWordOnThePanel) {
+    // The player's skin, which the shield offer shows.
+    platform::GameObject::Create("Skins")->AddComponent<testing::FakeSkinSource>()->look =
+        testing::StarLook();
     Game()->StartGame();
     Settle();
     auto configs = std::make_shared<EndlessLevelConfigs>();
