@@ -38,7 +38,9 @@ inline constexpr float kRaise = 8;
 template <class B>
 B* Finish(platform::Image* face) {
     B* button = BaseButton::AddTo<B>(face->gameObject());
-    if (platform::Button* ui = button->UiButton())
+    // The button's own handle is set in its Awake, which a view under construction has not
+    // run yet; the UI button AddTo made is there already.
+    if (auto* ui = face->gameObject()->template GetComponent<platform::Button>())
         ui->SetTargetGraphic(
             face->transform()->GetChild(0)->gameObject()->template GetComponent<platform::Image>());
     return button;
