@@ -317,16 +317,17 @@ int LevelSetCommand(const std::vector<std::string>& args, std::ostream& out, std
         set.AddLevel(std::make_shared<AuthoredLevel>(level));
     // Both steps log and keep the set as it was when they cannot do their work.
     bool failed = false;
-    std::uint64_t hook = platform::Log::AddHook([&failed](const platform::LogEntry& entry) {
-        failed = failed || entry.level >= platform::LogLevel::Warning;
-    });
+    platform::Connection hook =
+        platform::Log::OnMessage().Connect([&failed](const platform::LogEntry& entry) {
+            failed = failed || entry.level >= platform::LogLevel::Warning;
+        });
     if (a.positional[0] == "write") {
         if (set.SerializeLevelSet().empty())
             failed = true;
     } else {
         set.DeserializeLevelSet();
     }
-    platform::Log::RemoveHook(hook);
+    hook.Disconnect();
     if (failed && (a.positional[0] == "read" || set.levels.empty()))
         return KestoTools::kFailed;
     file->levelSetJson = set.levelSetJson;
@@ -342,14 +343,15 @@ int LevelSetCommand(const std::vector<std::string>& args, std::ostream& out, std
 }  // namespace
 
 int KestoTools::Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    std::uint64_t hook = platform::Log::AddHook([&err](const platform::LogEntry& entry) {
-        if (entry.level == platform::LogLevel::Debug || logMuted)
-            return;
-        const char* prefix = entry.level == platform::LogLevel::Error     ? "error: "
-                             : entry.level == platform::LogLevel::Warning ? "warning: "
-                                                                          : "";
-        err << prefix << entry.message << "\n";
-    });
+    platform::Connection hook =
+        platform::Log::OnMessage().Connect([&err](const platform::LogEntry& entry) {
+            if (entry.level == platform::LogLevel::Debug || logMuted)
+                return;
+            const char* prefix = entry.level == platform::LogLevel::Error     ? "error: "
+                                 : entry.level == platform::LogLevel::Warning ? "warning: "
+                                                                              : "";
+            err << prefix << entry.message << "\n";
+        });
     int code = kBadUsage;
     if (args.empty()) {
         err << kUsage;
@@ -367,7 +369,7 @@ int KestoTools::Run(const std::vector<std::string>& args, std::ostream& out, std
     } else {
         err << "kesto-tools: unknown command " << args[0] << "\n" << kUsage;
     }
-    platform::Log::RemoveHook(hook);
+    hook.Disconnect();
     return code;
 }
 

@@ -30,7 +30,7 @@ void PlaceholderAppConfiguration::Clear() {
     config_.reset();
     status_ = AppConfigStatus::Cached;
     ++loads_;
-    onConfigSet_.Invoke();
+    onConfigSet_.Emit();
 }
 
 bool PlaceholderAppConfiguration::Take(std::optional<nlohmann::json> config,
@@ -47,7 +47,7 @@ bool PlaceholderAppConfiguration::Take(std::optional<nlohmann::json> config,
     }
     if (!taken && status_ == AppConfigStatus::None)
         status_ = AppConfigStatus::Cached;
-    onConfigSet_.Invoke();
+    onConfigSet_.Emit();
     return taken;
 }
 

@@ -9,7 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "framework/contracts/i_app_configuration_provider.h"
-#include "platform/core/event.h"
+#include "platform/core/signal.h"
 
 namespace framework {
 
@@ -20,10 +20,7 @@ class PlaceholderAppConfiguration final : public IAppConfigurationProvider {
     AppConfigStatus CurrentAppConfigStatus() const override { return status_; }
     const nlohmann::json* FindSection(std::string_view configName) const override;
     int GetConfigsHashcode() const override { return loads_; }
-    platform::EventToken AddOnConfigSet(std::function<void()> handler) override {
-        return onConfigSet_.Add(std::move(handler));
-    }
-    void RemoveOnConfigSet(platform::EventToken token) override { onConfigSet_.Remove(token); }
+    platform::Sink<> OnConfigSet() override { return onConfigSet_.GetSink(); }
     void Dispose() override {}
 
     // Loads the embedded default. A missing or bad asset keeps the configuration loaded
@@ -40,7 +37,7 @@ class PlaceholderAppConfiguration final : public IAppConfigurationProvider {
     AppConfigStatus status_ = AppConfigStatus::None;
     std::optional<nlohmann::json> config_;
     int loads_ = 0;
-    platform::Event<> onConfigSet_;
+    platform::Signal<> onConfigSet_;
 };
 
 }  // namespace framework

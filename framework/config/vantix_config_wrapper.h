@@ -126,13 +126,9 @@ class VantixConfigWrapper : public VantixConfig,
 
   private:
     void Subscribe() {
-        subscription_ = appConfiguration_->AddOnConfigSet([this] { OnAppConfigLoaded(); });
+        subscription_ = appConfiguration_->OnConfigSet().Connect([this] { OnAppConfigLoaded(); });
     }
-    void Unsubscribe() {
-        if (subscription_ && appConfiguration_)
-            appConfiguration_->RemoveOnConfigSet(subscription_);
-        subscription_ = 0;
-    }
+    void Unsubscribe() { subscription_.Disconnect(); }
     void OnAppConfigLoaded() {
         LoadConfigData(appConfiguration_->template GetConfig<T>(ConfigName()));
     }
@@ -149,7 +145,7 @@ class VantixConfigWrapper : public VantixConfig,
     }
 
     std::shared_ptr<IAppConfigurationProvider> appConfiguration_;
-    platform::EventToken subscription_ = 0;
+    platform::Connection subscription_;
     platform::ReactiveProperty<bool> appConfigLoaded_{false};
     bool isInit_ = false;
 };

@@ -9,7 +9,7 @@
 #include "framework/contracts/app_open_ad_placement.h"
 #include "framework/contracts/event_parameters.h"
 #include "platform/async/task.h"
-#include "platform/core/event.h"
+#include "platform/core/signal.h"
 
 namespace framework {
 
@@ -44,9 +44,7 @@ class IAdProvider {
     virtual platform::Task<bool> ShowRewarded(std::string_view placement,
                                               const EventParameters& extras = {}) = 0;
     // Raised with true when a rewarded video becomes loaded, false when it is gone.
-    virtual platform::EventToken AddOnRewardedAvailabilityChanged(
-        std::function<void(bool)> handler) = 0;
-    virtual void RemoveOnRewardedAvailabilityChanged(platform::EventToken token) = 0;
+    virtual platform::Sink<bool> OnRewardedAvailabilityChanged() = 0;
 };
 
 }  // namespace framework

@@ -12,9 +12,9 @@
 
 #include "framework/config/app_config_status.h"
 #include "framework/config/json_record.h"
-#include "platform/core/event.h"
 #include "platform/core/i_disposable.h"
 #include "platform/core/log.h"
+#include "platform/core/signal.h"
 #include "platform/json/json_field.h"
 
 namespace framework {
@@ -28,8 +28,8 @@ class IAppConfigurationProvider : public platform::IDisposable {
     // Changes with every configuration loaded (fetch or cache), not with its content.
     virtual int GetConfigsHashcode() const = 0;
 
-    virtual platform::EventToken AddOnConfigSet(std::function<void()> handler) = 0;
-    virtual void RemoveOnConfigSet(platform::EventToken token) = 0;
+    // Raised with every configuration set (fetched or read from the cache).
+    virtual platform::Sink<> OnConfigSet() = 0;
 
     // A new record read from the section: coded defaults for the keys it lacks. Nothing
     // when no configuration is loaded, the section is absent, or a value in it has the

@@ -16,7 +16,7 @@
 #include "framework/contracts/i_rating_provider.h"
 #include "framework/contracts/i_session_provider.h"
 #include "framework/contracts/i_storage_provider.h"
-#include "platform/core/event.h"
+#include "platform/core/signal.h"
 
 namespace framework {
 
@@ -42,12 +42,11 @@ class IKestoFrameworkGateway {
     virtual ~IKestoFrameworkGateway() = default;
 
     // True when the application pauses, false when it resumes.
-    virtual platform::EventToken AddOnApplicationPause(std::function<void(bool)> handler) = 0;
-    virtual void RemoveOnApplicationPause(platform::EventToken token) = 0;
-    virtual platform::EventToken AddOnApplicationFocus(std::function<void(bool)> handler) = 0;
-    virtual void RemoveOnApplicationFocus(platform::EventToken token) = 0;
-    virtual platform::EventToken AddOnBeforeRestart(std::function<void()> handler) = 0;
-    virtual void RemoveOnBeforeRestart(platform::EventToken token) = 0;
+    virtual platform::Sink<bool> OnApplicationPause() = 0;
+    // True when the application gains focus, false when it loses it.
+    virtual platform::Sink<bool> OnApplicationFocus() = 0;
+    // Raised by Restart before anything is disposed.
+    virtual platform::Sink<> OnBeforeRestart() = 0;
 
     virtual bool IsReady() const = 0;
     virtual const IKestoFrameworkServices& Services() const = 0;

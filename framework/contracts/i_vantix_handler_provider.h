@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "platform/core/event.h"
+#include "platform/core/signal.h"
 
 namespace framework {
 
@@ -16,9 +16,7 @@ class IVantixHandlerProvider {
     virtual void OnApplicationPaused(bool paused) = 0;
     // Raises RestartFromSplashScreenAction.
     virtual void RestartFromSplashScreen() = 0;
-    virtual platform::EventToken AddRestartFromSplashScreenAction(
-        std::function<void()> handler) = 0;
-    virtual void RemoveRestartFromSplashScreenAction(platform::EventToken token) = 0;
+    virtual platform::Sink<> RestartFromSplashScreenAction() = 0;
 };
 
 }  // namespace framework

@@ -5,6 +5,11 @@
 namespace framework {
 namespace {
 
+platform::Signal<std::string_view, std::string_view>& LogSignal() {
+    static platform::Signal<std::string_view, std::string_view> signal;
+    return signal;
+}
+
 KestoLogLevel& Level() {
     static KestoLogLevel level = KestoLogLevel::ERROR;
     return level;
@@ -14,10 +19,7 @@ KestoLogLevel& Level() {
 // level but NONE.
 void Emit(platform::LogLevel channel, int minimumLevel, std::string_view tag,
           std::string_view message) {
-    if (KestoLog::OnLog) {
-        KestoLog::Hook hook = KestoLog::OnLog;  // the hook may replace itself
-        hook(tag, message);
-    }
+    LogSignal().Emit(tag, message);
     std::string line = KestoLog::Format(tag, message);
     if (static_cast<int>(Level()) >= minimumLevel) {
         platform::Log::Write(channel, line);
@@ -28,7 +30,9 @@ void Emit(platform::LogLevel channel, int minimumLevel, std::string_view tag,
 
 }  // namespace
 
-KestoLog::Hook KestoLog::OnLog;
+platform::Sink<std::string_view, std::string_view> KestoLog::OnLog() {
+    return LogSignal().GetSink();
+}
 
 void KestoLog::Log(std::string_view tag, std::string_view message) {
     Emit(platform::LogLevel::Info, 2, tag, message);
@@ -55,7 +59,7 @@ KestoLogLevel KestoLog::LogLevel() {
 
 void KestoLog::Reset() {
     Level() = KestoLogLevel::ERROR;
-    OnLog = nullptr;
+    LogSignal().DisconnectAll();
 }
 
 void KestoLog::ForceLogLevelForTests(KestoLogLevel level) {

@@ -3,7 +3,6 @@
 // other sinks (log file, capture), so a quiet console loses nothing from --log-file.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -11,6 +10,7 @@
 #include <fmt/format.h>
 
 #include "framework/logging/kesto_log_level.h"
+#include "platform/core/signal.h"
 
 namespace framework {
 
@@ -19,10 +19,9 @@ class KestoLog {
     // The framework prefix of every console line.
     static constexpr std::string_view TAG = "Kesto";
 
-    using Hook = std::function<void(std::string_view tag, std::string_view message)>;
-    // Called first by every Log, LogW and LogE, whatever the console level, with the tag
-    // and the unformatted message. Empty unless a caller sets it.
-    static Hook OnLog;
+    // Raised first by every Log, LogW and LogE, whatever the console level, with the tag
+    // and the unformatted message.
+    static platform::Sink<std::string_view /*tag*/, std::string_view /*message*/> OnLog();
 
     static void Log(std::string_view tag, std::string_view message);
     static void LogW(std::string_view tag, std::string_view message);
@@ -53,7 +52,7 @@ class KestoLog {
     static void SetLogLevel(KestoLogLevel level);
     static KestoLogLevel LogLevel();
 
-    // Test support: start-up state (ERROR, no hook), and a level set as given.
+    // Test support: start-up state (ERROR, no subscriber), and a level set as given.
     static void Reset();
     static void ForceLogLevelForTests(KestoLogLevel level);
 

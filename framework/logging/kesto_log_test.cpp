@@ -21,9 +21,9 @@ class KestoLogTest : public platform::testing::WorldTest {
   protected:
     void SetUp() override {
         KestoLog::Reset();
-        KestoLog::OnLog = [this](std::string_view tag, std::string_view message) {
+        hook = KestoLog::OnLog().Connect([this](std::string_view tag, std::string_view message) {
             hooked.emplace_back(tag, message);
-        };
+        });
     }
     void TearDown() override { KestoLog::Reset(); }
 
@@ -48,6 +48,7 @@ class KestoLogTest : public platform::testing::WorldTest {
     }
 
     std::vector<std::pair<std::string, std::string>> hooked;
+    platform::Connection hook;
 };
 
 struct LevelCase {

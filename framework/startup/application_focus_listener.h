@@ -3,19 +3,19 @@
 #pragma once
 
 #include "platform/core/component.h"
-#include "platform/core/event.h"
+#include "platform/core/signal.h"
 
 namespace framework {
 
 class ApplicationFocusListener final : public platform::Component {
   public:
-    platform::Event<bool> OnApplicationFocusAction;
+    platform::Sink<bool> OnApplicationFocusAction() { return action_.GetSink(); }
 
   protected:
-    void OnApplicationFocus(bool focused) override {
-        if (OnApplicationFocusAction.HasSubscribers())
-            OnApplicationFocusAction.Invoke(focused);
-    }
+    void OnApplicationFocus(bool focused) override { action_.Emit(focused); }
+
+  private:
+    platform::Signal<bool> action_;
 };
 
 }  // namespace framework

@@ -3,19 +3,19 @@
 #pragma once
 
 #include "platform/core/component.h"
-#include "platform/core/event.h"
+#include "platform/core/signal.h"
 
 namespace framework {
 
 class ApplicationPauseListener final : public platform::Component {
   public:
-    platform::Event<bool> OnApplicationPauseAction;
+    platform::Sink<bool> OnApplicationPauseAction() { return action_.GetSink(); }
 
   protected:
-    void OnApplicationPause(bool paused) override {
-        if (OnApplicationPauseAction.HasSubscribers())
-            OnApplicationPauseAction.Invoke(paused);
-    }
+    void OnApplicationPause(bool paused) override { action_.Emit(paused); }
+
+  private:
+    platform::Signal<bool> action_;
 };
 
 }  // namespace framework

@@ -29,7 +29,7 @@ KestoFrameworkGateway::KestoFrameworkGateway(
       vantixHandlerProvider_(std::move(vantixHandlerProvider)) {
     if (vantixHandlerProvider_)
         restartSubscription_ =
-            vantixHandlerProvider_->AddRestartFromSplashScreenAction([this] { Restart(); });
+            vantixHandlerProvider_->RestartFromSplashScreenAction().Connect([this] { Restart(); });
     services_.SetSession(std::move(session));
     services_.SetRating(std::move(rating));
     services_.SetNotification(std::move(notification));
@@ -44,8 +44,6 @@ KestoFrameworkGateway::KestoFrameworkGateway(
 }
 
 KestoFrameworkGateway::~KestoFrameworkGateway() {
-    if (vantixHandlerProvider_ && restartSubscription_)
-        vantixHandlerProvider_->RemoveRestartFromSplashScreenAction(restartSubscription_);
     // The helper outlives scene loads and may outlive the gateway: it must not call back.
     DetachHelper();
 }
@@ -64,10 +62,10 @@ void KestoFrameworkGateway::EnsureHelper() {
     platform::GameObject* go = platform::GameObject::Create(std::string(kHelperName));
     auto* pause = go->AddComponent<ApplicationPauseListener>();
     auto* focus = go->AddComponent<ApplicationFocusListener>();
-    pauseSubscription_ =
-        pause->OnApplicationPauseAction.Add([this](bool paused) { OnApplicationPause(paused); });
-    focusSubscription_ =
-        focus->OnApplicationFocusAction.Add([this](bool focused) { OnApplicationFocus(focused); });
+    pauseSubscription_ = pause->OnApplicationPauseAction().Connect(
+        [this](bool paused) { HandleApplicationPause(paused); });
+    focusSubscription_ = focus->OnApplicationFocusAction().Connect(
+        [this](bool focused) { HandleApplicationFocus(focused); });
     platform::World::Current().DontDestroyOnLoad(go);
     helper_ = go;
     pauseListener_ = pause;
@@ -75,11 +73,8 @@ void KestoFrameworkGateway::EnsureHelper() {
 }
 
 void KestoFrameworkGateway::DetachHelper() {
-    if (auto* pause = pauseListener_.Get())
-        pause->OnApplicationPauseAction.Remove(pauseSubscription_);
-    if (auto* focus = focusListener_.Get())
-        focus->OnApplicationFocusAction.Remove(focusSubscription_);
-    pauseSubscription_ = focusSubscription_ = 0;
+    pauseSubscription_.Disconnect();
+    focusSubscription_.Disconnect();
     pauseListener_.Reset();
     focusListener_.Reset();
 }
@@ -108,9 +103,8 @@ platform::Task<void> KestoFrameworkGateway::Init(std::shared_ptr<KestoFrameworkG
     self->isReady_ = true;
 }
 
-void KestoFrameworkGateway::OnApplicationPause(bool pauseStatus) {
-    if (onApplicationPause_.HasSubscribers())
-        onApplicationPause_.Invoke(pauseStatus);
+void KestoFrameworkGateway::HandleApplicationPause(bool pauseStatus) {
+    onApplicationPause_.Emit(pauseStatus);
     if (auto& analytics = services_.KestoAnalytics())
         analytics->OnApplicationPaused(pauseStatus);
     if (auto& ad = services_.Ad()) {
@@ -123,16 +117,14 @@ void KestoFrameworkGateway::OnApplicationPause(bool pauseStatus) {
         vantixHandlerProvider_->OnApplicationPaused(pauseStatus);
 }
 
-void KestoFrameworkGateway::OnApplicationFocus(bool focusStatus) {
-    if (onApplicationFocus_.HasSubscribers())
-        onApplicationFocus_.Invoke(focusStatus);
+void KestoFrameworkGateway::HandleApplicationFocus(bool focusStatus) {
+    onApplicationFocus_.Emit(focusStatus);
     if (auto& notification = services_.Notification())
         notification->OnApplicationFocus(focusStatus);
 }
 
 void KestoFrameworkGateway::Restart() {
-    if (onBeforeRestart_.HasSubscribers())
-        onBeforeRestart_.Invoke();
+    onBeforeRestart_.Emit();
     Dispose();
     platform::World::Current().Scenes().LoadScene(0, platform::LoadSceneMode::Single);
     Initialize();

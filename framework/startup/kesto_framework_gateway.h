@@ -15,9 +15,10 @@
 #include "framework/logging/i_debug_adapter.h"
 #include "framework/startup/kesto_framework_services.h"
 #include "platform/async/cancellation_token_source.h"
-#include "platform/core/event.h"
+#include "platform/core/connection.h"
 #include "platform/core/game_object.h"
 #include "platform/core/i_disposable.h"
+#include "platform/core/signal.h"
 #include "platform/di/deps.h"
 #include "platform/di/i_initializable.h"
 
@@ -55,24 +56,9 @@ class KestoFrameworkGateway final : public IKestoFrameworkGateway,
         std::shared_ptr<IVantixHandlerProvider> vantixHandlerProvider);
     ~KestoFrameworkGateway() override;
 
-    platform::EventToken AddOnApplicationPause(std::function<void(bool)> handler) override {
-        return onApplicationPause_.Add(std::move(handler));
-    }
-    void RemoveOnApplicationPause(platform::EventToken token) override {
-        onApplicationPause_.Remove(token);
-    }
-    platform::EventToken AddOnApplicationFocus(std::function<void(bool)> handler) override {
-        return onApplicationFocus_.Add(std::move(handler));
-    }
-    void RemoveOnApplicationFocus(platform::EventToken token) override {
-        onApplicationFocus_.Remove(token);
-    }
-    platform::EventToken AddOnBeforeRestart(std::function<void()> handler) override {
-        return onBeforeRestart_.Add(std::move(handler));
-    }
-    void RemoveOnBeforeRestart(platform::EventToken token) override {
-        onBeforeRestart_.Remove(token);
-    }
+    platform::Sink<bool> OnApplicationPause() override { return onApplicationPause_.GetSink(); }
+    platform::Sink<bool> OnApplicationFocus() override { return onApplicationFocus_.GetSink(); }
+    platform::Sink<> OnBeforeRestart() override { return onBeforeRestart_.GetSink(); }
 
     bool IsReady() const override { return isReady_; }
     const IKestoFrameworkServices& Services() const override { return services_; }
@@ -89,19 +75,19 @@ class KestoFrameworkGateway final : public IKestoFrameworkGateway,
   private:
     static platform::Task<void> Init(std::shared_ptr<KestoFrameworkGateway> self);
     void EnsureHelper();
-    void OnApplicationPause(bool pauseStatus);
-    void OnApplicationFocus(bool focusStatus);
+    void HandleApplicationPause(bool pauseStatus);
+    void HandleApplicationFocus(bool focusStatus);
     void DetachHelper();
 
-    platform::Event<bool> onApplicationPause_;
-    platform::Event<bool> onApplicationFocus_;
-    platform::Event<> onBeforeRestart_;
+    platform::Signal<bool> onApplicationPause_;
+    platform::Signal<bool> onApplicationFocus_;
+    platform::Signal<> onBeforeRestart_;
 
     std::shared_ptr<IKestoFrameworkInitializer> initializer_;
     std::shared_ptr<IKestoFrameworkDisposer> disposer_;
     std::shared_ptr<IDebugAdapter> debugAdapter_;
     std::shared_ptr<IVantixHandlerProvider> vantixHandlerProvider_;
-    platform::EventToken restartSubscription_ = 0;
+    platform::Connection restartSubscription_;
 
     std::optional<platform::CancellationTokenSource> cts_{std::in_place};
     bool isReady_ = false;
@@ -110,8 +96,8 @@ class KestoFrameworkGateway final : public IKestoFrameworkGateway,
     platform::Ref<platform::GameObject> helper_;
     platform::Ref<ApplicationPauseListener> pauseListener_;
     platform::Ref<ApplicationFocusListener> focusListener_;
-    platform::EventToken pauseSubscription_ = 0;
-    platform::EventToken focusSubscription_ = 0;
+    platform::Connection pauseSubscription_;
+    platform::Connection focusSubscription_;
 };
 
 }  // namespace framework

@@ -65,10 +65,10 @@ class RecordingAd final : public IAdProvider,
                                       const framework::EventParameters&) override {
         return platform::Tasks::FromResult(false);
     }
-    platform::EventToken AddOnRewardedAvailabilityChanged(std::function<void(bool)>) override {
-        return 1;
+    platform::Sink<bool> OnRewardedAvailabilityChanged() override {
+        return rewardedAvailabilityChanged_.GetSink();
     }
-    void RemoveOnRewardedAvailabilityChanged(platform::EventToken) override {}
+    platform::Signal<bool> rewardedAvailabilityChanged_;
 
   private:
     CallLog& log_;
@@ -105,17 +105,12 @@ class RecordingVantixHandler final : public IVantixHandlerProvider,
     void OnApplicationPaused(bool paused) override {
         log_.Add(fmt::format("vantix.paused({})", paused));
     }
-    void RestartFromSplashScreen() override { restart_.Invoke(); }
-    platform::EventToken AddRestartFromSplashScreenAction(std::function<void()> h) override {
-        return restart_.Add(std::move(h));
-    }
-    void RemoveRestartFromSplashScreenAction(platform::EventToken t) override {
-        restart_.Remove(t);
-    }
+    void RestartFromSplashScreen() override { restart_.Emit(); }
+    platform::Sink<> RestartFromSplashScreenAction() override { return restart_.GetSink(); }
 
   private:
     CallLog& log_;
-    platform::Event<> restart_;
+    platform::Signal<> restart_;
 };
 
 class RecordingNotifications final : public INotificationProvider,
@@ -249,9 +244,9 @@ TEST_F(GatewayTest, StartsOnceTheContainerIsBuiltAndHandsOutTheServices) {
 
 TEST_F(GatewayTest, PauseAndFocusReachSubscribersFirstThenTheServicesInOrder) {
     Boot();
-    gateway->AddOnApplicationPause(
+    platform::Connection pause = gateway->OnApplicationPause().Connect(
         [this](bool p) { log.Add(fmt::format("gateway.pause({})", p)); });
-    gateway->AddOnApplicationFocus(
+    platform::Connection focus = gateway->OnApplicationFocus().Connect(
         [this](bool f) { log.Add(fmt::format("gateway.focus({})", f)); });
     tw.world().SendApplicationPause(true);
     tw.world().SendApplicationPause(false);
@@ -279,7 +274,8 @@ TEST_F(GatewayTest, PauseAndFocusReachSubscribersFirstThenTheServicesInOrder) {
 
 TEST_F(GatewayTest, RestartDisposesReloadsSceneZeroAndStartsAgainWithOneHelper) {
     Boot();
-    gateway->AddOnBeforeRestart([this] { log.Add("before_restart"); });
+    platform::Connection before =
+        gateway->OnBeforeRestart().Connect([this] { log.Add("before_restart"); });
     int buildsBefore = loadingBuilds;
     gateway->Restart();
     EXPECT_EQ(log.calls, (Calls{"before_restart", "record.before_dispose", "vantix.dispose",

@@ -84,10 +84,10 @@ class FakeAds final : public IAdProvider {
                                       const framework::EventParameters&) override {
         return platform::Tasks::FromResult(false);
     }
-    platform::EventToken AddOnRewardedAvailabilityChanged(std::function<void(bool)>) override {
-        return 0;
+    platform::Sink<bool> OnRewardedAvailabilityChanged() override {
+        return rewardedAvailabilityChanged_.GetSink();
     }
-    void RemoveOnRewardedAvailabilityChanged(platform::EventToken) override {}
+    platform::Signal<bool> rewardedAvailabilityChanged_;
 
     bool willShow = false;
     bool canShow = false;
@@ -133,12 +133,12 @@ class FakeServices final : public IKestoFrameworkServices {
 
 class FakeGateway final : public IKestoFrameworkGateway {
   public:
-    platform::EventToken AddOnApplicationPause(std::function<void(bool)>) override { return 0; }
-    void RemoveOnApplicationPause(platform::EventToken) override {}
-    platform::EventToken AddOnApplicationFocus(std::function<void(bool)>) override { return 0; }
-    void RemoveOnApplicationFocus(platform::EventToken) override {}
-    platform::EventToken AddOnBeforeRestart(std::function<void()>) override { return 0; }
-    void RemoveOnBeforeRestart(platform::EventToken) override {}
+    platform::Sink<bool> OnApplicationPause() override { return applicationPause_.GetSink(); }
+    platform::Sink<bool> OnApplicationFocus() override { return applicationFocus_.GetSink(); }
+    platform::Sink<> OnBeforeRestart() override { return beforeRestart_.GetSink(); }
+    platform::Signal<bool> applicationPause_;
+    platform::Signal<bool> applicationFocus_;
+    platform::Signal<> beforeRestart_;
     bool IsReady() const override { return true; }
     const IKestoFrameworkServices& Services() const override { return services; }
     void Restart() override {}

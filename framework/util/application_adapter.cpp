@@ -14,14 +14,9 @@ void ApplicationAdapter::OpenURL(const std::string& url) {
     platform::Application::OpenURL(url);
 }
 
-std::uint64_t ApplicationAdapter::AddLogMessageReceived(LogMessageHandler handler) {
-    return platform::Log::AddHook([handler = std::move(handler)](const platform::LogEntry& entry) {
-        handler(entry.message, {}, entry.level);
-    });
-}
-
-void ApplicationAdapter::RemoveLogMessageReceived(std::uint64_t subscription) {
-    platform::Log::RemoveHook(subscription);
-}
+ApplicationAdapter::ApplicationAdapter()
+    : platformLog_(platform::Log::OnMessage().Connect([this](const platform::LogEntry& entry) {
+          logMessageReceived_.Emit(entry.message, {}, entry.level);
+      })) {}
 
 }  // namespace framework

@@ -2,6 +2,8 @@
 #pragma once
 
 #include "framework/contracts/i_application_adapter.h"
+#include "platform/core/connection.h"
+#include "platform/core/signal.h"
 
 namespace framework {
 
@@ -11,8 +13,12 @@ class ApplicationAdapter final : public IApplicationAdapter {
     void Quit(int exitCode) override;
     void OpenURL(const std::string& url) override;
     // The platform log has no stack traces; the handler receives an empty one.
-    std::uint64_t AddLogMessageReceived(LogMessageHandler handler) override;
-    void RemoveLogMessageReceived(std::uint64_t subscription) override;
+    ApplicationAdapter();
+    LogMessageSink LogMessageReceived() override { return logMessageReceived_.GetSink(); }
+
+  private:
+    platform::Signal<std::string_view, std::string_view, platform::LogLevel> logMessageReceived_;
+    platform::Connection platformLog_;
 };
 
 }  // namespace framework

@@ -108,13 +108,13 @@ TEST(ApplicationAdaptersTest, ApplicationAdapterForwards) {
     platform::testing::TestWorld tw;
     ApplicationAdapter app;
     std::vector<std::string> seen;
-    auto id = app.AddLogMessageReceived(
+    platform::Connection watch = app.LogMessageReceived().Connect(
         [&](std::string_view message, std::string_view, platform::LogLevel type) {
             if (type == platform::LogLevel::Warning)
                 seen.emplace_back(message);
         });
     platform::Log::Warning("watched");
-    app.RemoveLogMessageReceived(id);
+    watch.Disconnect();
     platform::Log::Warning("unwatched");
     EXPECT_EQ(seen, std::vector<std::string>{"watched"});
 

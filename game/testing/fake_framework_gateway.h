@@ -89,22 +89,13 @@ class FakeAdProvider final : public framework::IAdProvider {
         }
         return pendingRewarded.GetTask();
     }
-    platform::EventToken AddOnRewardedAvailabilityChanged(
-        std::function<void(bool)> handler) override {
-        availabilityHandlers[++lastAvailabilityToken] = std::move(handler);
-        return lastAvailabilityToken;
-    }
-    void RemoveOnRewardedAvailabilityChanged(platform::EventToken token) override {
-        availabilityHandlers.erase(token);
+    platform::Sink<bool> OnRewardedAvailabilityChanged() override {
+        return rewardedAvailabilityChanged_.GetSink();
     }
     // What the ad network would tell the listeners when a video loads or goes.
-    void RaiseRewardedAvailability(bool has) {
-        auto handlers = availabilityHandlers;
-        for (auto& [token, handler] : handlers)
-            handler(has);
-    }
-    std::map<platform::EventToken, std::function<void(bool)>> availabilityHandlers;
-    platform::EventToken lastAvailabilityToken = 0;
+    void RaiseRewardedAvailability(bool has) { rewardedAvailabilityChanged_.Emit(has); }
+    bool HasAvailabilityListeners() const { return rewardedAvailabilityChanged_.HasConnections(); }
+    platform::Signal<bool> rewardedAvailabilityChanged_;
 };
 
 class FakeRatingProvider final : public framework::IRatingProvider {
@@ -178,12 +169,12 @@ class FakeFrameworkGateway final : public framework::IKestoFrameworkGateway {
     std::shared_ptr<FakeRatingProvider> rating = std::make_shared<FakeRatingProvider>();
     FakeServices services;
 
-    platform::EventToken AddOnApplicationPause(std::function<void(bool)>) override { return 1; }
-    void RemoveOnApplicationPause(platform::EventToken) override {}
-    platform::EventToken AddOnApplicationFocus(std::function<void(bool)>) override { return 1; }
-    void RemoveOnApplicationFocus(platform::EventToken) override {}
-    platform::EventToken AddOnBeforeRestart(std::function<void()>) override { return 1; }
-    void RemoveOnBeforeRestart(platform::EventToken) override {}
+    platform::Sink<bool> OnApplicationPause() override { return applicationPause_.GetSink(); }
+    platform::Sink<bool> OnApplicationFocus() override { return applicationFocus_.GetSink(); }
+    platform::Sink<> OnBeforeRestart() override { return beforeRestart_.GetSink(); }
+    platform::Signal<bool> applicationPause_;
+    platform::Signal<bool> applicationFocus_;
+    platform::Signal<> beforeRestart_;
     bool IsReady() const override { return true; }
     const framework::IKestoFrameworkServices& Services() const override { return services; }
     void Restart() override {}

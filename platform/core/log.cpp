@@ -9,8 +9,7 @@ namespace {
 struct LogState {
     LogLevel filter = LogLevel::Info;
     bool console = true;
-    std::vector<std::pair<std::uint64_t, Log::Hook>> hooks;
-    std::uint64_t nextHook = 0;
+    Signal<const LogEntry&> message;
     std::FILE* file = nullptr;
     bool capturing = false;
     std::vector<LogEntry> captured;
@@ -70,9 +69,7 @@ void Emit(LogLevel level, std::string_view message, bool console) {
     if (s.depth > 2)
         return;
     ++s.depth;
-    auto hooks = s.hooks;
-    for (auto& [id, hook] : hooks)
-        hook(entry);
+    s.message.Emit(entry);
     --s.depth;
 }
 
@@ -88,14 +85,8 @@ void Log::SetConsoleEnabled(bool enabled) {
     S().console = enabled;
 }
 
-std::uint64_t Log::AddHook(Hook hook) {
-    auto& s = S();
-    s.hooks.emplace_back(++s.nextHook, std::move(hook));
-    return s.nextHook;
-}
-
-void Log::RemoveHook(std::uint64_t id) {
-    std::erase_if(S().hooks, [id](auto& h) { return h.first == id; });
+Sink<const LogEntry&> Log::OnMessage() {
+    return S().message.GetSink();
 }
 
 bool Log::SetLogFile(const std::string& path) {
@@ -140,7 +131,7 @@ void Log::Reset() {
     auto& s = S();
     s.filter = LogLevel::Info;
     s.console = true;
-    s.hooks.clear();
+    s.message.DisconnectAll();
     s.capturing = false;
     s.captured.clear();
     SetLogFile("");

@@ -10,6 +10,8 @@
 
 #include <fmt/format.h>
 
+#include "platform/core/signal.h"
+
 namespace platform {
 
 // Debug sits below the default filter: it reaches hooks, the log file and capture,
@@ -23,8 +25,6 @@ struct LogEntry {
 
 class Log {
   public:
-    using Hook = std::function<void(const LogEntry&)>;
-
     static void Debug(std::string_view message) { Write(LogLevel::Debug, message); }
     static void Info(std::string_view message) { Write(LogLevel::Info, message); }
     static void Warning(std::string_view message) { Write(LogLevel::Warning, message); }
@@ -56,8 +56,8 @@ class Log {
     static LogLevel Filter();
     static void SetConsoleEnabled(bool enabled);
 
-    static std::uint64_t AddHook(Hook hook);
-    static void RemoveHook(std::uint64_t id);
+    // Every message, at every level, whatever the console shows.
+    static Sink<const LogEntry&> OnMessage();
 
     // Appends every message, one a line, to the file (empty path closes it).
     static bool SetLogFile(const std::string& path);

@@ -9,7 +9,7 @@
 #include "framework/contracts/i_rating_provider.h"
 #include "framework/logging/kesto_log.h"
 #include "framework/startup/placeholders/starts_at_once.h"
-#include "platform/core/event.h"
+#include "platform/core/signal.h"
 #include "platform/di/deps.h"
 
 namespace framework {
@@ -52,17 +52,12 @@ class PlaceholderAdService final : public IAdProvider,
                                       const EventParameters& /*extras*/) override {
         return platform::Tasks::FromResult(false);
     }
-    platform::EventToken AddOnRewardedAvailabilityChanged(
-        std::function<void(bool)> handler) override {
-        return onRewardedAvailabilityChanged_.Add(std::move(handler));
+    platform::Sink<bool> OnRewardedAvailabilityChanged() override {
+        return onRewardedAvailabilityChanged_.GetSink();
     }
-    void RemoveOnRewardedAvailabilityChanged(platform::EventToken token) override {
-        onRewardedAvailabilityChanged_.Remove(token);
-    }
-
-    platform::Event<bool> onRewardedAvailabilityChanged_;
 
   private:
+    platform::Signal<bool> onRewardedAvailabilityChanged_;  // never raised: no video loads
     std::shared_ptr<IRatingProvider> rating_;
 };
 

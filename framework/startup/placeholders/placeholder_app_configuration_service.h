@@ -32,12 +32,7 @@ class PlaceholderAppConfigurationService final : public IAppConfigurationProvide
         return config_.FindSection(configName);
     }
     int GetConfigsHashcode() const override { return config_.GetConfigsHashcode(); }
-    platform::EventToken AddOnConfigSet(std::function<void()> handler) override {
-        return config_.AddOnConfigSet(std::move(handler));
-    }
-    void RemoveOnConfigSet(platform::EventToken token) override {
-        config_.RemoveOnConfigSet(token);
-    }
+    platform::Sink<> OnConfigSet() override { return config_.OnConfigSet(); }
     void Dispose() override { config_.Dispose(); }
 
     // The configuration it serves, for tests and scripted runs.

@@ -7,7 +7,7 @@
 #include "framework/contracts/i_vantix_handler_initializer.h"
 #include "framework/contracts/i_vantix_handler_provider.h"
 #include "platform/async/tasks.h"
-#include "platform/core/event.h"
+#include "platform/core/signal.h"
 #include "platform/di/deps.h"
 #include "sdk/sdk_script.h"
 
@@ -30,17 +30,14 @@ class PlaceholderVantixHandler final : public IVantixHandlerProvider,
     void Dispose() override {}
 
     void OnApplicationPaused(bool /*paused*/) override {}
-    void RestartFromSplashScreen() override { restartFromSplashScreenAction_.Invoke(); }
-    platform::EventToken AddRestartFromSplashScreenAction(std::function<void()> handler) override {
-        return restartFromSplashScreenAction_.Add(std::move(handler));
-    }
-    void RemoveRestartFromSplashScreenAction(platform::EventToken token) override {
-        restartFromSplashScreenAction_.Remove(token);
+    void RestartFromSplashScreen() override { restartFromSplashScreenAction_.Emit(); }
+    platform::Sink<> RestartFromSplashScreenAction() override {
+        return restartFromSplashScreenAction_.GetSink();
     }
 
   private:
     bool isReady_ = false;
-    platform::Event<> restartFromSplashScreenAction_;
+    platform::Signal<> restartFromSplashScreenAction_;
 };
 
 }  // namespace framework

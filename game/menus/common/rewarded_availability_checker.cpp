@@ -32,7 +32,7 @@ void RewardedAvailabilityChecker::OnEnable() {
     }
     Apply(ad->HasRewardedVideo(""));
     platform::Ref<RewardedAvailabilityChecker> self(this);
-    token = ad->AddOnRewardedAvailabilityChanged([self](bool has) {
+    token = ad->OnRewardedAvailabilityChanged().Connect([self](bool has) {
         if (RewardedAvailabilityChecker* checker = self.Get())
             checker->Apply(has);
     });
@@ -40,9 +40,7 @@ void RewardedAvailabilityChecker::OnEnable() {
 }
 
 void RewardedAvailabilityChecker::OnDisable() {
-    if (std::shared_ptr<framework::IAdProvider> ad = subscribedTo.lock(); ad && token)
-        ad->RemoveOnRewardedAvailabilityChanged(token);
-    token = 0;
+    token.Disconnect();
     subscribedTo.reset();
 }
 

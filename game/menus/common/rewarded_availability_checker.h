@@ -7,7 +7,7 @@
 
 #include "framework/contracts/i_kesto_framework_gateway.h"
 #include "platform/core/component.h"
-#include "platform/core/event.h"
+#include "platform/core/connection.h"
 #include "platform/core/game_object.h"
 #include "platform/core/object.h"
 #include "platform/di/i_injectable.h"
@@ -31,7 +31,7 @@ class RewardedAvailabilityChecker final : public platform::Component, public pla
     std::shared_ptr<framework::IAdProvider> Ad() const;
 
     std::weak_ptr<framework::IAdProvider> subscribedTo;
-    platform::EventToken token = 0;
+    platform::Connection token;
 };
 
 }  // namespace game

@@ -39,7 +39,7 @@ TEST_F(RewardedAvailabilityTest, TheObjectsFollowTheVideoWhileEnabled) {
         gateway->ad->RaiseRewardedAvailability(!ready);
         EXPECT_EQ(on->activeSelf(), !ready) << "a change is followed at once";
         checker->SetEnabled(false);
-        EXPECT_TRUE(gateway->ad->availabilityHandlers.empty()) << "no listening while off";
+        EXPECT_FALSE(gateway->ad->HasAvailabilityListeners()) << "no listening while off";
         gateway->ad->RaiseRewardedAvailability(ready);
         EXPECT_EQ(on->activeSelf(), !ready);
         platform::Destroy(checker->gameObject());

@@ -26,8 +26,8 @@ void ApplicationPauseInterstitialHandler::Initialize() {
     if (subscribed || !_gateway)
         return;
     // The gateway outlives the handler's subscription: Dispose removes it first.
-    pauseToken =
-        _gateway->AddOnApplicationPause([this](bool paused) { OnApplicationPause(paused); });
+    pauseConnection =
+        _gateway->OnApplicationPause().Connect([this](bool paused) { OnApplicationPause(paused); });
     subscribed = true;
 }
 
@@ -35,8 +35,7 @@ void ApplicationPauseInterstitialHandler::Dispose() {
     if (!subscribed)
         return;
     subscribed = false;
-    if (_gateway)
-        _gateway->RemoveOnApplicationPause(pauseToken);
+    pauseConnection.Disconnect();
 }
 
 void ApplicationPauseInterstitialHandler::OnApplicationPause(bool paused) {

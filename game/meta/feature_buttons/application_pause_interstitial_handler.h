@@ -7,8 +7,8 @@
 
 #include "framework/config/kesto_standard_setup_configs.h"
 #include "framework/contracts/i_kesto_framework_gateway.h"
+#include "platform/core/connection.h"
 #include "platform/core/date_time.h"
-#include "platform/core/event.h"
 #include "platform/core/i_disposable.h"
 #include "platform/di/deps.h"
 #include "platform/di/i_initializable.h"
@@ -44,7 +44,7 @@ class ApplicationPauseInterstitialHandler final : public platform::IInitializabl
     std::shared_ptr<framework::IKestoFrameworkGateway> _gateway;
     std::shared_ptr<framework::KestoStandardSetupConfigs> _standardSetupConfigs;
     platform::DateTime _applicationPauseTime;
-    platform::EventToken pauseToken = 0;
+    platform::Connection pauseConnection;
     bool subscribed = false;
 };
 

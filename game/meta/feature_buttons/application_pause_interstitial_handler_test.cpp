@@ -22,28 +22,17 @@ using testing::FakeAdProvider;
 class PauseGateway final : public framework::IKestoFrameworkGateway {
   public:
     testing::FakeFrameworkGateway inner;
-    std::map<platform::EventToken, std::function<void(bool)>> pauseHandlers;
-    platform::EventToken next = 1;
-
-    void Pause(bool paused) {
-        auto handlers = pauseHandlers;
-        for (auto& [token, handler] : handlers)
-            handler(paused);
-    }
-    platform::EventToken AddOnApplicationPause(std::function<void(bool)> handler) override {
-        pauseHandlers[next] = std::move(handler);
-        return next++;
-    }
-    void RemoveOnApplicationPause(platform::EventToken token) override {
-        pauseHandlers.erase(token);
-    }
-    platform::EventToken AddOnApplicationFocus(std::function<void(bool)>) override { return 1; }
-    void RemoveOnApplicationFocus(platform::EventToken) override {}
-    platform::EventToken AddOnBeforeRestart(std::function<void()>) override { return 1; }
-    void RemoveOnBeforeRestart(platform::EventToken) override {}
+    void Pause(bool paused) { pause_.Emit(paused); }
+    bool HasPauseSubscribers() const { return pause_.HasConnections(); }
+    platform::Sink<bool> OnApplicationPause() override { return pause_.GetSink(); }
+    platform::Sink<bool> OnApplicationFocus() override { return inner.OnApplicationFocus(); }
+    platform::Sink<> OnBeforeRestart() override { return inner.OnBeforeRestart(); }
     bool IsReady() const override { return true; }
     const framework::IKestoFrameworkServices& Services() const override { return inner.Services(); }
     void Restart() override {}
+
+  private:
+    platform::Signal<bool> pause_;
 };
 
 class PauseInterstitialTest : public platform::testing::WorldTest {
@@ -124,11 +113,11 @@ TEST_F(PauseInterstitialTest, AFailingAdServiceIsLoggedAndTheNextReturnStillAsks
 TEST_F(PauseInterstitialTest, DisposeEndsTheSubscription) {
     auto handler = Make(true, 60);
     handler->Dispose();
-    EXPECT_TRUE(gateway->pauseHandlers.empty());
+    EXPECT_FALSE(gateway->HasPauseSubscribers());
     Away(120);
     EXPECT_TRUE(Ads().requests.empty());
     handler.reset();
-    EXPECT_TRUE(gateway->pauseHandlers.empty());
+    EXPECT_FALSE(gateway->HasPauseSubscribers());
 }
 
 TEST_F(PauseInterstitialTest, TheScenesContainerStartsAndEndsIt) {

@@ -159,13 +159,13 @@ INSTANTIATE_TEST_SUITE_P(Piggy, PiggyTransferTest,
 TEST_F(PiggyBankTest, APayoutBelowTheClaimableAmountIsRefusedWithALogLine) {
     Bank(39.9f);
     std::vector<std::string> lines;
-    framework::KestoLog::Hook before = framework::KestoLog::OnLog;
-    framework::KestoLog::OnLog = [&lines](std::string_view tag, std::string_view message) {
-        lines.push_back(std::string(tag) + ": " + std::string(message));
-    };
+    platform::Connection hook = framework::KestoLog::OnLog().Connect(
+        [&lines](std::string_view tag, std::string_view message) {
+            lines.push_back(std::string(tag) + ": " + std::string(message));
+        });
     bool called = false;
     EXPECT_FALSE(bank->TransferGemsToThePlayer(canvas->transform(), [&] { called = true; }));
-    framework::KestoLog::OnLog = before;
+    hook.Disconnect();
     EXPECT_FLOAT_EQ(bank->CurrentGems(), 39.9f);
     EXPECT_DOUBLE_EQ(gems->Currency(), 0);
     EXPECT_FALSE(called);
