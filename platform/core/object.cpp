@@ -9,7 +9,7 @@
 namespace platform {
 
 namespace detail {
-std::vector<std::uint32_t> gSlotGenerations{0};
+std::vector<std::uint32_t> gSlotGenerations{kEmptySlotGeneration};
 
 void EmptyRefDereferenced(const std::type_info& type) {
     std::string message = std::string("Dereferenced an empty Ref<") + type.name() +
@@ -48,7 +48,8 @@ void Object::EndLife() {
     if (!IsLive(id_))
         return;
     std::uint32_t& generation = detail::gSlotGenerations[id_.index];
-    if (++generation == 0)
+    // Neither 0 (an id never set) nor the empty slot's mark is ever handed out.
+    if (++generation == detail::kEmptySlotGeneration)
         generation = 1;
     // Moved out first: a disconnect may run code that looks at this object.
     std::vector<Connection> bound = std::move(bound_);

@@ -25,7 +25,9 @@ struct ObjectId {
 namespace detail {
 // The generation each slot of the object table holds now. A slot's generation moves on
 // when its object dies, so every id handed out before reads dead; a freed slot is
-// reused by a later object under the new generation. Slot 0 is never used.
+// reused by a later object under the new generation. Slot 0 is never used: it holds a
+// generation no id carries, so the empty id {0, 0} reads dead without a test of its own.
+inline constexpr std::uint32_t kEmptySlotGeneration = 0xFFFFFFFFu;
 extern std::vector<std::uint32_t> gSlotGenerations;
 // Reports an empty handle being dereferenced and ends the program: never undefined.
 [[noreturn]] void EmptyRefDereferenced(const std::type_info& type);
@@ -47,8 +49,8 @@ class Object {
 
     // True while the object the id was handed out for is alive.
     static bool IsLive(ObjectId id) {
-        return id.index < detail::gSlotGenerations.size() &&
-               detail::gSlotGenerations[id.index] == id.generation && id.generation != 0;
+        const std::vector<std::uint32_t>& generations = detail::gSlotGenerations;
+        return id.index < generations.size() && generations[id.index] == id.generation;
     }
 
   protected:
