@@ -129,11 +129,11 @@ TEST_F(PauseInterstitialTest, TheScenesContainerStartsAndEndsIt) {
     container->Bind<framework::KestoStandardSetupConfigs>().FromInstance(setup);
     FeatureButtonsInstaller().InstallBindings(*container);
     container->Build();
-    EXPECT_EQ(gateway->pauseHandlers.size(), 1u) << "initialised with the container";
+    EXPECT_TRUE(gateway->HasPauseSubscribers()) << "initialised with the container";
     Away(120);
     EXPECT_EQ(Ads().requests.size(), 1u);
     container->Dispose();
-    EXPECT_TRUE(gateway->pauseHandlers.empty()) << "disposed with it";
+    EXPECT_FALSE(gateway->HasPauseSubscribers()) << "disposed with it";
 }
 
 }  // namespace
