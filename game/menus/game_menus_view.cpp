@@ -39,9 +39,10 @@ platform::GameObject* GameMenusView::BuildMenus() {
     GameFailMenuView::Build(root);
     // The scene's context, when it is still being built with the menus, takes the
     // features' bindings too.
-    if (auto* context = platform::FindObjectOfType<platform::SceneContext>(true);
-        context && !context->GetContainer())
-        context->AddInstaller<FeatureButtonsInstaller>();
+    for (platform::SceneContext* context :
+         platform::FindObjectsOfType<platform::SceneContext>(true))
+        if (!context->GetContainer())
+            context->AddInstaller<FeatureButtonsInstaller>();
     world.EndConstruction();
     return canvas;
 }
