@@ -15,6 +15,7 @@
 #include "game/meta/feature_buttons/feature_buttons_installer.h"
 #include "game/meta/fortune_wheel/spin_wheel_popup_view.h"
 #include "game/meta/freespin/freespin_popup_view.h"
+#include "game/meta/piggy_bank/piggy_bank_view.h"
 #include "game/meta/score_claim/score_claim_popup_view.h"
 #include "game/meta/shop/shop_popup_view.h"
 #include "game/ui/popups/popup_service.h"
@@ -58,6 +59,8 @@ void GameMenusView::BuildMainSceneServices(const ServiceDependencies& dependenci
     popupService->popupPrefabs.push_back(ChestPopupView::Template());
     popupService->popupPrefabs.push_back(ScoreClaimPopupView::Template());
     popupService->popupPrefabs.push_back(ScoreClaimPopupView::LeaderboardTemplate());
+    popupService->popupPrefabs.push_back(PiggyBankView::PopupTemplate());
+    popupService->popupPrefabs.push_back(PiggyBankView::ClaimPopupTemplate());
     popupService->popupPrefabs.push_back(SecondChancePopupView::Template());
     popupService->popupPrefabs.push_back(DailyRewardPopupView::Template());
     popupService->popupPrefabs.push_back(FreespinPopupView::Template());

@@ -15,6 +15,7 @@
 #include "game/meta/economy/currency_counter_view.h"
 #include "game/meta/economy/key_panel_handler.h"
 #include "game/meta/feature_buttons/feature_buttons_view.h"
+#include "game/meta/piggy_bank/piggy_bank_view.h"
 #include "game/ui/buttons/default_button.h"
 #include "game/ui/hud/ui_kit.h"
 #include "game/ui/hud/ui_palette.h"
@@ -52,6 +53,7 @@ HomeMenu* HomeMenuView::Build(platform::Transform* canvas) {
 
     // The meta features, in two columns either side of the road.
     FeatureButtonsView::BuildHomeColumns(root, 420, 520, 215);
+    PiggyBankView::BuildMetaButton(root, {-420, 520 - 3 * 215});
 
     platform::Text* playText = nullptr;
     auto* play = ui_kit::LabelButton<DefaultButton>(root, "PlayButton", {0, -200}, {560, 230},
