@@ -7,8 +7,8 @@ namespace {
 
 // Static for the game, held per world so that every start begins afresh.
 struct TrackerState {
-    platform::Event<> onPause;
-    platform::Event<> onQuit;
+    platform::Signal<> onPause;
+    platform::Signal<> onQuit;
     bool isQuitting = false;
     platform::Connection quitting;
 };
@@ -28,11 +28,11 @@ void ApplicationTracker::OnBeforeSceneLoad() {
     Instantiate(true);
 }
 
-platform::Event<>& ApplicationTracker::OnPause() {
-    return Tracker().onPause;
+platform::Sink<> ApplicationTracker::OnPause() {
+    return Tracker().onPause.GetSink();
 }
-platform::Event<>& ApplicationTracker::OnQuit() {
-    return Tracker().onQuit;
+platform::Sink<> ApplicationTracker::OnQuit() {
+    return Tracker().onQuit.GetSink();
 }
 bool ApplicationTracker::IsQuitting() {
     return Tracker().isQuitting;
@@ -58,7 +58,7 @@ void ApplicationTracker::Update() {
 
 void ApplicationTracker::OnApplicationPause(bool paused) {
     if (paused)
-        OnPause().Invoke();
+        Tracker().onPause.Emit();
 }
 
 void ApplicationTracker::RaiseOnQuit() {
@@ -67,8 +67,8 @@ void ApplicationTracker::RaiseOnQuit() {
     if (!s)
         return;
     s->isQuitting = true;
-    s->onQuit.Invoke();
-    s->onQuit.Clear();
+    s->onQuit.Emit();
+    s->onQuit.DisconnectAll();
 }
 
 void ApplicationTracker::UnsubscribeFromQuitting() {

@@ -20,9 +20,9 @@ class ApplicationTracker final : public SingletonComponent<ApplicationTracker> {
     static void OnBeforeSceneLoad();
 
     // The application went to the background.
-    static platform::Event<>& OnPause();
+    static platform::Sink<> OnPause();
     // The application is quitting; the subscribers are dropped once called.
-    static platform::Event<>& OnQuit();
+    static platform::Sink<> OnQuit();
     // OnQuit has been raised.
     static bool IsQuitting();
     // The engine reports the application as running.

@@ -44,7 +44,7 @@ TEST_F(ApplicationTrackerTest, OnQuitSubscribersAreCalledOnceWhicheverPathsComeU
         ApplicationTracker::OnBeforeSceneLoad();
         Step();
         int calls = 0;
-        ApplicationTracker::OnQuit().Add([&calls] { ++calls; });
+        platform::Connection quit = ApplicationTracker::OnQuit().Connect([&calls] { ++calls; });
         EXPECT_FALSE(ApplicationTracker::IsQuitting());
         for (QuitPath path : c.paths) {
             switch (path) {
@@ -69,7 +69,7 @@ TEST_F(ApplicationTrackerTest, OnQuitSubscribersAreCalledOnceWhicheverPathsComeU
 
 TEST_F(ApplicationTrackerTest, PauseIsRaisedOnGoingToTheBackgroundOnly) {
     int pauses = 0;
-    ApplicationTracker::OnPause().Add([&pauses] { ++pauses; });
+    platform::Connection pause = ApplicationTracker::OnPause().Connect([&pauses] { ++pauses; });
     world().SendApplicationPause(true);
     world().SendApplicationPause(false);
     EXPECT_EQ(pauses, 1);
@@ -96,7 +96,7 @@ TEST_F(ApplicationTrackerTest, TheTrackerMadeBeforeTheFirstSceneOutlivesSceneLoa
 
 TEST_F(ApplicationTrackerTest, SubsystemRegistrationForgetsTheInstanceAndTheQuitSubscription) {
     int calls = 0;
-    ApplicationTracker::OnQuit().Add([&calls] { ++calls; });
+    platform::Connection quit = ApplicationTracker::OnQuit().Connect([&calls] { ++calls; });
     ApplicationTracker::OnSubsystemRegistration();
     EXPECT_FALSE(ApplicationTracker::HasInstance());
     world().SendApplicationQuit();

@@ -26,7 +26,7 @@ bool MusicService::StoredIsMusicEnabled() {
 
 void MusicService::SetIsMusicEnabled(bool value) {
     platform::Preferences::SetInt(kIsMusicEnabledKey, value ? 1 : 0);
-    OnMusicStatusChanged.Invoke(value);
+    musicStatusChanged.Emit(value);
     if (value)
         UnPauseAll();
     else

@@ -16,8 +16,8 @@
 #include "platform/async/routine.h"
 #include "platform/audio/audio_mixer_group.h"
 #include "platform/audio/audio_mixer_snapshot.h"
-#include "platform/core/event.h"
 #include "platform/core/object.h"
+#include "platform/core/signal.h"
 
 namespace game {
 
@@ -77,9 +77,10 @@ class MusicService final : public BaseService<MusicService> {
     }
     bool IsCleanUpRunning() const { return cleanUpRoutine.IsRunning(); }
 
-    platform::Event<bool> OnMusicStatusChanged;
+    platform::Sink<bool> OnMusicStatusChanged() { return musicStatusChanged.GetSink(); }
 
   private:
+    platform::Signal<bool> musicStatusChanged;
     static platform::Routine CleanUpRoutine(platform::Ref<MusicService> service);
 
     platform::AudioMixerGroupPtr musicMixerGroup;

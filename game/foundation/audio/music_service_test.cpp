@@ -105,7 +105,8 @@ TEST_F(MusicTest, PlayingTheCurrentTrackAgainNeitherStopsNorRestartsIt) {
 
 TEST_F(MusicTest, SwitchingMusicOffFadesOutAndPausesAndOnFadesBackWhereItWas) {
     std::vector<bool> raised;
-    music->OnMusicStatusChanged.Add([&](bool on) { raised.push_back(on); });
+    platform::Connection c =
+        music->OnMusicStatusChanged().Connect([&](bool on) { raised.push_back(on); });
     music->Play("Menu");
     tw.StepSeconds(1.5);
     music->SetIsMusicEnabled(false);

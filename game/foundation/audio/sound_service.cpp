@@ -22,7 +22,7 @@ bool SoundService::StoredIsSoundEnabled() {
 
 void SoundService::SetIsSoundEnabled(bool value) {
     platform::Preferences::SetInt(kIsSoundEnabledKey, value ? 1 : 0);
-    OnSoundStatusChanged.Invoke(value);
+    soundStatusChanged.Emit(value);
     if (!value)
         StopAll();
 }

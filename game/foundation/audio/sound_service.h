@@ -15,8 +15,8 @@
 #include "game/foundation/services/base_service.h"
 #include "platform/audio/audio_mixer_group.h"
 #include "platform/audio/audio_mixer_snapshot.h"
-#include "platform/core/event.h"
 #include "platform/core/object.h"
+#include "platform/core/signal.h"
 
 namespace game {
 
@@ -63,9 +63,10 @@ class SoundService final : public BaseService<SoundService> {
     }
     const std::vector<platform::Ref<SoundComponent>>& SoundList() const { return soundList; }
 
-    platform::Event<bool> OnSoundStatusChanged;
+    platform::Sink<bool> OnSoundStatusChanged() { return soundStatusChanged.GetSink(); }
 
   private:
+    platform::Signal<bool> soundStatusChanged;
     platform::AudioMixerGroupPtr soundMixerGroup;
     std::vector<platform::Ref<SoundComponent>> soundList;
 };

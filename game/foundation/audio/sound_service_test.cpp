@@ -97,7 +97,8 @@ TEST_F(SoundTest, WithSoundOffPlayAndUnPauseDoNothingWhilePauseAndStopStillAct) 
     tap->Play();
     Step();
     std::vector<bool> raised;
-    sounds->OnSoundStatusChanged.Add([&](bool on) { raised.push_back(on); });
+    platform::Connection c =
+        sounds->OnSoundStatusChanged().Connect([&](bool on) { raised.push_back(on); });
 
     sounds->SetIsSoundEnabled(false);  // stops every sound at once
     EXPECT_EQ(raised, std::vector<bool>{false});

@@ -1,11 +1,11 @@
 // An event carrying a colour, for handlers wired by scene builders.
 #pragma once
 
-#include "platform/core/event.h"
 #include "platform/core/math.h"
+#include "platform/core/signal.h"
 
 namespace game {
 
-class ColorEvent : public platform::Event<platform::Color> {};
+class ColorEvent : public platform::Signal<platform::Color> {};
 
 }  // namespace game

@@ -50,8 +50,7 @@ void DataService::GetPlayerData() {
             SaveService::Write();
         }
     }
-    if (OnDataUpdated.HasSubscribers())
-        OnDataUpdated.Invoke();
+    dataUpdated.Emit();
 }
 
 void DataService::SetPlayerData() {
@@ -59,7 +58,7 @@ void DataService::SetPlayerData() {
         _playerData = PlayerData::Default();
     SaveService::Set(PLAYER_DATA_SAVE_KEY, _playerData);
     SaveService::Write();
-    OnDataUpdated.Invoke();
+    dataUpdated.Emit();
 }
 
 PlayerData& DataService::Record() {
@@ -157,7 +156,7 @@ bool DataService::IsHapticEnabled() const {
 void DataService::SetIsHapticEnabled(bool value) {
     SetFlag("IsHapticEnabled", value);
     sdk::Haptics::SetHapticsEnabled(value);
-    OnHapticStatusChanged.Invoke(value);
+    hapticStatusChanged.Emit(value);
     if (!value)
         sdk::Haptics::Stop();
 }

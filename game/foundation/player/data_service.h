@@ -15,8 +15,8 @@
 #include "game/foundation/player/level_settings.h"
 #include "game/foundation/player/player_data.h"
 #include "game/foundation/services/base_service.h"
-#include "platform/core/event.h"
 #include "platform/core/math.h"
+#include "platform/core/signal.h"
 
 namespace game {
 
@@ -179,8 +179,8 @@ class DataService final : public BaseService<DataService> {
     // The preference key of a property: "Kesto.DataService.<name>".
     std::string PrefKey(std::string_view name) const;
 
-    platform::Event<> OnDataUpdated;
-    platform::Event<bool> OnHapticStatusChanged;
+    platform::Sink<> OnDataUpdated() { return dataUpdated.GetSink(); }
+    platform::Sink<bool> OnHapticStatusChanged() { return hapticStatusChanged.GetSink(); }
 
     // Not stored; they live as long as the service instance.
     int CurrentScore = 0;
@@ -188,6 +188,8 @@ class DataService final : public BaseService<DataService> {
     bool IsLevelChanged = false;
 
   private:
+    platform::Signal<> dataUpdated;
+    platform::Signal<bool> hapticStatusChanged;
     bool GetFlag(std::string_view name, bool fallback) const;
     void SetFlag(std::string_view name, bool value);
     int GetNumber(std::string_view name, int fallback = 0) const;

@@ -33,7 +33,7 @@ class DataServiceTest : public platform::testing::WorldTest {
         data = platform::GameObject::Create("Services")->AddComponent<DataService>();
         data->InjectDependencies(levelList ? testing::WithRecords({levelList})
                                            : ServiceDependencies{});
-        data->OnDataUpdated.Add([this] { ++updates; });
+        data->OnDataUpdated().Connect([this] { ++updates; }).BindTo(*data);
         world().EndConstruction();
         return data;
     }
@@ -474,7 +474,8 @@ TEST_F(DataServiceTest, TheHapticsFlagDrivesTheSwitchAndStopsAPlayingPattern) {
     EXPECT_FALSE(sdk::Haptics::IsHapticsEnabled()) << "set from the flag at start";
 
     std::vector<bool> seen;
-    data->OnHapticStatusChanged.Add([&](bool on) { seen.push_back(on); });
+    platform::Connection c =
+        data->OnHapticStatusChanged().Connect([&](bool on) { seen.push_back(on); });
     data->SetIsHapticEnabled(true);
     EXPECT_TRUE(sdk::Haptics::IsHapticsEnabled());
     sdk::Haptics::ClearRequests();

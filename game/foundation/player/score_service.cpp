@@ -34,7 +34,7 @@ void ScoreService::Add(int amount) {
     currentScore = next;
     SetFinalScore(next);
     SetBestScore(std::max(FinalScore(), BestScore()));
-    OnScoreAdded.Invoke();
+    scoreAdded.Emit();
 }
 
 void ScoreService::Reset() {
@@ -42,7 +42,7 @@ void ScoreService::Reset() {
     previousScore = 0;
     SetFinalScore(0);
     SetBestScore(0);
-    OnScoreReset.Invoke();
+    scoreReset.Emit();
 }
 
 }  // namespace game

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "game/foundation/services/base_service.h"
-#include "platform/core/event.h"
+#include "platform/core/signal.h"
 
 namespace game {
 
@@ -33,10 +33,12 @@ class ScoreService final : public BaseService<ScoreService> {
     // Every score back to 0, the stored best included; raises OnScoreReset.
     void Reset();
 
-    platform::Event<> OnScoreAdded;
-    platform::Event<> OnScoreReset;
+    platform::Sink<> OnScoreAdded() { return scoreAdded.GetSink(); }
+    platform::Sink<> OnScoreReset() { return scoreReset.GetSink(); }
 
   private:
+    platform::Signal<> scoreAdded;
+    platform::Signal<> scoreReset;
     std::string PrefKey(std::string_view name) const;
 
     double currentScore = 0;

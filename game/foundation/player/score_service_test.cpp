@@ -15,8 +15,8 @@ class ScoreServiceTest : public platform::testing::WorldTest {
   protected:
     void SetUp() override {
         score = platform::GameObject::Create("Services")->AddComponent<ScoreService>();
-        score->OnScoreAdded.Add([this] { ++added; });
-        score->OnScoreReset.Add([this] { ++resets; });
+        score->OnScoreAdded().Connect([this] { ++added; }).BindTo(*score);
+        score->OnScoreReset().Connect([this] { ++resets; }).BindTo(*score);
     }
     ScoreService* score = nullptr;
     int added = 0;

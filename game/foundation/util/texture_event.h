@@ -1,7 +1,7 @@
 // An event carrying a texture, for handlers wired by scene builders.
 #pragma once
 
-#include "platform/core/event.h"
+#include "platform/core/signal.h"
 
 namespace platform {
 class Texture2D;
@@ -9,6 +9,6 @@ class Texture2D;
 
 namespace game {
 
-class TextureEvent : public platform::Event<const platform::Texture2D*> {};
+class TextureEvent : public platform::Signal<const platform::Texture2D*> {};
 
 }  // namespace game

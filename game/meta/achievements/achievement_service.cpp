@@ -97,7 +97,7 @@ void AchievementService::Initialize() {
         platform::Log::Error("AchievementService: there is no data service to follow");
         return;
     }
-    dataToken = _dataService->OnDataUpdated.Add([this] { CopyCounters(); });
+    dataToken = _dataService->OnDataUpdated().Connect([this] { CopyCounters(); });
     listening = true;
     for (int k = 0; k < kAchievementKindCount; ++k) {
         auto kind = static_cast<AchievementKind>(k);
@@ -150,7 +150,7 @@ std::vector<std::shared_ptr<AchievementBase>> AchievementService::CombineAchieve
 void AchievementService::EndSubscriptions() {
     counterSubscriptions.clear();
     if (listening && _dataService)
-        _dataService->OnDataUpdated.Remove(dataToken);
+        dataToken.Disconnect();
     listening = false;
 }
 

@@ -71,7 +71,7 @@ class AchievementService final : public BaseService<AchievementService>,
     std::array<platform::ReactiveProperty<int>, kAchievementKindCount> counters;
     std::array<std::vector<std::shared_ptr<AchievementBase>>, kAchievementKindCount> byKind;
     std::vector<platform::Connection> counterSubscriptions;
-    platform::EventToken dataToken{};
+    platform::Connection dataToken;
     bool listening = false;
 };
 
