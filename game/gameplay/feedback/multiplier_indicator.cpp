@@ -26,7 +26,7 @@ void MultiplierIndicator::OnTriggerEnter2D(platform::Collider2D* other) {
     if (!other)
         return;
     if (auto* slot = other->gameObject()->GetComponent<Multiplier>())
-        OnMultiplyValueChanged.Invoke(slot->MultiplyValue());
+        multiplyValueChanged.Emit(slot->MultiplyValue());
 }
 
 void MultiplierIndicator::OnDestroy() {

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "platform/core/component.h"
-#include "platform/core/event.h"
+#include "platform/core/signal.h"
 #include "platform/physics2d/trigger_listener2d.h"
 
 namespace game {
@@ -13,7 +13,7 @@ class MultiplierIndicator final : public platform::Component, public platform::I
     static constexpr float kSwingToX = 350;
     static constexpr float kSwingSeconds = 1;
 
-    platform::Event<int> OnMultiplyValueChanged;
+    platform::Sink<int> OnMultiplyValueChanged() { return multiplyValueChanged.GetSink(); }
 
     // Swings between its start x and kSwingToX until stopped.
     void StartIndicator();
@@ -21,6 +21,9 @@ class MultiplierIndicator final : public platform::Component, public platform::I
     void StopIndicator();
 
     void OnTriggerEnter2D(platform::Collider2D* other) override;
+
+  private:
+    platform::Signal<int> multiplyValueChanged;
 
   protected:
     void OnDestroy() override;

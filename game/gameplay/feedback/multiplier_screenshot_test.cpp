@@ -53,7 +53,8 @@ TEST_P(MultiplierScreenshotTest, TheNeedleStandsOverTheSlotItReported) {
     MultiplierView::Strip strip = MultiplierView::Build(canvas->transform(), {0, 0});
     world().EndConstruction();
     std::vector<int> reported;
-    auto token = strip.needle->OnMultiplyValueChanged.Add([&](int v) { reported.push_back(v); });
+    platform::Connection token =
+        strip.needle->OnMultiplyValueChanged().Connect([&](int v) { reported.push_back(v); });
     Step();
     strip.needle->StartIndicator();
     tw.StepSeconds(GetParam().seconds);
@@ -88,7 +89,7 @@ TEST_P(MultiplierScreenshotTest, TheNeedleStandsOverTheSlotItReported) {
     const int side = sx + (x - (slot - 2) * MultiplierView::kSlotWidth > 0 ? -30 : 30);
     EXPECT_LE(Color32::Distance(image->PixelAtScreen(side, 960 - 50), face), 16)
         << fmt::format("the slot's face at x {}", side);
-    strip.needle->OnMultiplyValueChanged.Remove(token);
+    token.Disconnect();
 }
 
 INSTANTIATE_TEST_SUITE_P(Stops, MultiplierScreenshotTest,

@@ -51,7 +51,8 @@ TEST_F(MultiplierTest, TheNeedleReportsEachSlotItEntersAndStopsWhereItIs) {
     go->AddComponent<platform::BoxCollider2D>()->SetSize({4, 40});
     auto* needle = go->AddComponent<MultiplierIndicator>();
     std::vector<int> reported;
-    needle->OnMultiplyValueChanged.Add([&reported](int v) { reported.push_back(v); });
+    platform::Connection c =
+        needle->OnMultiplyValueChanged().Connect([&reported](int v) { reported.push_back(v); });
 
     needle->StartIndicator();
     tw.StepSeconds(1.0);

@@ -57,8 +57,7 @@ void GameService::DeInitialize() {
 
 void GameService::SetCurrentGameState(GameState state) {
     currentGameState = state;
-    if (OnGameStateChanged.HasSubscribers())
-        OnGameStateChanged.Invoke(state);
+    gameStateChanged.Emit(state);
 }
 
 platform::Task<void> GameService::InitGame(platform::Ref<GameService> self) {

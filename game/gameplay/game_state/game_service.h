@@ -14,7 +14,7 @@
 #include "game/gameplay/game_state/game_state.h"
 #include "game/gameplay/game_state/i_game_menus.h"
 #include "platform/async/task.h"
-#include "platform/core/event.h"
+#include "platform/core/signal.h"
 
 namespace game {
 
@@ -67,9 +67,10 @@ class GameService final : public BaseService<GameService> {
     static void SetMenus(IGameMenus* menus);
     static IGameMenus* Menus();
 
-    platform::Event<GameState> OnGameStateChanged;
+    platform::Sink<GameState> OnGameStateChanged() { return gameStateChanged.GetSink(); }
 
   private:
+    platform::Signal<GameState> gameStateChanged;
     enum class MenuKind { Home, GamePlay, Pause, GameFail };
     void ShowMenu(MenuKind kind);
     std::shared_ptr<framework::GameEvent> BuildEvent(const std::string& progressionKey,

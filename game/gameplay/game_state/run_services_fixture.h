@@ -87,10 +87,12 @@ class RunServicesTest : public platform::testing::WorldTest {
             handler->trace = &trace;
         }
         world().EndConstruction();
-        game->OnGameStateChanged.Add([this](GameState state) {
-            trace.push_back("State " + std::to_string(static_cast<int>(state)) + " at level " +
-                            std::to_string(levels->CurrentLevelNumber()));
-        });
+        game->OnGameStateChanged()
+            .Connect([this](GameState state) {
+                trace.push_back("State " + std::to_string(static_cast<int>(state)) + " at level " +
+                                std::to_string(levels->CurrentLevelNumber()));
+            })
+            .BindTo(*game);
         Step(2);  // the home menu comes after the end of the first frame
     }
 

@@ -14,19 +14,16 @@
 namespace game {
 
 void LevelCanvasHandler::OnEnable() {
-    if (gameStateToken_)
+    if (gameStateToken_.IsConnected())
         return;
     platform::Ref<GameService> game = Kesto::GetService<GameService>();
     if (game)
-        gameStateToken_ =
-            game->OnGameStateChanged.Add([this](GameState state) { OnGameStateChanged(state); });
+        gameStateToken_ = game->OnGameStateChanged().Connect(
+            [this](GameState state) { OnGameStateChanged(state); });
 }
 
 void LevelCanvasHandler::OnDisable() {
-    if (gameStateToken_ && Kesto::HasService<GameService>())
-        if (platform::Ref<GameService> game = Kesto::GetService<GameService>())
-            game->OnGameStateChanged.Remove(gameStateToken_);
-    gameStateToken_ = 0;
+    gameStateToken_.Disconnect();
 }
 
 void LevelCanvasHandler::OnDestroy() {

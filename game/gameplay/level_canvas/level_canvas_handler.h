@@ -11,6 +11,7 @@
 #include "game/ui/tutorial/header_text_tutorial_position.h"
 #include "game/ui/tutorial/text_tutorial.h"
 #include "platform/core/component.h"
+#include "platform/core/connection.h"
 #include "platform/core/event.h"
 #include "platform/core/object.h"
 #include "platform/ui/canvas.h"
@@ -48,7 +49,7 @@ class LevelCanvasHandler : public platform::Component {
     platform::Ref<HeaderTextTutorial> _headerTextTutorial;
     platform::Ref<HeaderTextTutorialPosition> _headerTextTutorialPosition;
 
-    platform::EventToken gameStateToken_ = 0;
+    platform::Connection gameStateToken_;
     platform::EventToken levelStartToken_ = 0;
     platform::EventToken miniGameStartToken_ = 0;
     platform::EventToken levelCompleteToken_ = 0;

@@ -17,8 +17,8 @@ namespace game {
 
 void LevelHandlerCore::OnEnable() {
     if (platform::Ref<GameService> game = Kesto::GetService<GameService>())
-        gameStateToken =
-            game->OnGameStateChanged.Add([this](GameState state) { OnGameStateChange(state); });
+        gameStateToken = game->OnGameStateChanged().Connect(
+            [this](GameState state) { OnGameStateChange(state); });
     if (platform::Ref<LevelService> levels = Kesto::GetService<LevelService>())
         levels->RegisterLevelHandler(static_cast<ILevelHandler<LevelBase>*>(this));
     else
@@ -27,9 +27,7 @@ void LevelHandlerCore::OnEnable() {
 
 void LevelHandlerCore::OnDisable() {
     // The scene's objects go together: the game state service may already be gone.
-    if (gameStateToken && Kesto::HasService<GameService>())
-        Kesto::GetService<GameService>()->OnGameStateChanged.Remove(gameStateToken);
-    gameStateToken = 0;
+    gameStateToken.Disconnect();
 }
 
 void LevelHandlerCore::SetDependencies(

@@ -14,6 +14,7 @@
 #include "game/gameplay/levels/i_mini_game_handler.h"
 #include "platform/async/task.h"
 #include "platform/core/component.h"
+#include "platform/core/connection.h"
 #include "platform/core/event.h"
 #include "platform/core/object.h"
 
@@ -89,7 +90,7 @@ class LevelHandlerCore : public platform::Component, public virtual ILevelHandle
     int miniGameCountInLevel = 0;
     int totalMiniGameHandlerCountInLevel = 0;
     int currentMiniGameHandlerCountInLevel = 0;
-    platform::EventToken gameStateToken = 0;
+    platform::Connection gameStateToken;
     platform::EventToken miniGameStartToken = 0;
     platform::EventToken miniGameCompleteToken = 0;
 };

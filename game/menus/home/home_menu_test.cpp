@@ -27,10 +27,13 @@ class HomeMenuTest : public testing::MenusTest {
   protected:
     void SetUp() override {
         MenusTest::SetUp();
-        Game()->OnGameStateChanged.Add([this](GameState state) {
-            if (state == GameState::Playing)
-                ++starts;
-        });
+        Game()
+            ->OnGameStateChanged()
+            .Connect([this](GameState state) {
+                if (state == GameState::Playing)
+                    ++starts;
+            })
+            .BindTo(*Game());
     }
     HomeMenu* Home() { return Menu<HomeMenu>(); }
     bool TapOn(platform::Component* c) {

@@ -71,7 +71,7 @@ void GameFailMenu::Start() {
                 menu->FailContinueButtonClicked();
         });
     if (MultiplierIndicator* needle = indicator.Get())
-        multiplierToken = needle->OnMultiplyValueChanged.Add([self](int value) {
+        multiplierToken = needle->OnMultiplyValueChanged().Connect([self](int value) {
             if (GameFailMenu* menu = self.Get())
                 menu->OnMultiplyValueChanged(value);
         });
@@ -459,8 +459,7 @@ void GameFailMenu::Reload() {
 
 void GameFailMenu::OnDestroy() {
     BaseMenu::OnDestroy();
-    if (MultiplierIndicator* needle = indicator.Get(); needle && multiplierToken != 0)
-        needle->OnMultiplyValueChanged.Remove(multiplierToken);
+    multiplierToken.Disconnect();
     if (leaderboardWaitToken) {
         leaderboardWaitToken->Cancel();
         leaderboardWaitToken->Dispose();

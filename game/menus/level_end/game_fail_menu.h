@@ -10,6 +10,7 @@
 #include "platform/async/cancellation_token_source.h"
 #include "platform/async/routine.h"
 #include "platform/async/task.h"
+#include "platform/core/connection.h"
 #include "platform/core/event.h"
 #include "platform/core/game_object.h"
 #include "platform/core/object.h"
@@ -109,7 +110,7 @@ class GameFailMenu final : public BaseMenu {
     bool willShowLeaderboard = false;
     platform::Ref<LeaderboardPopup> popup;
     std::optional<platform::CancellationTokenSource> leaderboardWaitToken;
-    platform::EventToken multiplierToken = 0;
+    platform::Connection multiplierToken;
 };
 
 }  // namespace game
