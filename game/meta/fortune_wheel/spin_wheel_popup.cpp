@@ -218,12 +218,12 @@ void SpinWheelPopup::AssignEvents(bool isEnable) {
     }
     if (isEnable) {
         platform::Ref<SpinWheelPopup> self(this);
-        timerToken = timers->OnTimerObjectUpdate.Add([self](const TimerObject& timer) {
+        timerToken = timers->OnTimerObjectUpdate().Connect([self](const TimerObject& timer) {
             if (self)
                 self->OnTimerObjectUpdated(timer);
         });
     } else {
-        timers->OnTimerObjectUpdate.Remove(timerToken);
+        timerToken.Disconnect();
     }
     _isEventAdded = isEnable;
 }

@@ -16,6 +16,7 @@
 #include "game/ui/popups/base_popup.h"
 #include "platform/async/cancellation_token_source.h"
 #include "platform/async/task.h"
+#include "platform/core/connection.h"
 #include "platform/core/event.h"
 #include "platform/core/game_object.h"
 #include "platform/core/object.h"
@@ -130,7 +131,7 @@ class SpinWheelPopup final : public BasePopup {
     bool observing = false;
     State state = State::Free;
     std::function<void()> spinAction;
-    platform::EventToken timerToken = 0;
+    platform::Connection timerToken;
     double observedTickets = -1;
     std::size_t observedSiblings = 0;
     platform::Vector3 wheelScale{1, 1, 1};

@@ -96,7 +96,7 @@ void TimerService::Tick() {
             timers.push_back(timer);
     for (auto& timer : timers) {
         timer->CalculateRemainingTime(now);
-        OnTimerObjectUpdate.Invoke(*timer);
+        timerObjectUpdate.Emit(*timer);
     }
     if (settings.autoSaveInterval > 0 && now - lastSavedTime >= settings.autoSaveInterval) {
         SaveData();

@@ -13,7 +13,7 @@
 #include "game/foundation/services/base_service.h"
 #include "platform/async/cancellation_token_source.h"
 #include "platform/async/task.h"
-#include "platform/core/event.h"
+#include "platform/core/signal.h"
 
 namespace game {
 
@@ -65,7 +65,10 @@ class TimerService final : public BaseService<TimerService> {
 
     const TimerObjectDictionary& Timers() const { return *timerObjectDict; }
 
-    platform::Event<const TimerObject&> OnTimerObjectUpdate;
+    platform::Sink<const TimerObject&> OnTimerObjectUpdate() { return timerObjectUpdate.GetSink(); }
+
+  private:
+    platform::Signal<const TimerObject&> timerObjectUpdate;
 
   protected:
     void OnDisable() override;

@@ -22,7 +22,9 @@ class TimerServiceTest : public platform::testing::WorldTest {
     }
     void MakeService() {
         timers = platform::GameObject::Create("Timers")->AddComponent<TimerService>();
-        timers->OnTimerObjectUpdate.Add([this](const TimerObject&) { ++ticks; });
+        timers->OnTimerObjectUpdate()
+            .Connect([this](const TimerObject&) { ++ticks; })
+            .BindTo(*timers);
     }
     // Moves both clocks without running frames, so the seconds are exact.
     void Wait(double seconds) { tw.clock().AdvanceSeconds(seconds); }
