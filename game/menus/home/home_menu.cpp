@@ -53,6 +53,21 @@ void HomeMenu::Start() {
             if (HomeMenu* menu = self.Get())
                 menu->OnShieldButtonClicked();
         });
+    if (BaseButton* button = jumpButton.Get()) {
+        button->OnPointerClickEvent().Add([self] {
+            if (HomeMenu* menu = self.Get())
+                menu->OnJumpButtonClick();
+        });
+        button->SetActive(false);
+    }
+    // The road says when its current level leaves the view; the jump button follows.
+    if (SagaMapManager* road = sagaMap.Get())
+        jumpWatch = road->CurrentLevelVisible().SubscribeToChanges([self](const bool& visible) {
+            HomeMenu* menu = self.Get();
+            SagaMapManager* map = menu ? menu->sagaMap.Get() : nullptr;
+            if (map)
+                menu->SetJumpButtonVisual(visible, map->LastLoadedCellCondition());
+        });
 
     const std::string levelText = fmt::format("Level {}", CurrentLevelNumber() + 1);
     std::shared_ptr<EndlessLevelConfigs> endless = injected.Record<EndlessLevelConfigs>();
@@ -117,6 +132,29 @@ void HomeMenu::Play() {
         game->StartGame();
     else
         platform::Log::Error("HomeMenu: there is no game service to start the game");
+}
+
+void HomeMenu::OnJumpButtonClick() {
+    if (BaseButton* button = jumpButton.Get())
+        button->SetActive(false);
+    if (SagaMapManager* road = sagaMap.Get())
+        road->JumpForButton(false);
+}
+
+void HomeMenu::SetJumpButtonVisual(bool currentLevelVisible, RoadCondition roadCondition) {
+    BaseButton* button = jumpButton.Get();
+    if (!button)
+        return;
+    button->SetActive(!currentLevelVisible && !EndlessToggleHandler::IsEndless());
+    if (currentLevelVisible)
+        return;
+    const bool aheadInView = roadCondition == RoadCondition::Locked;
+    platform::Transform* t = button->transform();
+    const platform::Vector3 scale = t->localScale();
+    t->SetLocalScale({aheadInView ? 1.0f : -1.0f, scale.y, scale.z});
+    // The road runs up the screen, so the arrow itself points the way back.
+    if (platform::Text* arrow = jumpArrow.Get())
+        arrow->SetText(aheadInView ? "\u25BC" : "\u25B2");
 }
 
 void HomeMenu::CheckPlayerShieldStatus() {

@@ -3,9 +3,12 @@
 // once; every appearance starts the conditional popup sequence.
 #pragma once
 
+#include "game/gameplay/saga/road_condition.h"
+#include "game/gameplay/saga/saga_map_manager.h"
 #include "game/meta/freespin/i_shield_status_view.h"
 #include "game/ui/buttons/base_button.h"
 #include "game/ui/menus/base_menu.h"
+#include "platform/core/connection.h"
 #include "platform/core/event.h"
 #include "platform/core/game_object.h"
 #include "platform/core/object.h"
@@ -25,10 +28,19 @@ class HomeMenu final : public BaseMenu, public IShieldStatusView {
     platform::Ref<platform::Text> playButtonText;
     // Where the currency counters sit, along the top of the screen.
     platform::Ref<platform::RectTransform> topBar;
+    // The level road, and the button that brings its current level back into view.
+    platform::Ref<SagaMapManager> sagaMap;
+    platform::Ref<BaseButton> jumpButton;
+    platform::Ref<platform::Text> jumpArrow;
 
     // When the player holds a shield already, the offers make way for it.
     void CheckPlayerShieldStatus() override;
     void OnShieldButtonClicked();
+    // Hides the jump button and scrolls the road back to the level being played.
+    void OnJumpButtonClick();
+    // Shown only while the current level is scrolled out of view outside endless mode; it
+    // points back down the road (x scale 1) when the road in view is locked, else up (-1).
+    void SetJumpButtonVisual(bool currentLevelVisible, RoadCondition roadCondition);
     void OnPlayWithShieldButtonClicked();
     // Play has started the run; later taps do nothing.
     bool HasStartedGame() const { return hasStartedGame; }
@@ -46,6 +58,7 @@ class HomeMenu final : public BaseMenu, public IShieldStatusView {
     void AskRewarded(const char* placement, void (*onSuccess)(HomeMenu&));
 
     platform::EventToken playToken = 0;
+    platform::Connection jumpWatch;
     bool hasStartedGame = false;
     bool rewardedInFlight = false;
 };

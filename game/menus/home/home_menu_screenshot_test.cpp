@@ -98,3 +98,22 @@ TEST_F(HomeScreenshotTest, TheHomeScreenAloneAndUnderTheSettingsPopup) {
 
 }  // namespace
 }  // namespace game
+
+namespace game {
+namespace {
+
+// Scrolled away from the level being played, the jump button sits beside the road's foot.
+TEST_F(HomeScreenshotTest, TheJumpButtonBesideTheRoad) {
+    HomeMenu* home = Menus()->Get<HomeMenu>().Get();
+    ASSERT_TRUE(home);
+    home->SetJumpButtonVisual(false, RoadCondition::Locked);
+    Settle();
+    auto shot = Shot("home_jump.png");
+    ASSERT_TRUE(shot);
+    if (const char* keep = std::getenv("KESTO_KEEP_SHOTS"))
+        backend->SaveScreenshot(std::string(keep) + "/home_jump.png");
+    Expect(*shot, 262 - 40, 210 + 40, palette::kAction, "the jump button's face");
+}
+
+}  // namespace
+}  // namespace game

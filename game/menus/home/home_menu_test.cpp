@@ -8,6 +8,7 @@
 
 #include "game/foundation/player/shield_state.h"
 #include "game/foundation/scenes/scene_service.h"
+#include "game/gameplay/mode_switch/endless_toggle_handler.h"
 #include "game/menus/common/menus_test_fixture.h"
 #include "game/menus/common/retry_button_handler.h"
 #include "game/menus/common/run_links.h"
@@ -255,6 +256,62 @@ TEST_F(HomeMenuTest, ConsentOptionsGoToThePrivacyLayer) {
     Settle();
     settings->withdrawConsentButton->OnPointerClickEvent().Invoke();
     EXPECT_EQ(privacy->optionRequests, 1);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+struct JumpCase {
+    const char* name;
+    bool currentLevelVisible;
+    bool endless;
+    RoadCondition roadInView;
+    bool shown;
+    float xScale;
+    const char* arrow;
+};
+
+class JumpButtonTest : public HomeMenuTest, public ::testing::WithParamInterface<JumpCase> {};
+
+TEST_P(JumpButtonTest, ShowsOnlyWhileTheLevelIsOutOfViewAndPointsBackToIt) {
+    const JumpCase& c = GetParam();
+    HomeMenu* home = Home();
+    ASSERT_TRUE(home->jumpButton.Get());
+    EndlessToggleHandler::SetIsEndless(c.endless);
+    home->SetJumpButtonVisual(c.currentLevelVisible, c.roadInView);
+    EXPECT_EQ(home->jumpButton->gameObject()->activeSelf(), c.shown);
+    if (!c.shown)
+        return;
+    EXPECT_EQ(home->jumpButton->transform()->localScale().x, c.xScale);
+    EXPECT_EQ(home->jumpArrow->text(), c.arrow);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, JumpButtonTest,
+    ::testing::Values(
+        JumpCase{"LockedLevelsInView", false, false, RoadCondition::Locked, true, 1, "\u25BC"},
+        JumpCase{"DoneLevelsInView", false, false, RoadCondition::Completed, true, -1, "\u25B2"},
+        JumpCase{"NothingLoadedYet", false, false, RoadCondition::Default, true, -1, "\u25B2"},
+        JumpCase{"LevelInView", true, false, RoadCondition::Locked, false, 0, ""},
+        JumpCase{"EndlessMode", false, true, RoadCondition::Locked, false, 0, ""}),
+    [](const ::testing::TestParamInfo<JumpCase>& info) { return std::string(info.param.name); });
+
+// The road drives the button: scrolled away it appears, a tap hides it and scrolls back.
+TEST_F(HomeMenuTest, TheRoadShowsTheJumpButtonAndATapBringsTheLevelBack) {
+    EndlessToggleHandler::SetIsEndless(false);
+    HomeMenu* home = Home();
+    ASSERT_TRUE(home->sagaMap.Get());
+    ASSERT_TRUE(home->jumpButton.Get());
+    home->sagaMap->SetCurrentLevelVisible(true);
+    EXPECT_FALSE(home->jumpButton->gameObject()->activeSelf());
+    home->sagaMap->SetCurrentLevelVisible(false);
+    ASSERT_TRUE(home->jumpButton->gameObject()->activeSelf());
+    ASSERT_TRUE(TapOn(home->jumpButton.Get()));
+    EXPECT_FALSE(home->jumpButton->gameObject()->activeSelf());
+    EXPECT_EQ(starts, 0) << "the jump button is not the play button";
 }
 
 }  // namespace

@@ -44,7 +44,12 @@ HomeMenu* HomeMenuView::Build(platform::Transform* canvas) {
 
     // The level road in the middle, between the feature columns: done levels below, the
     // one being played glowing, the ones ahead locked above.
-    SagaRoadView::Build(root, {0, kRoadY}, {440, kRoadHeight});
+    SagaMapManager* road = SagaRoadView::Build(root, {0, kRoadY}, {440, kRoadHeight});
+    // Brings the level being played back into view once the road was scrolled away from it.
+    platform::Text* jumpArrow = nullptr;
+    auto* jump = ui_kit::LabelButton<DefaultButton>(
+        root, "JumpButton", {262, kRoadY - kRoadHeight / 2 + 60}, {110, 110}, palette::kAction,
+        palette::kActionShade, "\u25BC", 52, &jumpArrow);
 
     // The play button names the level; in endless mode the best score shows here.
     platform::Text* best =
@@ -53,7 +58,8 @@ HomeMenu* HomeMenuView::Build(platform::Transform* canvas) {
 
     // The meta features, in two columns either side of the road.
     FeatureButtonsView::BuildHomeColumns(root, 420, 520, 215);
-    PiggyBankView::BuildMetaButton(root, {-420, 520 - 3 * 215});
+    // The piggy bank up by the settings button, clear of the columns and the offers.
+    PiggyBankView::BuildMetaButton(root, {230, 690});
 
     platform::Text* playText = nullptr;
     auto* play = ui_kit::LabelButton<DefaultButton>(root, "PlayButton", {0, -200}, {560, 230},
@@ -110,6 +116,9 @@ HomeMenu* HomeMenuView::Build(platform::Transform* canvas) {
     menu->playWithShieldButton = playWithShield;
     menu->shieldButton = shield;
     menu->topBar = frame.topBar;
+    menu->sagaMap = road;
+    menu->jumpButton = jump;
+    menu->jumpArrow = jumpArrow;
     return menu;
 }
 
