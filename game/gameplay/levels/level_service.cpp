@@ -187,7 +187,7 @@ void LevelService::RegisterHandler(ILevelHandler<LevelBase>* levelHandler) {
         [this](int index, ILevelHandler<LevelBase>* h, bool isFail) {
             OnLevelCompleted(index, h, isFail);
         });
-    OnInitializationComplete.Invoke();
+    initializationComplete.Emit();
     if (platform::Ref<SceneService> scenes = Kesto::GetService<SceneService>())
         scenes->SetIsSceneActivated(true);
 }

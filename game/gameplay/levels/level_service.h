@@ -16,6 +16,7 @@
 #include "game/gameplay/levels/level_set.h"
 #include "game/gameplay/levels/level_setup.h"
 #include "platform/core/event.h"
+#include "platform/core/signal.h"
 
 namespace game {
 
@@ -67,9 +68,10 @@ class LevelService final : public BaseService<LevelService>, public ICurrentLeve
     static bool IsLevelHandlerNull(const ILevelHandler<LevelBase>* handler);
 
     // Raised at the end of each registration.
-    platform::Event<> OnInitializationComplete;
+    platform::Sink<> OnInitializationComplete() { return initializationComplete.GetSink(); }
 
   private:
+    platform::Signal<> initializationComplete;
     std::string Key(std::string_view suffix) const;
     std::shared_ptr<::game::LevelSet> GetCurrentLevelSet();
     void RegisterHandler(ILevelHandler<LevelBase>* levelHandler);
