@@ -18,6 +18,7 @@
 #include "platform/render/render_service.h"
 #include "platform/render/sdl_software_backend.h"
 #include "platform/render/sprite_atlas.h"
+#include "platform/testing/screen_capture.h"
 #include "platform/testing/test_world.h"
 #include "platform/ui/rect_transform.h"
 
@@ -28,22 +29,9 @@ using platform::Color32;
 
 class EmojiScreenshotTest : public platform::testing::WorldTest {
   protected:
-    void SetUp() override {
-        world().App().screenWidth = 1080;
-        world().App().screenHeight = 1920;
-        std::string error;
-        backend = platform::SdlSoftwareBackend::Create(1080, 1920, &error);
-        ASSERT_TRUE(backend) << error;
-        world().Service<platform::RenderService>().SetBackend(backend);
-    }
+    void SetUp() override { ASSERT_TRUE(screen.Attach(world())); }
     platform::PixelImage Shoot(const char* name) {
-        std::string path = dir.File(name);
-        EXPECT_TRUE(backend->SaveScreenshot(path));
-        if (const char* keep = std::getenv("KESTO_KEEP_SHOTS"))
-            backend->SaveScreenshot(std::string(keep) + "/" + name);
-        std::string error;
-        auto image = platform::PixelImage::LoadPng(path, &error);
-        EXPECT_TRUE(image) << error;
+        auto image = screen.Shot(name);
         return image ? *image : platform::PixelImage();
     }
     // Pixels near the colour in a box of the screen around (cx, cy), top-down rows.
@@ -55,8 +43,7 @@ class EmojiScreenshotTest : public platform::testing::WorldTest {
         return n;
     }
 
-    std::shared_ptr<platform::SdlSoftwareBackend> backend;
-    platform::testing::TempDir dir;
+    platform::testing::ScreenCapture screen;
 };
 
 TEST_F(EmojiScreenshotTest, NineFacesEachWithItsOwnFeatures) {

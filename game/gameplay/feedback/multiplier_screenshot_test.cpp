@@ -18,6 +18,7 @@
 #include "platform/render/pixel_image.h"
 #include "platform/render/render_service.h"
 #include "platform/render/sdl_software_backend.h"
+#include "platform/testing/screen_capture.h"
 #include "platform/testing/test_world.h"
 #include "platform/ui/image.h"
 
@@ -35,15 +36,12 @@ class MultiplierScreenshotTest : public platform::testing::WorldTest,
                                  public ::testing::WithParamInterface<StopCase> {
   protected:
     void SetUp() override {
-        world().App().screenWidth = 1080;
-        world().App().screenHeight = 1920;
-        std::string error;
-        backend = platform::SdlSoftwareBackend::Create(1080, 1920, &error);
-        ASSERT_TRUE(backend) << error;
-        world().Service<platform::RenderService>().SetBackend(backend);
+        ASSERT_TRUE(screen.Attach(world()));
+        backend = screen.backend();
     }
-    std::shared_ptr<platform::SdlSoftwareBackend> backend;
-    platform::testing::TempDir dir;
+    platform::testing::ScreenCapture screen;
+    platform::SdlSoftwareBackend* backend = nullptr;
+    const platform::testing::TempDir& dir = screen.dir();
 };
 
 TEST_P(MultiplierScreenshotTest, TheNeedleStandsOverTheSlotItReported) {

@@ -15,6 +15,7 @@
 #include "platform/render/render_service.h"
 #include "platform/render/sdl_software_backend.h"
 #include "platform/render/world_text.h"
+#include "platform/testing/screen_capture.h"
 
 namespace game {
 namespace {
@@ -24,12 +25,8 @@ constexpr float kPixelsPerUnit = 192;  // 10 world units over the 1920 rows
 class ScoreFeedbackScreenshotTest : public testing::RunFixture {
   protected:
     void SetUp() override {
-        world().App().screenWidth = 1080;
-        world().App().screenHeight = 1920;
-        std::string error;
-        backend = platform::SdlSoftwareBackend::Create(1080, 1920, &error);
-        ASSERT_TRUE(backend) << error;
-        world().Service<platform::RenderService>().SetBackend(backend);
+        ASSERT_TRUE(screen.Attach(world()));
+        backend = screen.backend();
     }
     // Light text strokes in a world box: x0..x1, y0..y1.
     int LightPixels(const platform::PixelImage& image, float x0, float y0, float x1, float y1) {
@@ -45,8 +42,9 @@ class ScoreFeedbackScreenshotTest : public testing::RunFixture {
         return n;
     }
 
-    std::shared_ptr<platform::SdlSoftwareBackend> backend;
-    platform::testing::TempDir dir;
+    platform::testing::ScreenCapture screen;
+    platform::SdlSoftwareBackend* backend = nullptr;
+    const platform::testing::TempDir& dir = screen.dir();
 };
 
 TEST_F(ScoreFeedbackScreenshotTest, PlusNStandsBesideThePlayerAfterAHit) {

@@ -24,6 +24,7 @@
 #include "platform/render/render_service.h"
 #include "platform/render/sdl_software_backend.h"
 #include "platform/render/world_text.h"
+#include "platform/testing/screen_capture.h"
 
 namespace game {
 namespace {
@@ -37,14 +38,7 @@ constexpr float kPixelsPerUnit = 192;  // 10 world units over the 1920 rows
 
 class RunScreenshotTest : public RunFixture {
   protected:
-    void SetUp() override {
-        world().App().screenWidth = 1080;
-        world().App().screenHeight = 1920;
-        std::string error;
-        backend = platform::SdlSoftwareBackend::Create(1080, 1920, &error);
-        ASSERT_TRUE(backend) << error;
-        world().Service<platform::RenderService>().SetBackend(backend);
-    }
+    void SetUp() override { ASSERT_TRUE(screen.Attach(world())); }
     void BuildScene(bool endless) {
         Build(endless);
         world().BeginConstruction();
@@ -54,13 +48,7 @@ class RunScreenshotTest : public RunFixture {
         Step();
     }
     platform::PixelImage Shoot(const char* name) {
-        std::string path = dir.File(name);
-        EXPECT_TRUE(backend->SaveScreenshot(path));
-        if (const char* keep = std::getenv("KESTO_KEEP_SHOTS"))
-            backend->SaveScreenshot(std::string(keep) + "/run_" + name);
-        std::string error;
-        auto image = platform::PixelImage::LoadPng(path, &error);
-        EXPECT_TRUE(image) << error;
+        auto image = screen.Shot("run_" + std::string(name));
         return image ? *image : platform::PixelImage();
     }
     // The pixel under a world point on the ring's middle at the angle (degrees,
@@ -94,8 +82,7 @@ class RunScreenshotTest : public RunFixture {
         return n;
     }
 
-    std::shared_ptr<platform::SdlSoftwareBackend> backend;
-    platform::testing::TempDir dir;
+    platform::testing::ScreenCapture screen;
 };
 
 TEST_F(RunScreenshotTest, ALevelInPlay) {

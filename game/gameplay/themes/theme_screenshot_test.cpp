@@ -25,6 +25,7 @@
 #include "platform/render/sdl_software_backend.h"
 #include "platform/render/texture.h"
 #include "platform/storage/preferences.h"
+#include "platform/testing/screen_capture.h"
 
 namespace game {
 namespace {
@@ -42,14 +43,7 @@ struct ThemeShot {
 class ThemeScreenshotTest : public testing::RunFixture,
                             public ::testing::WithParamInterface<ThemeShot> {
   protected:
-    void SetUp() override {
-        world().App().screenWidth = 1080;
-        world().App().screenHeight = 1920;
-        std::string error;
-        backend = platform::SdlSoftwareBackend::Create(1080, 1920, &error);
-        ASSERT_TRUE(backend) << error;
-        world().Service<platform::RenderService>().SetBackend(backend);
-    }
+    void SetUp() override { ASSERT_TRUE(screen.Attach(world())); }
 
     // The stage first, so the run's container finds its camera, background and changers.
     void BuildRun(int levelNumber, bool endless) {
@@ -65,13 +59,7 @@ class ThemeScreenshotTest : public testing::RunFixture,
     }
 
     platform::PixelImage Shoot(const std::string& name) {
-        std::string path = dir.File(name);
-        EXPECT_TRUE(backend->SaveScreenshot(path));
-        if (const char* keep = std::getenv("KESTO_KEEP_SHOTS"))
-            backend->SaveScreenshot(std::string(keep) + "/" + name);
-        std::string error;
-        auto image = platform::PixelImage::LoadPng(path, &error);
-        EXPECT_TRUE(image) << error;
+        auto image = screen.Shot(name);
         return image ? *image : platform::PixelImage();
     }
 
@@ -92,8 +80,7 @@ class ThemeScreenshotTest : public testing::RunFixture,
                            w.b);
     }
 
-    std::shared_ptr<platform::SdlSoftwareBackend> backend;
-    platform::testing::TempDir dir;
+    platform::testing::ScreenCapture screen;
     platform::Camera* camera = nullptr;
 };
 

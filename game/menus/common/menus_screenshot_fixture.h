@@ -9,34 +9,32 @@
 #include <string>
 
 #include "game/menus/common/menus_test_fixture.h"
+#include "platform/render/color32.h"
 #include "platform/render/pixel_image.h"
-#include "platform/render/render_service.h"
 #include "platform/render/sdl_software_backend.h"
+#include "platform/testing/screen_capture.h"
 
 namespace game::testing {
 
 class MenusScreenshotTest : public MenusTest {
   protected:
     void SetUp() override {
-        std::string error;
-        backend = platform::SdlSoftwareBackend::Create(1080, 1920, &error);
-        ASSERT_TRUE(backend) << error;
-        world().Service<platform::RenderService>().SetBackend(backend);
+        ASSERT_TRUE(screen.Attach(world()));
+        backend = screen.backend();
         MenusTest::SetUp();
     }
 
     // Writes the last frame to the scratch folder under the given name and reads it back.
-    std::optional<platform::PixelImage> Shot(const char* name) {
-        std::string path = dir.File(name);
-        EXPECT_TRUE(backend->SaveScreenshot(path));
-        std::string error;
-        auto image = platform::PixelImage::LoadPng(path, &error);
-        EXPECT_TRUE(image) << error;
-        return image;
+    std::optional<platform::PixelImage> Shot(const char* name) { return screen.Shot(name); }
+    // A design point of the 1080 x 1920 frame, from the screen's centre with y up.
+    static void Expect(const platform::PixelImage& image, float x, float y, platform::Color32 want,
+                       const char* what) {
+        EXPECT_TRUE(platform::testing::PixelNear(image, x, y, want, what));
     }
 
-    std::shared_ptr<platform::SdlSoftwareBackend> backend;
-    platform::testing::TempDir dir;
+    platform::testing::ScreenCapture screen;
+    platform::SdlSoftwareBackend* backend = nullptr;
+    const platform::testing::TempDir& dir = screen.dir();
 };
 
 }  // namespace game::testing

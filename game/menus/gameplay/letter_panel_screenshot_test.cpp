@@ -26,14 +26,6 @@ using platform::Color32;
 
 class LetterPanelScreenshotTest : public testing::MenusScreenshotTest {
   protected:
-    static void Expect(const platform::PixelImage& image, float x, float y, Color32 want,
-                       const char* what) {
-        Color32 got = image.PixelAtScreen(static_cast<int>(540 + x), static_cast<int>(960 + y));
-        EXPECT_LE(Color32::Distance(got, want), 14)
-            << what
-            << fmt::format(": got ({}, {}, {}), want ({}, {}, {})", got.r, got.g, got.b, want.r,
-                           want.g, want.b);
-    }
 };
 
 TEST_F(LetterPanelScreenshotTest, ACompletedWordOnThePanel) {
@@ -52,10 +44,6 @@ TEST_F(LetterPanelScreenshotTest, ACompletedWordOnThePanel) {
     tw.StepSeconds(2.2);  // green, the prize shown, not yet paid
     auto shot = Shot("letter_panel.png");
     ASSERT_TRUE(shot);
-    if (const char* keep = std::getenv("KESTO_KEEP_SHOTS"))
-        std::filesystem::copy_file(dir.File("letter_panel.png"),
-                                   std::string(keep) + "/letter_panel.png",
-                                   std::filesystem::copy_options::overwrite_existing);
     const float y = LetterPanelView::kShownY;
     Expect(*shot, -440, y + 100, palette::kPlay, "the panel turned green");
     // Five tiles of (680 - 4 gaps of 14) / 5 in the row centred at -110: each one's top

@@ -69,14 +69,8 @@ TEST_F(HomeMenuCurrencyScreenshotTest, GemsFlyIntoTheCounterWhileItCountsUp) {
               CurrencyPanelHandler::FormatCurrency(*counter->currencyScriptable,
                                                    counter->ShownCurrency()));
 
-    std::string path = dir.File("home_gem_flow.png");
-    ASSERT_TRUE(backend->SaveScreenshot(path));
-    if (const char* keep = std::getenv("KESTO_KEEP_SCREENSHOTS"))
-        std::filesystem::copy_file(path, std::string(keep) + "/home_gem_flow.png",
-                                   std::filesystem::copy_options::overwrite_existing);
-    std::string error;
-    auto image = platform::PixelImage::LoadPng(path, &error);
-    ASSERT_TRUE(image) << error;
+    auto image = Shot("home_gem_flow.png");
+    ASSERT_TRUE(image);
 
     // The pieces in flight draw in the gem colour, over the menu.
     int seen = 0, checked = 0;

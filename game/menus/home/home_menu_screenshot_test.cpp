@@ -26,15 +26,6 @@ using platform::Color32;
 
 class HomeScreenshotTest : public testing::MenusScreenshotTest {
   protected:
-    // A design point of the 1080 x 1920 frame, from the screen's centre with y up.
-    static void Expect(const platform::PixelImage& image, float x, float y, Color32 want,
-                       const char* what) {
-        Color32 got = image.PixelAtScreen(static_cast<int>(540 + x), static_cast<int>(960 + y));
-        EXPECT_LE(Color32::Distance(got, want), 14)
-            << what
-            << fmt::format(": got ({}, {}, {}), want ({}, {}, {})", got.r, got.g, got.b, want.r,
-                           want.g, want.b);
-    }
     static Color32 Over(Color32 under, Color32 cover) {
         const float a = cover.a / 255.0f;
         auto mix = [a](std::uint8_t u, std::uint8_t c) {
@@ -56,8 +47,6 @@ TEST_F(HomeScreenshotTest, TheHomeScreenAloneAndUnderTheSettingsPopup) {
     Settle();
     auto home = Shot("home.png");
     ASSERT_TRUE(home);
-    if (const char* keep = std::getenv("KESTO_KEEP_SHOTS"))
-        backend->SaveScreenshot(std::string(keep) + "/home.png");
     Expect(*home, -480, -840, palette::kScreen, "background");
     Expect(*home, -230, -200 + 8, palette::kPlay, "play button face");
     Expect(*home, -230, -200 - 111, palette::kPlayShade, "play button's shade under its face");
@@ -110,8 +99,6 @@ TEST_F(HomeScreenshotTest, TheJumpButtonBesideTheRoad) {
     Settle();
     auto shot = Shot("home_jump.png");
     ASSERT_TRUE(shot);
-    if (const char* keep = std::getenv("KESTO_KEEP_SHOTS"))
-        backend->SaveScreenshot(std::string(keep) + "/home_jump.png");
     Expect(*shot, 262 - 40, 210 + 40, palette::kAction, "the jump button's face");
 }
 

@@ -38,13 +38,8 @@ TEST_F(HomeToastScreenshotTest, AToastRisesOverTheHomeScreen) {
     toast->Appear();
     tw.StepSeconds(0.6);  // risen most of the way, not fading yet
 
-    std::string path = dir.File("toast.png");
-    ASSERT_TRUE(backend->SaveScreenshot(path));
-    if (const char* keep = std::getenv("KESTO_KEEP_SHOTS"))
-        backend->SaveScreenshot(std::string(keep) + "/home_toast.png");
-    std::string error;
-    auto image = platform::PixelImage::LoadPng(path, &error);
-    ASSERT_TRUE(image) << error;
+    auto image = Shot("home_toast.png");
+    ASSERT_TRUE(image);
 
     const float y = toast->content->localPosition().y;
     EXPECT_GT(y, 150) << "risen";

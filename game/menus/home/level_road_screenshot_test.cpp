@@ -24,13 +24,10 @@ using platform::Color32;
 
 class LevelRoadScreenshotTest : public testing::MenusScreenshotTest {
   protected:
+    // Their colours blend with the road's glow: a looser match than the menus' default.
     static void Expect(const platform::PixelImage& image, float x, float y, Color32 want,
                        const char* what, int tolerance = 20) {
-        Color32 got = image.PixelAtScreen(static_cast<int>(540 + x), static_cast<int>(960 + y));
-        EXPECT_LE(Color32::Distance(got, want), tolerance)
-            << what
-            << fmt::format(": got ({}, {}, {}), want ({}, {}, {})", got.r, got.g, got.b, want.r,
-                           want.g, want.b);
+        EXPECT_TRUE(platform::testing::PixelNear(image, x, y, want, what, tolerance));
     }
 };
 
@@ -49,10 +46,6 @@ TEST_F(LevelRoadScreenshotTest, TheRoadAroundTheCurrentLevel) {
     auto shot = Shot("level_road.png");
     DataService::SetLevelSettings({});
     ASSERT_TRUE(shot);
-    if (const char* keep = std::getenv("KESTO_KEEP_SHOTS"))
-        std::filesystem::copy_file(dir.File("level_road.png"),
-                                   std::string(keep) + "/level_road.png",
-                                   std::filesystem::copy_options::overwrite_existing);
     // The road's view is 500 high about y 400; the current cell's centre 45 % down it,
     // the cells 150 apart.
     const float current = 400 + 250 - 0.45f * 500;

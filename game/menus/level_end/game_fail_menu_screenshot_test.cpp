@@ -17,13 +17,10 @@ using platform::Color32;
 class LevelEndScreenshotTest : public testing::LevelEndTestBase<testing::MenusScreenshotTest> {
   protected:
     // A design point of the 1080 x 1920 frame, from the screen's centre with y up.
+    // A looser match than the menus' default: the screen's colours sit over its glow.
     static void Expect(const platform::PixelImage& image, float x, float y, Color32 want,
                        const char* what, int tolerance = 20) {
-        Color32 got = image.PixelAtScreen(static_cast<int>(540 + x), static_cast<int>(960 + y));
-        EXPECT_LE(Color32::Distance(got, want), tolerance)
-            << what
-            << fmt::format(": got ({}, {}, {}), want ({}, {}, {})", got.r, got.g, got.b, want.r,
-                           want.g, want.b);
+        EXPECT_TRUE(platform::testing::PixelNear(image, x, y, want, what, tolerance));
     }
 };
 

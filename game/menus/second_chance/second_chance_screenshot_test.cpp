@@ -21,14 +21,6 @@ using platform::Color32;
 
 class SecondChanceScreenshotTest : public testing::MenusScreenshotTest {
   protected:
-    static void Expect(const platform::PixelImage& image, float x, float y, Color32 want,
-                       const char* what) {
-        Color32 got = image.PixelAtScreen(static_cast<int>(540 + x), static_cast<int>(960 + y));
-        EXPECT_LE(Color32::Distance(got, want), 14)
-            << what
-            << fmt::format(": got ({}, {}, {}), want ({}, {}, {})", got.r, got.g, got.b, want.r,
-                           want.g, want.b);
-    }
 };
 
 TEST_F(SecondChanceScreenshotTest, TheOfferWithItsRingHalfDrained) {
@@ -42,10 +34,6 @@ TEST_F(SecondChanceScreenshotTest, TheOfferWithItsRingHalfDrained) {
     tw.Step();
     auto shot = Shot("second_chance.png");
     ASSERT_TRUE(shot);
-    if (const char* keep = std::getenv("KESTO_KEEP_SHOTS"))
-        std::filesystem::copy_file(dir.File("second_chance.png"),
-                                   std::string(keep) + "/second_chance.png",
-                                   std::filesystem::copy_options::overwrite_existing);
     // The ring is drawn from the top clockwise: half of it is left, on one side only.
     const float ringY = 80 - 45;  // the card's content sits 45 lower on a 16:9 screen
     Expect(*shot, -205, ringY, palette::kPlay, "the bar's remaining half");
