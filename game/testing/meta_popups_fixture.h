@@ -28,6 +28,7 @@
 #include "platform/render/pixel_image.h"
 #include "platform/render/render_service.h"
 #include "platform/render/sdl_software_backend.h"
+#include "platform/testing/screen_capture.h"
 #include "platform/testing/test_world.h"
 #include "platform/ui/ui_test_fixture.h"
 
@@ -55,10 +56,8 @@ class MetaPopupsTest : public platform::testing::UiTest {
 
     void SetUp() override {
         if (Draws()) {
-            std::string error;
-            backend = platform::SdlSoftwareBackend::Create(1080, 1920, &error);
-            ASSERT_TRUE(backend) << error;
-            world().Service<platform::RenderService>().SetBackend(backend);
+            ASSERT_TRUE(screen.Attach(world()));
+            backend = screen.backend();
         }
         SetScreen(1080, 1920);
         gateway->ad->rewardedReady = true;
@@ -92,17 +91,11 @@ class MetaPopupsTest : public platform::testing::UiTest {
     void Settle() { tw.StepSeconds(0.6); }
 
     // Writes the last frame to the scratch folder under the given name and reads it back.
-    std::optional<platform::PixelImage> Shot(const char* name) {
-        std::string path = dir.File(name);
-        EXPECT_TRUE(backend->SaveScreenshot(path));
-        std::string error;
-        auto image = platform::PixelImage::LoadPng(path, &error);
-        EXPECT_TRUE(image) << error;
-        return image;
-    }
+    std::optional<platform::PixelImage> Shot(const char* name) { return screen.Shot(name); }
 
-    std::shared_ptr<platform::SdlSoftwareBackend> backend;
-    platform::testing::TempDir dir;
+    platform::testing::ScreenCapture screen;
+    platform::SdlSoftwareBackend* backend = nullptr;
+    const platform::testing::TempDir& dir = screen.dir();
     std::shared_ptr<FakeFrameworkGateway> gateway = std::make_shared<FakeFrameworkGateway>();
     std::shared_ptr<FakeSkinConfigs> skinConfigs = std::make_shared<FakeSkinConfigs>();
     ServiceDependencies dependencies;

@@ -15,6 +15,7 @@
 #include "platform/render/pixel_image.h"
 #include "platform/render/render_service.h"
 #include "platform/render/sdl_software_backend.h"
+#include "platform/testing/screen_capture.h"
 
 namespace game {
 namespace {
@@ -24,23 +25,10 @@ using platform::Color32;
 class ShopScreenshotTest : public testing::ShopTest {
   protected:
     void SetUp() override {
-        std::string error;
-        backend = platform::SdlSoftwareBackend::Create(1080, 1920, &error);
-        ASSERT_TRUE(backend) << error;
-        world().Service<platform::RenderService>().SetBackend(backend);
+        ASSERT_TRUE(screen.Attach(world()));
         ShopTest::SetUp();
     }
-    std::optional<platform::PixelImage> Shot(const char* name) {
-        std::string path = dir.File(name);
-        EXPECT_TRUE(backend->SaveScreenshot(path));
-        if (const char* keep = std::getenv("KESTO_KEEP_SHOTS"))
-            std::filesystem::copy_file(path, std::string(keep) + "/" + name,
-                                       std::filesystem::copy_options::overwrite_existing);
-        std::string error;
-        auto image = platform::PixelImage::LoadPng(path, &error);
-        EXPECT_TRUE(image) << error;
-        return image;
-    }
+    std::optional<platform::PixelImage> Shot(const char* name) { return screen.Shot(name); }
     // The pixel at the middle of an object on screen.
     Color32 At(platform::GameObject* go, const platform::PixelImage& image, float dx = 0,
                float dy = 0) {
@@ -55,8 +43,7 @@ class ShopScreenshotTest : public testing::ShopTest {
                            want.g, want.b);
     }
 
-    std::shared_ptr<platform::SdlSoftwareBackend> backend;
-    platform::testing::TempDir dir;
+    platform::testing::ScreenCapture screen;
 };
 
 TEST_F(ShopScreenshotTest, TheFirstPageWithWornOwnedAndLockedSkinsAndThePreview) {
