@@ -6,7 +6,6 @@
 
 #include "game/foundation/config/i_reward_multipliers.h"
 #include "game/foundation/math/integer_extensions.h"
-#include "game/foundation/player/i_current_level.h"
 #include "game/foundation/services/kesto.h"
 #include "game/meta/achievements/achievement_scroller_container.h"
 #include "game/meta/achievements/achievement_service.h"
@@ -183,9 +182,7 @@ void AchievementCard::ClaimWithRewarded() {
         _isClicked = false;
         return;
     }
-    InterfaceRef<ICurrentLevel> level = Kesto::FindImplementation<ICurrentLevel>();
-    framework::EventParameters extras = RewardedService::LevelExtras(
-        level ? level->CurrentLevelNumber() : 0, level ? level->CurrentLevelId() : std::string());
+    framework::EventParameters extras = RewardedService::CurrentLevelExtras();
     platform::Ref<AchievementCard> self(this);
     std::shared_ptr<AchievementBase> claimed = _achievementBase;
     const int multiplier = TaskMultiplier(*this);

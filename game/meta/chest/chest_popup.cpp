@@ -4,7 +4,6 @@
 
 #include "game/foundation/audio/sound_service.h"
 #include "game/foundation/extensions/sequence_extensions.h"
-#include "game/foundation/player/i_current_level.h"
 #include "game/foundation/services/kesto.h"
 #include "game/meta/economy/currency_service.h"
 #include "game/meta/rewarded/rewarded_service.h"
@@ -18,15 +17,7 @@
 #include "sdk/haptics/haptics.h"
 
 namespace game {
-namespace {
-
-framework::EventParameters LevelExtras() {
-    InterfaceRef<ICurrentLevel> level = Kesto::FindImplementation<ICurrentLevel>();
-    return RewardedService::LevelExtras(level ? level->CurrentLevelNumber() : 0,
-                                        level ? level->CurrentLevelId() : std::string());
-}
-
-}  // namespace
+namespace {}  // namespace
 
 void ChestPopup::Initialize() {
     BasePopup::Initialize();
@@ -182,7 +173,7 @@ void ChestPopup::OnMoreKeysClicked() {
     platform::Ref<ChestPopup> self(this);
     rewarded->RewardedAction(
         IsAppearedFromUI ? RewardedService::ChestMoreKeysHomeMenu : RewardedService::ChestMoreKeys,
-        LevelExtras(), [self](bool success) {
+        RewardedService::CurrentLevelExtras(), [self](bool success) {
             ChestPopup* popup = self.Get();
             if (!popup)
                 return;

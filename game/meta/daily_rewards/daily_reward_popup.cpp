@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "game/foundation/config/i_reward_multipliers.h"
-#include "game/foundation/player/i_current_level.h"
 #include "game/foundation/services/kesto.h"
 #include "game/meta/daily_rewards/daily_reward_card.h"
 #include "game/meta/daily_rewards/daily_reward_service.h"
@@ -15,12 +14,6 @@
 
 namespace game {
 namespace {
-
-framework::EventParameters CurrentLevelExtras() {
-    InterfaceRef<ICurrentLevel> level = Kesto::FindImplementation<ICurrentLevel>();
-    return RewardedService::LevelExtras(level ? level->CurrentLevelNumber() : 0,
-                                        level ? level->CurrentLevelId() : std::string());
-}
 
 platform::Routine CRButtonsNextFrame(platform::Ref<DailyRewardPopup> self, bool on,
                                      void (*apply)(DailyRewardPopup&, bool)) {
@@ -163,18 +156,20 @@ void DailyRewardPopup::ClaimWithRewarded() {
         return;
     }
     platform::Ref<DailyRewardPopup> self(this);
-    gate->RewardedAction(RewardedService::DailyReward, CurrentLevelExtras(), [self](bool ok) {
-        if (!self)
-            return;
-        // A video that was not watched leaves the gift pending and both claims usable.
-        self->isClicked = false;
-        if (!ok)
-            return;
-        if (DailyRewardCard* card = self->currentDayCard.Get())
-            card->ClaimWithRewarded();
-        self->SetClaimButtons(false);
-        self->DisappearDelayed(kHideDelay);
-    });
+    gate->RewardedAction(RewardedService::DailyReward, RewardedService::CurrentLevelExtras(),
+                         [self](bool ok) {
+                             if (!self)
+                                 return;
+                             // A video that was not watched leaves the gift pending and both claims
+                             // usable.
+                             self->isClicked = false;
+                             if (!ok)
+                                 return;
+                             if (DailyRewardCard* card = self->currentDayCard.Get())
+                                 card->ClaimWithRewarded();
+                             self->SetClaimButtons(false);
+                             self->DisappearDelayed(kHideDelay);
+                         });
 }
 
 void DailyRewardPopup::OnDestroy() {

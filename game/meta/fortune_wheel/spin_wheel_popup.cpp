@@ -5,7 +5,6 @@
 
 #include <fmt/format.h>
 
-#include "game/foundation/player/i_current_level.h"
 #include "game/foundation/services/kesto.h"
 #include "game/meta/economy/currency_service.h"
 #include "game/meta/economy/game_configs.h"
@@ -55,9 +54,7 @@ platform::Ref<RewardedService> SpinWheelPopup::RewardedServiceRef() {
 }
 
 framework::EventParameters SpinWheelPopup::Extras() const {
-    InterfaceRef<ICurrentLevel> level = Kesto::FindImplementation<ICurrentLevel>();
-    return RewardedService::LevelExtras(level ? level->CurrentLevelNumber() : 0,
-                                        level ? level->CurrentLevelId() : std::string());
+    return RewardedService::CurrentLevelExtras();
 }
 
 int SpinWheelPopup::RemainingTime() const {

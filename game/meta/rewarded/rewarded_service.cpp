@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "game/foundation/player/data_service.h"
+#include "game/foundation/player/i_current_level.h"
 #include "game/meta/economy/currency_section.h"
 #include "game/meta/economy/currency_service.h"
 #include "platform/core/log.h"
@@ -12,6 +13,12 @@ namespace game {
 
 framework::EventParameters RewardedService::LevelExtras(int levelIndex, std::string_view levelId) {
     return {{LevelIndexExtra, levelIndex}, {LevelIdExtra, std::string(levelId)}};
+}
+
+framework::EventParameters RewardedService::CurrentLevelExtras() {
+    InterfaceRef<ICurrentLevel> level = Kesto::FindImplementation<ICurrentLevel>();
+    return LevelExtras(level ? level->CurrentLevelNumber() : 0,
+                       level ? level->CurrentLevelId() : std::string());
 }
 
 void RewardedService::Initialize() {

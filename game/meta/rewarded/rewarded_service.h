@@ -49,6 +49,8 @@ class RewardedService final : public BaseService<RewardedService> {
 
     // The extras of the current level.
     static framework::EventParameters LevelExtras(int levelIndex, std::string_view levelId);
+    // The extras of the level being played (level 0 and no id when none is known).
+    static framework::EventParameters CurrentLevelExtras();
 
     // The skip-it ticket's asset; the settings' third currency when not authored.
     std::shared_ptr<const CurrencyScriptable> ticket;

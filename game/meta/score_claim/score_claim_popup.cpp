@@ -1,6 +1,5 @@
 #include "game/meta/score_claim/score_claim_popup.h"
 
-#include "game/foundation/player/i_current_level.h"
 #include "game/foundation/services/kesto.h"
 #include "game/meta/rewarded/rewarded_service.h"
 #include "game/meta/unlockables/unlockable_service.h"
@@ -58,9 +57,7 @@ void ScoreClaimPopup::OnClaimButtonClicked() {
         platform::Log::Error("ScoreClaimPopup: there is no rewarded service for the claim");
         return;
     }
-    InterfaceRef<ICurrentLevel> level = Kesto::FindImplementation<ICurrentLevel>();
-    framework::EventParameters extras = RewardedService::LevelExtras(
-        level ? level->CurrentLevelNumber() : 0, level ? level->CurrentLevelId() : std::string());
+    framework::EventParameters extras = RewardedService::CurrentLevelExtras();
     extras[RewardedService::RewardedIdExtra] = data.Id;
     claimInFlight = true;
     platform::Ref<ScoreClaimPopup> self(this);

@@ -7,7 +7,6 @@
 
 #include "framework/contracts/i_kesto_framework_gateway.h"
 #include "game/foundation/config/i_skin_configs.h"
-#include "game/foundation/player/i_current_level.h"
 #include "game/foundation/services/kesto.h"
 #include "game/meta/economy/currency_service.h"
 #include "game/meta/meta_ui/item_container_manager.h"
@@ -36,12 +35,6 @@
 
 namespace game {
 namespace {
-
-framework::EventParameters LevelExtras() {
-    InterfaceRef<ICurrentLevel> level = Kesto::FindImplementation<ICurrentLevel>();
-    return RewardedService::LevelExtras(level ? level->CurrentLevelNumber() : 0,
-                                        level ? level->CurrentLevelId() : std::string());
-}
 
 void Show(const platform::Ref<platform::GameObject>& go, bool active) {
     if (platform::GameObject* g = go.Get())
@@ -345,7 +338,9 @@ void ShopPopup::OnUnlockAdButtonClicked() {
         return;
     }
     gemVideoInFlight_ = true;
-    ShowGemVideo(platform::Ref<ShopPopup>(this), std::move(ad), LevelExtras()).Forget();
+    ShowGemVideo(platform::Ref<ShopPopup>(this), std::move(ad),
+                 RewardedService::CurrentLevelExtras())
+        .Forget();
 }
 
 platform::Task<void> ShopPopup::ShowGemVideo(platform::Ref<ShopPopup> self,
@@ -376,34 +371,35 @@ void ShopPopup::OnUnlockRareButtonClicked() {
         return;
     rareInFlight_ = true;
     platform::Ref<ShopPopup> self(this);
-    rewarded->RewardedAction(RewardedService::UnlockRareSkin, LevelExtras(), [self](bool ok) {
-        ShopPopup* shop = self.Get();
-        if (!shop)
-            return;
-        shop->rareInFlight_ = false;
-        UnlockableService* s = shop->Service();
-        if (!ok || !s)
-            return;
-        // The claim may have been taken meanwhile (a cell's own claim): then nothing is due.
-        UnlockableData pick = s->GetAvailablePendingClaim();
-        if (pick.IsEmpty()) {
-            platform::Log::Warning("[ShopPopup] No pending score skin is left to unlock.");
+    rewarded->RewardedAction(
+        RewardedService::UnlockRareSkin, RewardedService::CurrentLevelExtras(), [self](bool ok) {
+            ShopPopup* shop = self.Get();
+            if (!shop)
+                return;
+            shop->rareInFlight_ = false;
+            UnlockableService* s = shop->Service();
+            if (!ok || !s)
+                return;
+            // The claim may have been taken meanwhile (a cell's own claim): then nothing is due.
+            UnlockableData pick = s->GetAvailablePendingClaim();
+            if (pick.IsEmpty()) {
+                platform::Log::Warning("[ShopPopup] No pending score skin is left to unlock.");
+                shop->CheckScoreUnlockAvailability();
+                return;
+            }
+            s->Unlock(pick, true);
+            if (UnlockableButtonHandler* cell = shop->FindButton(pick.Id)) {
+                cell->Unlock();
+                s->TryRemovePendingClaim(pick);
+                cell->ClearPendingClaim();
+                cell->OnButtonClicked();
+                cell->CloseSkipItHandler();
+            } else {
+                s->TryRemovePendingClaim(pick);
+            }
             shop->CheckScoreUnlockAvailability();
-            return;
-        }
-        s->Unlock(pick, true);
-        if (UnlockableButtonHandler* cell = shop->FindButton(pick.Id)) {
-            cell->Unlock();
-            s->TryRemovePendingClaim(pick);
-            cell->ClearPendingClaim();
-            cell->OnButtonClicked();
-            cell->CloseSkipItHandler();
-        } else {
-            s->TryRemovePendingClaim(pick);
-        }
-        shop->CheckScoreUnlockAvailability();
-        sdk::Haptics::PlayPreset(sdk::HapticPreset::MediumImpact);
-    });
+            sdk::Haptics::PlayPreset(sdk::HapticPreset::MediumImpact);
+        });
 }
 
 void ShopPopup::OnUnlockEpicButtonClicked() {
@@ -414,16 +410,17 @@ void ShopPopup::OnUnlockEpicButtonClicked() {
         return;
     epicInFlight_ = true;
     platform::Ref<ShopPopup> self(this);
-    rewarded->RewardedAction(RewardedService::UnlockEpicSkin, LevelExtras(), [self](bool ok) {
-        ShopPopup* shop = self.Get();
-        if (!shop)
-            return;
-        shop->epicInFlight_ = false;
-        if (!ok)
-            return;
-        shop->StartAsyncOps();
-        PerformEpicUnlock(self, shop->_chestOpenCloseToken->Token()).Forget();
-    });
+    rewarded->RewardedAction(
+        RewardedService::UnlockEpicSkin, RewardedService::CurrentLevelExtras(), [self](bool ok) {
+            ShopPopup* shop = self.Get();
+            if (!shop)
+                return;
+            shop->epicInFlight_ = false;
+            if (!ok)
+                return;
+            shop->StartAsyncOps();
+            PerformEpicUnlock(self, shop->_chestOpenCloseToken->Token()).Forget();
+        });
 }
 
 platform::Task<void> ShopPopup::PerformEpicUnlock(platform::Ref<ShopPopup> self,

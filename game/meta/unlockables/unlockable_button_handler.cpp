@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "game/foundation/player/i_current_level.h"
 #include "game/foundation/services/kesto.h"
 #include "game/meta/economy/currency_service.h"
 #include "game/meta/rewarded/rewarded_service.h"
@@ -22,12 +21,6 @@
 
 namespace game {
 namespace {
-
-framework::EventParameters LevelExtras() {
-    InterfaceRef<ICurrentLevel> level = Kesto::FindImplementation<ICurrentLevel>();
-    return RewardedService::LevelExtras(level ? level->CurrentLevelNumber() : 0,
-                                        level ? level->CurrentLevelId() : std::string());
-}
 
 void SetActive(const platform::Ref<platform::GameObject>& go, bool active) {
     if (platform::GameObject* g = go.Get())
@@ -158,10 +151,11 @@ void UnlockableButtonHandler::ClaimPending() {
         return;
     claimInFlight_ = true;
     platform::Ref<UnlockableButtonHandler> self(this);
-    rewarded->RewardedAction(RewardedService::ClaimSkin, LevelExtras(), [self](bool success) {
-        if (UnlockableButtonHandler* cell = self.Get())
-            cell->OnClaimed(success);
-    });
+    rewarded->RewardedAction(RewardedService::ClaimSkin, RewardedService::CurrentLevelExtras(),
+                             [self](bool success) {
+                                 if (UnlockableButtonHandler* cell = self.Get())
+                                     cell->OnClaimed(success);
+                             });
 }
 
 void UnlockableButtonHandler::OnClaimed(bool success) {
