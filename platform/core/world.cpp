@@ -35,7 +35,10 @@ World::~World() {
     ProcessDestroys();
     graveyard_.clear();
     objectGraveyard_.clear();
-    for (auto& s : services_)
+    // The shutdown hook runs in the stated phase order; freeing then goes in reverse
+    // creation order, so a service made by another's first use outlives its user.
+    const std::vector<WorldService*> order = PhaseOrdered();
+    for (WorldService* s : order)
         s->OnWorldShutdown();
     // Forget the index first: a service looked up while the others are being freed must
     // read as missing, never as a freed slot.
@@ -83,7 +86,7 @@ void World::Step(float unscaledDelta) {
     RunPhase(&WorldService::OnRender);
 }
 
-void World::RunPhase(void (WorldService::*phase)()) {
+const std::vector<WorldService*>& World::PhaseOrdered() {
     if (phaseOrderDirty_) {
         phaseOrder_.clear();
         for (auto& s : services_)
@@ -94,6 +97,11 @@ void World::RunPhase(void (WorldService::*phase)()) {
                          });
         phaseOrderDirty_ = false;
     }
+    return phaseOrder_;
+}
+
+void World::RunPhase(void (WorldService::*phase)()) {
+    PhaseOrdered();
     // Indexed over a copy of the size: services are never removed while the world runs,
     // and one made during the phase waits for the next.
     for (std::size_t i = 0, n = phaseOrder_.size(); i < n; ++i)
@@ -160,22 +168,25 @@ void World::ForEachLive(const std::function<void(Component*)>& fn) {
 void World::SendApplicationPause(bool paused) {
     app_.isPaused = paused;
     ForEachLive([paused](Component* c) { c->OnApplicationPause(paused); });
-    for (std::size_t i = 0; i < services_.size(); ++i)
-        services_[i]->OnApplicationPause(paused);
+    const std::vector<WorldService*> order = PhaseOrdered();
+    for (WorldService* s : order)
+        s->OnApplicationPause(paused);
 }
 
 void World::SendApplicationFocus(bool focused) {
     app_.isFocused = focused;
     ForEachLive([focused](Component* c) { c->OnApplicationFocus(focused); });
-    for (std::size_t i = 0; i < services_.size(); ++i)
-        services_[i]->OnApplicationFocus(focused);
+    const std::vector<WorldService*> order = PhaseOrdered();
+    for (WorldService* s : order)
+        s->OnApplicationFocus(focused);
 }
 
 void World::SendApplicationQuit() {
     ForEachLive([](Component* c) { c->OnApplicationQuit(); });
     app_.quitting_.Emit();
-    for (std::size_t i = 0; i < services_.size(); ++i)
-        services_[i]->OnApplicationQuit();
+    const std::vector<WorldService*> order = PhaseOrdered();
+    for (WorldService* s : order)
+        s->OnApplicationQuit();
 }
 
 // --- construction ---

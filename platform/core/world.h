@@ -89,7 +89,9 @@ class World {
         return it == serviceIndex_.end() ? nullptr : static_cast<S*>(services_[it->second].get());
     }
 
-    // Life-cycle events of the application, sent to every live component and service.
+    // Life-cycle events of the application, sent to every live component, then to every
+    // service in the stated phase order (PhaseOrder, ties by creation); a service made
+    // while an event is sent hears the next one.
     void SendApplicationPause(bool paused);
     void SendApplicationFocus(bool focused);
     void SendApplicationQuit();
@@ -156,6 +158,8 @@ class World {
     // Calls the phase on every service in stated order. A service made during a phase
     // joins from the next phase on.
     void RunPhase(void (WorldService::*phase)());
+    // The services in stated order, re-sorted after a service was made.
+    const std::vector<WorldService*>& PhaseOrdered();
 
     std::vector<std::unique_ptr<WorldService>> services_;
     std::vector<WorldService*> phaseOrder_;  // services_ sorted by PhaseOrder, then creation

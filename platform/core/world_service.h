@@ -36,7 +36,8 @@ class WorldService {
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationFocus(bool /*focused*/) {}
     virtual void OnApplicationQuit() {}
-    // The world is going away; objects are already destroyed.
+    // The world is going away; objects are already destroyed. Heard in phase order; the
+    // services are then freed in reverse creation order.
     virtual void OnWorldShutdown() {}
 };
 
