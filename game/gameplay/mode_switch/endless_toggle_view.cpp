@@ -57,10 +57,12 @@ EndlessToggleHandler* EndlessToggleView::Build(platform::Transform* parent,
     handler->levelButton->SetActive(false);
     auto* button = BaseButton::AddTo<DefaultButton>(go);
     platform::Ref<EndlessToggleHandler> target(handler);
-    button->OnPointerClickEvent().Add([target] {
-        if (EndlessToggleHandler* h = target.Get())
-            h->OnButtonClicked();
-    });
+    button->OnPointerClickEvent()
+        .Connect([target] {
+            if (EndlessToggleHandler* h = target.Get())
+                h->OnButtonClicked();
+        })
+        .BindTo(*button);
     return handler;
 }
 

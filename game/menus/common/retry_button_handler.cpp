@@ -9,10 +9,12 @@ namespace game {
 void RetryButtonHandler::Start() {
     if (auto* button = GetComponent<BaseButton>()) {
         platform::Ref<RetryButtonHandler> self(this);
-        button->OnPointerClickEvent().Add([self] {
-            if (RetryButtonHandler* handler = self.Get())
-                handler->OnRetryButtonClick();
-        });
+        button->OnPointerClickEvent()
+            .Connect([self] {
+                if (RetryButtonHandler* handler = self.Get())
+                    handler->OnRetryButtonClick();
+            })
+            .BindTo(*button);
     }
 }
 

@@ -10,10 +10,12 @@ namespace game {
 void SettingsButtonHandler::Start() {
     if (auto* button = GetComponent<BaseButton>()) {
         platform::Ref<SettingsButtonHandler> self(this);
-        button->OnPointerClickEvent().Add([self] {
-            if (SettingsButtonHandler* handler = self.Get())
-                handler->OnSettingsButtonClick();
-        });
+        button->OnPointerClickEvent()
+            .Connect([self] {
+                if (SettingsButtonHandler* handler = self.Get())
+                    handler->OnSettingsButtonClick();
+            })
+            .BindTo(*button);
     }
 }
 

@@ -20,10 +20,12 @@ void TcfOptionsButton::Start() {
     }
     if (auto* button = GetComponent<BaseButton>()) {
         platform::Ref<TcfOptionsButton> self(this);
-        button->OnPointerClickEvent().Add([self] {
-            if (TcfOptionsButton* handler = self.Get())
-                handler->OnTcfOptionsButtonClick();
-        });
+        button->OnPointerClickEvent()
+            .Connect([self] {
+                if (TcfOptionsButton* handler = self.Get())
+                    handler->OnTcfOptionsButtonClick();
+            })
+            .BindTo(*button);
     }
 }
 

@@ -42,10 +42,12 @@ GamePlayShieldButton* BuildShieldOffer(platform::Transform* root) {
     // The player's skin on a badge at the shield's foot.
     offer->playerImage = SkinImage::Create(go->transform(), "Skin", {52, -18}, 60);
     platform::Ref<GamePlayShieldButton> ref(offer);
-    shield->OnPointerClickEvent().Add([ref] {
-        if (GamePlayShieldButton* o = ref.Get())
-            o->OnRewardedClicked();
-    });
+    shield->OnPointerClickEvent()
+        .Connect([ref] {
+            if (GamePlayShieldButton* o = ref.Get())
+                o->OnRewardedClicked();
+        })
+        .BindTo(*shield);
     ui_kit::RoundedBox(go->transform(), "Tag", {0, -110}, {230, 60}, palette::kPlay);
     offer->messageTmp = ui_kit::Label(go->transform(), "TagText", {0, -110}, {220, 54}, "SHIELD",
                                       34, {255, 255, 255});
@@ -62,10 +64,12 @@ GamePlayMenu* GamePlayMenuView::Build(platform::Transform* canvas) {
     auto* pause =
         ui_kit::LabelButton<DefaultButton>(root, "PauseButton", {-430, 700}, {130, 130},
                                            palette::kAction, palette::kActionShade, "II", 60);
-    pause->OnPointerClickEvent().Add([] {
-        if (platform::Ref<GameService> game = Kesto::GetService<GameService>())
-            game->PauseGame();
-    });
+    pause->OnPointerClickEvent()
+        .Connect([] {
+            if (platform::Ref<GameService> game = Kesto::GetService<GameService>())
+                game->PauseGame();
+        })
+        .BindTo(*pause);
     platform::RectTransform* progress = Element("ProgressBar", root, {0, 560}, {961, 64});
     platform::RectTransform* fever = Element("FeverBar", root, {0, 560}, {961, 64});
 

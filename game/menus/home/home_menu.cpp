@@ -40,24 +40,30 @@ void HomeMenu::Start() {
             menu->Play();
     };
     if (BaseButton* button = backgroundButton.Get())
-        button->OnPointerClickEvent().Add(play);
+        backgroundToken = button->OnPointerClickEvent().Connect(play);
     if (BaseButton* button = playButton.Get())
-        playToken = button->OnPointerClickEvent().Add(play);
+        playToken = button->OnPointerClickEvent().Connect(play);
     if (BaseButton* button = playWithShieldButton.Get())
-        button->OnPointerClickEvent().Add([self] {
-            if (HomeMenu* menu = self.Get())
-                menu->OnPlayWithShieldButtonClicked();
-        });
+        button->OnPointerClickEvent()
+            .Connect([self] {
+                if (HomeMenu* menu = self.Get())
+                    menu->OnPlayWithShieldButtonClicked();
+            })
+            .BindTo(*button);
     if (BaseButton* button = shieldButton.Get())
-        button->OnPointerClickEvent().Add([self] {
-            if (HomeMenu* menu = self.Get())
-                menu->OnShieldButtonClicked();
-        });
+        button->OnPointerClickEvent()
+            .Connect([self] {
+                if (HomeMenu* menu = self.Get())
+                    menu->OnShieldButtonClicked();
+            })
+            .BindTo(*button);
     if (BaseButton* button = jumpButton.Get()) {
-        button->OnPointerClickEvent().Add([self] {
-            if (HomeMenu* menu = self.Get())
-                menu->OnJumpButtonClick();
-        });
+        button->OnPointerClickEvent()
+            .Connect([self] {
+                if (HomeMenu* menu = self.Get())
+                    menu->OnJumpButtonClick();
+            })
+            .BindTo(*button);
         button->SetActive(false);
     }
     // The road says when its current level leaves the view; the jump button follows.
@@ -117,10 +123,8 @@ void HomeMenu::Play() {
         }
     }
     hasStartedGame = true;
-    if (BaseButton* button = backgroundButton.Get())
-        button->OnPointerClickEvent().Clear();
-    if (BaseButton* button = playButton.Get())
-        button->OnPointerClickEvent().Remove(playToken);
+    backgroundToken.Disconnect();
+    playToken.Disconnect();
     if (EndlessToggleHandler::IsEndless())
         if (platform::Ref<DataService> data = Kesto::GetService<DataService>())
             data->SetEndlessDataPlayEndlessCount();

@@ -57,7 +57,8 @@ class HomeMenu final : public BaseMenu, public IShieldStatusView {
     // Asks the rewarded gate once at a time; the guard is cleared by the answer.
     void AskRewarded(const char* placement, void (*onSuccess)(HomeMenu&));
 
-    platform::EventToken playToken = 0;
+    platform::Connection playToken;
+    platform::Connection backgroundToken;
     platform::Connection jumpWatch;
     bool hasStartedGame = false;
     bool rewardedInFlight = false;

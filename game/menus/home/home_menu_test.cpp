@@ -87,9 +87,9 @@ TEST_F(HomeMenuTest, PlayStartsTheRunOnceHoweverOftenItIsTapped) {
         << "the home screen's switch starts a new player in level mode, named on the label";
     platform::Vector2 play = CentreOf(Home()->playButton.Get());
     platform::Vector2 background = CentreOf(Home()->backgroundButton.Get());
-    Home()->playButton->OnPointerClickEvent().Invoke();
-    Home()->playButton->OnPointerClickEvent().Invoke();
-    Home()->backgroundButton->OnPointerClickEvent().Invoke();
+    Home()->playButton->Click();
+    Home()->playButton->Click();
+    Home()->backgroundButton->Click();
     Settle();
     EXPECT_EQ(starts, 1);
     EXPECT_TRUE(Menus()->IsVisible<GamePlayMenu>());
@@ -225,7 +225,7 @@ TEST_F(HomeMenuTest, RetryReloadsTheGameSceneOnce) {
     world().EndConstruction();
     Step();
     for (int i = 0; i < 3; ++i)
-        button->OnPointerClickEvent().Invoke();
+        button->Click();
     Settle();
     ASSERT_EQ(gateway->ad->requests.size(), 1u);
     EXPECT_EQ(gateway->ad->requests[0].placement, "LevelStartInterstitial.GameSceneReload");
@@ -245,7 +245,7 @@ TEST_F(HomeMenuTest, ConsentOptionsGoToThePrivacyLayer) {
         Step(2);
         ASSERT_EQ(static_cast<bool>(ref), required) << "removed unless the dialog is required";
         if (required) {
-            button->OnPointerClickEvent().Invoke();
+            button->Click();
             EXPECT_EQ(privacy->optionRequests, 1);
         }
     }
@@ -254,7 +254,7 @@ TEST_F(HomeMenuTest, ConsentOptionsGoToThePrivacyLayer) {
     platform::Ref<SettingsPopup> settings = Popups()->Show<SettingsPopup>();
     ASSERT_TRUE(settings);
     Settle();
-    settings->withdrawConsentButton->OnPointerClickEvent().Invoke();
+    settings->withdrawConsentButton->Click();
     EXPECT_EQ(privacy->optionRequests, 1);
 }
 

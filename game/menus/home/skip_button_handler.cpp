@@ -32,10 +32,12 @@ void SkipButtonHandler::Start() {
                     handler->OnEndlessToggle(s);
             });
     if (DefaultButton* button = skipButton.Get())
-        button->OnPointerClickEvent().Add([self] {
-            if (SkipButtonHandler* handler = self.Get())
-                handler->SkipLevel();
-        });
+        button->OnPointerClickEvent()
+            .Connect([self] {
+                if (SkipButtonHandler* handler = self.Get())
+                    handler->SkipLevel();
+            })
+            .BindTo(*button);
 }
 
 void SkipButtonHandler::OnEnable() {

@@ -86,7 +86,7 @@ TEST_F(SkipButtonTest, AFailedSkipChangesNothing) {
     gateway->ad->rewardedAnswer = Answer::Skipped;
     SkipButtonHandler* h = Build(false, 3, 4);
     const int level = Level();
-    h->skipButton->OnPointerClickEvent().Invoke();
+    h->skipButton->Click();
     Settle();
     ASSERT_EQ(gateway->ad->rewardedRequests.size(), 1u);
     EXPECT_EQ(gateway->ad->rewardedRequests[0].placement, SkipButtonHandler::kPlacement);
@@ -100,8 +100,8 @@ TEST_F(SkipButtonTest, ATicketPaysTheSkipAtOnceResetsTheAttemptsAndAdvances) {
     Kesto::GetService<RewardedService>()->AppendTicket(1);
     SkipButtonHandler* h = Build(false, 3, 5);
     const int level = Level();
-    h->skipButton->OnPointerClickEvent().Invoke();
-    h->skipButton->OnPointerClickEvent().Invoke();
+    h->skipButton->Click();
+    h->skipButton->Click();
     EXPECT_EQ(Kesto::GetService<DataService>()->AttemptCount(), 0);
     EXPECT_EQ(Level(), level + 1);
     EXPECT_TRUE(gateway->ad->rewardedRequests.empty()) << "no video for a ticket";

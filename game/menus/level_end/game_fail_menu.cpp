@@ -56,20 +56,26 @@ void GameFailMenu::Start() {
     BaseMenu::Start();
     platform::Ref<GameFailMenu> self(this);
     if (BaseButton* button = rewardedButton.Get())
-        button->OnPointerClickEvent().Add([self] {
-            if (GameFailMenu* menu = self.Get())
-                menu->RewardedButtonClicked();
-        });
+        button->OnPointerClickEvent()
+            .Connect([self] {
+                if (GameFailMenu* menu = self.Get())
+                    menu->RewardedButtonClicked();
+            })
+            .BindTo(*button);
     if (BaseButton* button = collectButton.Get())
-        button->OnPointerClickEvent().Add([self] {
-            if (GameFailMenu* menu = self.Get())
-                menu->ContinueButtonClicked();
-        });
+        button->OnPointerClickEvent()
+            .Connect([self] {
+                if (GameFailMenu* menu = self.Get())
+                    menu->ContinueButtonClicked();
+            })
+            .BindTo(*button);
     if (BaseButton* button = continueButton.Get())
-        button->OnPointerClickEvent().Add([self] {
-            if (GameFailMenu* menu = self.Get())
-                menu->FailContinueButtonClicked();
-        });
+        button->OnPointerClickEvent()
+            .Connect([self] {
+                if (GameFailMenu* menu = self.Get())
+                    menu->FailContinueButtonClicked();
+            })
+            .BindTo(*button);
     if (MultiplierIndicator* needle = indicator.Get())
         multiplierToken = needle->OnMultiplyValueChanged().Connect([self](int value) {
             if (GameFailMenu* menu = self.Get())

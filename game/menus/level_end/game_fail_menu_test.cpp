@@ -128,7 +128,7 @@ class LevelEndFlowTest : public testing::LevelEndTest {
         Settle();
         return menu;
     }
-    void Tap(const platform::Ref<BaseButton>& button) { button->OnPointerClickEvent().Invoke(); }
+    void Tap(const platform::Ref<BaseButton>& button) { button->Click(); }
     bool NeedleMoving(GameFailMenu* menu) {
         return platform::Tweens::IsTweening(menu->indicator->transform(), true);
     }

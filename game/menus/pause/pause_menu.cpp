@@ -8,15 +8,19 @@ namespace game {
 void PauseMenu::Start() {
     BaseMenu::Start();
     if (BaseButton* button = resumeButton.Get())
-        button->OnPointerClickEvent().Add([] {
-            if (platform::Ref<GameService> game = Kesto::GetService<GameService>())
-                game->ResumeGame();
-        });
+        button->OnPointerClickEvent()
+            .Connect([] {
+                if (platform::Ref<GameService> game = Kesto::GetService<GameService>())
+                    game->ResumeGame();
+            })
+            .BindTo(*button);
     if (BaseButton* button = homeButton.Get())
-        button->OnPointerClickEvent().Add([] {
-            if (platform::Ref<GameService> game = Kesto::GetService<GameService>())
-                game->OnHomeButtonPressed();
-        });
+        button->OnPointerClickEvent()
+            .Connect([] {
+                if (platform::Ref<GameService> game = Kesto::GetService<GameService>())
+                    game->OnHomeButtonPressed();
+            })
+            .BindTo(*button);
 }
 
 }  // namespace game

@@ -54,15 +54,19 @@ void SecondChancePopup::Initialize() {
     BasePopup::Initialize();
     platform::Ref<SecondChancePopup> self(this);
     if (DefaultButton* button = continueButton.Get())
-        button->OnPointerClickEvent().Add([self] {
-            if (SecondChancePopup* popup = self.Get())
-                popup->ContinueButtonClicked();
-        });
+        button->OnPointerClickEvent()
+            .Connect([self] {
+                if (SecondChancePopup* popup = self.Get())
+                    popup->ContinueButtonClicked();
+            })
+            .BindTo(*button);
     if (DefaultButton* button = noThanksButton.Get())
-        button->OnPointerClickEvent().Add([self] {
-            if (SecondChancePopup* popup = self.Get())
-                popup->NoThanksButtonClicked();
-        });
+        button->OnPointerClickEvent()
+            .Connect([self] {
+                if (SecondChancePopup* popup = self.Get())
+                    popup->NoThanksButtonClicked();
+            })
+            .BindTo(*button);
 }
 
 void SecondChancePopup::SetHeaderMessage(HeaderMessageType type) {

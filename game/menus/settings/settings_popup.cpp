@@ -13,10 +13,12 @@ template <class F>
 void Bind(const platform::Ref<BaseButton>& button, SettingsPopup* popup, F action) {
     if (BaseButton* b = button.Get()) {
         platform::Ref<SettingsPopup> self(popup);
-        b->OnPointerClickEvent().Add([self, action] {
-            if (SettingsPopup* p = self.Get())
-                (p->*action)();
-        });
+        b->OnPointerClickEvent()
+            .Connect([self, action] {
+                if (SettingsPopup* p = self.Get())
+                    (p->*action)();
+            })
+            .BindTo(*b);
     }
 }
 
@@ -28,10 +30,12 @@ void SettingsPopup::Initialize() {
     Bind(withdrawConsentButton, this, &SettingsPopup::OnWithdrawConsentButtonPressed);
     if (BaseButton* b = closeButton.Get()) {
         platform::Ref<SettingsPopup> self(this);
-        b->OnPointerClickEvent().Add([self] {
-            if (SettingsPopup* p = self.Get())
-                p->Disappear();
-        });
+        b->OnPointerClickEvent()
+            .Connect([self] {
+                if (SettingsPopup* p = self.Get())
+                    p->Disappear();
+            })
+            .BindTo(*b);
     }
 }
 

@@ -90,12 +90,12 @@ void AchievementCard::Initialize(AchievementScrollerContainer* container,
     DecideButtonArea();
     platform::Ref<AchievementCard> self(this);
     if (claimButton)
-        claimToken = claimButton->OnPointerClickEvent().Add([self] {
+        claimToken = claimButton->OnPointerClickEvent().Connect([self] {
             if (self)
                 self->Claim();
         });
     if (rewardedButton)
-        rewardedToken = rewardedButton->OnPointerClickEvent().Add([self] {
+        rewardedToken = rewardedButton->OnPointerClickEvent().Connect([self] {
             if (self)
                 self->ClaimWithRewarded();
         });
@@ -275,9 +275,9 @@ void AchievementCard::PlayBurst() {
 void AchievementCard::Unbind() {
     if (listening) {
         if (claimButton)
-            claimButton->OnPointerClickEvent().Remove(claimToken);
+            claimToken.Disconnect();
         if (rewardedButton)
-            rewardedButton->OnPointerClickEvent().Remove(rewardedToken);
+            rewardedToken.Disconnect();
     }
     listening = false;
     reloadOnClaim.Disconnect();

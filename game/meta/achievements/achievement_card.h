@@ -82,7 +82,7 @@ class AchievementCard final : public platform::RecyclingCell {
     bool _isClicked = false;
     float fill = 0;
     platform::Connection reloadOnClaim;
-    platform::EventToken claimToken = 0, rewardedToken = 0;
+    platform::Connection claimToken, rewardedToken;
     bool listening = false;
     bool flowPending = false;                  // paid, its scale-out not ended yet
     std::vector<platform::Color> imageColors;  // the grey-scaled images' own colours

@@ -12,7 +12,7 @@ void AchievementPopup::PreAppear() {
     UnbindHome();
     if (BaseButton* home = homeButton.Get()) {
         platform::Ref<AchievementPopup> self(this);
-        homeToken = home->OnPointerClickEvent().Add([self] {
+        homeToken = home->OnPointerClickEvent().Connect([self] {
             if (self)
                 self->Disappear();
         });
@@ -38,7 +38,7 @@ void AchievementPopup::PostDisappear() {
 
 void AchievementPopup::UnbindHome() {
     if (homeBound && homeButton)
-        homeButton->OnPointerClickEvent().Remove(homeToken);
+        homeToken.Disconnect();
     homeBound = false;
 }
 

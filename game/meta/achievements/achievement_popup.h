@@ -4,6 +4,7 @@
 
 #include "game/meta/achievements/achievement_scroller_container.h"
 #include "game/ui/popups/base_popup.h"
+#include "platform/core/connection.h"
 #include "platform/core/event.h"
 
 namespace game {
@@ -23,7 +24,7 @@ class AchievementPopup final : public BasePopup {
   private:
     void UnbindHome();
 
-    platform::EventToken homeToken = 0;
+    platform::Connection homeToken;
     bool homeBound = false;
 };
 

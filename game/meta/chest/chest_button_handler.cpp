@@ -13,10 +13,12 @@ namespace game {
 void ChestButtonHandler::Start() {
     platform::Ref<ChestButtonHandler> self(this);
     if (BaseButton* b = button.Get())
-        b->OnPointerClickEvent().Add([self] {
-            if (ChestButtonHandler* chest = self.Get())
-                chest->OnButtonClicked();
-        });
+        b->OnPointerClickEvent()
+            .Connect([self] {
+                if (ChestButtonHandler* chest = self.Get())
+                    chest->OnButtonClicked();
+            })
+            .BindTo(*b);
 }
 
 void ChestButtonHandler::OnButtonClicked() {

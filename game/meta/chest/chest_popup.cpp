@@ -23,20 +23,26 @@ void ChestPopup::Initialize() {
     BasePopup::Initialize();
     platform::Ref<ChestPopup> self(this);
     if (BaseButton* button = moreKeysButton.Get())
-        button->OnPointerClickEvent().Add([self] {
-            if (ChestPopup* popup = self.Get())
-                popup->OnMoreKeysClicked();
-        });
+        button->OnPointerClickEvent()
+            .Connect([self] {
+                if (ChestPopup* popup = self.Get())
+                    popup->OnMoreKeysClicked();
+            })
+            .BindTo(*button);
     if (BaseButton* button = noThanksButton.Get())
-        button->OnPointerClickEvent().Add([self] {
-            if (ChestPopup* popup = self.Get())
-                popup->OnNoThanksClicked();
-        });
+        button->OnPointerClickEvent()
+            .Connect([self] {
+                if (ChestPopup* popup = self.Get())
+                    popup->OnNoThanksClicked();
+            })
+            .BindTo(*button);
     if (BaseButton* button = continueButton.Get())
-        button->OnPointerClickEvent().Add([self] {
-            if (ChestPopup* popup = self.Get())
-                popup->Disappear();
-        });
+        button->OnPointerClickEvent()
+            .Connect([self] {
+                if (ChestPopup* popup = self.Get())
+                    popup->Disappear();
+            })
+            .BindTo(*button);
 }
 
 void ChestPopup::PreAppear() {

@@ -68,7 +68,7 @@ void DailyRewardCard::Init(const DailyRewardGiftData* day, DailyRewardService* s
     RemoveClickHandler();
     if (defaultButton) {
         platform::Ref<DailyRewardCard> self(this);
-        clickToken = defaultButton->OnPointerClickEvent().Add([self] {
+        clickToken = defaultButton->OnPointerClickEvent().Connect([self] {
             if (DailyRewardCard* card = self.Get())
                 card->Claim();
         });
@@ -260,7 +260,7 @@ void DailyRewardCard::PlayParticle() {
 
 void DailyRewardCard::RemoveClickHandler() {
     if (hasClickHandler && defaultButton)
-        defaultButton->OnPointerClickEvent().Remove(clickToken);
+        clickToken.Disconnect();
     hasClickHandler = false;
 }
 

@@ -9,6 +9,7 @@
 #include "game/meta/daily_rewards/daily_reward_day_data.h"
 #include "game/ui/buttons/base_button.h"
 #include "platform/core/component.h"
+#include "platform/core/connection.h"
 #include "platform/core/event.h"
 #include "platform/core/object.h"
 #include "platform/render/color32.h"
@@ -86,7 +87,7 @@ class DailyRewardCard final : public platform::Component {
     bool isClickable = false;
     bool isClaimed = false;
     bool isLocked = false;
-    platform::EventToken clickToken = 0;
+    platform::Connection clickToken;
     bool hasClickHandler = false;
 };
 

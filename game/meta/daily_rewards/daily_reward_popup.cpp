@@ -34,7 +34,7 @@ void DailyRewardPopup::Initialize() {
     BasePopup::Initialize();
     if (BaseButton* close = closeButton.Get()) {
         platform::Ref<DailyRewardPopup> self(this);
-        closeToken = close->OnPointerClickEvent().Add([self] {
+        closeToken = close->OnPointerClickEvent().Connect([self] {
             if (self)
                 self->Disappear();
         });
@@ -110,7 +110,7 @@ void DailyRewardPopup::SetClaimButtons(bool on) {
     if (BaseButton* b = claim.Get()) {
         b->gameObject()->SetActive(on);
         if (on)
-            claimToken = b->OnPointerClickEvent().Add([self] {
+            claimToken = b->OnPointerClickEvent().Connect([self] {
                 if (self)
                     self->ClaimRegular();
             });
@@ -118,7 +118,7 @@ void DailyRewardPopup::SetClaimButtons(bool on) {
     if (BaseButton* b = rewarded.Get()) {
         b->gameObject()->SetActive(on);
         if (on)
-            rewardedToken = b->OnPointerClickEvent().Add([self] {
+            rewardedToken = b->OnPointerClickEvent().Connect([self] {
                 if (self)
                     self->ClaimWithRewarded();
             });
@@ -130,10 +130,8 @@ void DailyRewardPopup::SetClaimButtons(bool on) {
 void DailyRewardPopup::RemoveButtonHandlers() {
     if (!buttonsOn)
         return;
-    if (BaseButton* b = claim.Get())
-        b->OnPointerClickEvent().Remove(claimToken);
-    if (BaseButton* b = rewarded.Get())
-        b->OnPointerClickEvent().Remove(rewardedToken);
+    claimToken.Disconnect();
+    rewardedToken.Disconnect();
 }
 
 void DailyRewardPopup::ClaimRegular() {
@@ -176,8 +174,7 @@ void DailyRewardPopup::OnDestroy() {
     RemoveButtonHandlers();
     buttonsOn = false;
     pendSubscription.Disconnect();
-    if (BaseButton* close = closeButton.Get())
-        close->OnPointerClickEvent().Remove(closeToken);
+    closeToken.Disconnect();
     BasePopup::OnDestroy();
 }
 

@@ -59,7 +59,7 @@ class DailyRewardPopup final : public BasePopup {
     platform::Connection pendSubscription;
     bool isClicked = false;
     bool buttonsOn = false;
-    platform::EventToken claimToken = 0, rewardedToken = 0, closeToken = 0;
+    platform::Connection claimToken, rewardedToken, closeToken;
 };
 
 }  // namespace game

@@ -28,7 +28,7 @@ void AchievementButton::Awake() {
 void AchievementButton::OnEnable() {
     if (!listening) {
         platform::Ref<AchievementButton> self(this);
-        clickToken = OnPointerClickEvent().Add([self] {
+        clickToken = OnPointerClickEvent().Connect([self] {
             if (AchievementButton* button = self.Get())
                 button->Click();
         });
@@ -51,7 +51,7 @@ void AchievementButton::OnEnable() {
 
 void AchievementButton::OnDisable() {
     if (listening) {
-        OnPointerClickEvent().Remove(clickToken);
+        clickToken.Disconnect();
         listening = false;
     }
     _cts.Disconnect();

@@ -46,7 +46,7 @@ class AchievementButton final : public BaseButton {
     platform::Subscription activation;
     // The dot's subscription while enabled; ended when disabled.
     platform::Connection _cts;
-    platform::EventToken clickToken = 0;
+    platform::Connection clickToken;
     bool listening = false;
     platform::Ref<AchievementService> _achievementService;
     platform::Ref<PopupService> _popupService;

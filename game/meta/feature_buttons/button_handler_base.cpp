@@ -39,7 +39,7 @@ void ButtonHandlerBase::ListenToClicks() {
         return;
     clickSource = button;
     platform::Ref<ButtonHandlerBase> self(this);
-    clickToken = button->OnPointerClickEvent().Add([self] {
+    clickToken = button->OnPointerClickEvent().Connect([self] {
         if (ButtonHandlerBase* handler = self.Get())
             handler->OnButtonClick();
     });
@@ -47,8 +47,7 @@ void ButtonHandlerBase::ListenToClicks() {
 
 void ButtonHandlerBase::OnDestroy() {
     activation.Dispose();
-    if (BaseButton* button = clickSource.Get())
-        button->OnPointerClickEvent().Remove(clickToken);
+    clickToken.Disconnect();
     Kill();
 }
 

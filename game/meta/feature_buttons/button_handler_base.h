@@ -11,6 +11,7 @@
 #include "game/foundation/services/interface_ref.h"
 #include "game/foundation/services/service_dependencies.h"
 #include "platform/core/component.h"
+#include "platform/core/connection.h"
 #include "platform/core/event.h"
 #include "platform/core/game_object.h"
 #include "platform/core/object.h"
@@ -85,7 +86,7 @@ class ButtonHandlerBase : public platform::Component, public platform::IInjectab
 
     platform::Subscription activation;
     platform::Ref<BaseButton> clickSource;
-    platform::EventToken clickToken = 0;
+    platform::Connection clickToken;
     platform::Ref<DataService> _dataService;
     InterfaceRef<IFeatureUnlocks> _sagaService;
     InterfaceRef<ICurrentLevel> _levelService;

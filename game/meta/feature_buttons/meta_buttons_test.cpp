@@ -134,7 +134,7 @@ TEST_P(MetaButtonTest, ShownExactlyWhileUnlockedAndATapOpensItsPopup) {
     Step();
     ASSERT_TRUE(button->activeSelf()) << "unlocked in the next frame";
 
-    button->GetComponent<BaseButton>()->OnPointerClickEvent().Invoke();
+    button->GetComponent<BaseButton>()->Click();
     tw.StepSeconds(0.5);
     EXPECT_TRUE(c.opened(*popupService));
 
@@ -181,7 +181,7 @@ TEST_F(MetaButtonsTest, TheTasksDotAndClickSurviveADisableAndEnable) {
     button->gameObject()->SetActive(true);
     EXPECT_TRUE(button->IsDotShown());
     EXPECT_TRUE(button->Seq.IsActive());
-    button->OnPointerClickEvent().Invoke();
+    button->Click();
     tw.StepSeconds(0.5);
     EXPECT_TRUE(popupService->Get<AchievementPopup>()) << "one listener, still there";
     EXPECT_EQ(popupService->Popups().size(), 1u) << "and only one";

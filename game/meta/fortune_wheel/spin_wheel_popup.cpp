@@ -67,17 +67,21 @@ void SpinWheelPopup::Initialize() {
     BasePopup::Initialize();
     if (BaseButton* spin = m_spinRewardButton.Get()) {
         platform::Ref<SpinWheelPopup> self(this);
-        spin->OnPointerClickEvent().Add([self] {
-            if (self)
-                self->OnSpinButtonClicked();
-        });
+        spin->OnPointerClickEvent()
+            .Connect([self] {
+                if (self)
+                    self->OnSpinButtonClicked();
+            })
+            .BindTo(*spin);
     }
     if (BaseButton* noThanks = m_noThanksButton.Get()) {
         platform::Ref<SpinWheelPopup> self(this);
-        noThanks->OnPointerClickEvent().Add([self] {
-            if (self)
-                self->OnCloseButtonPressed();
-        });
+        noThanks->OnPointerClickEvent()
+            .Connect([self] {
+                if (self)
+                    self->OnCloseButtonPressed();
+            })
+            .BindTo(*noThanks);
     }
 }
 

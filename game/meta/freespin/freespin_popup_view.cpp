@@ -116,16 +116,20 @@ platform::GameObject* Build() {
         if (FreespinPopup* p = self.Get())
             p->OnSpinButtonClicked();
     };
-    normal->OnPointerClickEvent().Add(spin);
-    lever->OnPointerClickEvent().Add(spin);
-    rewarded->OnPointerClickEvent().Add([self] {
-        if (FreespinPopup* p = self.Get())
-            p->OnRewardedSpinButtonClicked();
-    });
-    close->OnPointerClickEvent().Add([self] {
-        if (FreespinPopup* p = self.Get())
-            p->Disappear();
-    });
+    normal->OnPointerClickEvent().Connect(spin).BindTo(*normal);
+    lever->OnPointerClickEvent().Connect(spin).BindTo(*lever);
+    rewarded->OnPointerClickEvent()
+        .Connect([self] {
+            if (FreespinPopup* p = self.Get())
+                p->OnRewardedSpinButtonClicked();
+        })
+        .BindTo(*rewarded);
+    close->OnPointerClickEvent()
+        .Connect([self] {
+            if (FreespinPopup* p = self.Get())
+                p->Disappear();
+        })
+        .BindTo(*close);
     return frame.root;
 }
 

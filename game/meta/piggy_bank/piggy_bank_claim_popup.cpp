@@ -12,10 +12,12 @@ void PiggyBankClaimPopup::Initialize() {
     BasePopup::Initialize();
     platform::Ref<PiggyBankClaimPopup> self(this);
     if (BaseButton* button = claimButton.Get())
-        button->OnPointerClickEvent().Add([self] {
-            if (PiggyBankClaimPopup* popup = self.Get())
-                popup->OnClaimButtonClicked();
-        });
+        button->OnPointerClickEvent()
+            .Connect([self] {
+                if (PiggyBankClaimPopup* popup = self.Get())
+                    popup->OnClaimButtonClicked();
+            })
+            .BindTo(*button);
     if (platform::Image* image = piggy.Get(); image && !piggySprites.empty())
         image->SetSprite(piggySprites.front());
 }

@@ -27,15 +27,19 @@ void PiggyBankPopup::Initialize() {
     }
     platform::Ref<PiggyBankPopup> self(this);
     if (BaseButton* button = noThanksButton.Get())
-        button->OnPointerClickEvent().Add([self] {
-            if (PiggyBankPopup* popup = self.Get())
-                popup->Disappear();
-        });
+        button->OnPointerClickEvent()
+            .Connect([self] {
+                if (PiggyBankPopup* popup = self.Get())
+                    popup->Disappear();
+            })
+            .BindTo(*button);
     if (BaseButton* button = claimButton.Get())
-        button->OnPointerClickEvent().Add([self] {
-            if (PiggyBankPopup* popup = self.Get())
-                popup->OnClaimButtonClicked();
-        });
+        button->OnPointerClickEvent()
+            .Connect([self] {
+                if (PiggyBankPopup* popup = self.Get())
+                    popup->OnClaimButtonClicked();
+            })
+            .BindTo(*button);
     SetVisuals();
 }
 

@@ -16,15 +16,19 @@ void ScoreClaimPopup::Initialize() {
     BasePopup::Initialize();
     platform::Ref<ScoreClaimPopup> self(this);
     if (BaseButton* button = claimButton.Get())
-        button->OnPointerClickEvent().Add([self] {
-            if (ScoreClaimPopup* popup = self.Get())
-                popup->OnClaimButtonClicked();
-        });
+        button->OnPointerClickEvent()
+            .Connect([self] {
+                if (ScoreClaimPopup* popup = self.Get())
+                    popup->OnClaimButtonClicked();
+            })
+            .BindTo(*button);
     if (BaseButton* button = loseButton.Get())
-        button->OnPointerClickEvent().Add([self] {
-            if (ScoreClaimPopup* popup = self.Get())
-                popup->OnLoseButtonClicked();
-        });
+        button->OnPointerClickEvent()
+            .Connect([self] {
+                if (ScoreClaimPopup* popup = self.Get())
+                    popup->OnLoseButtonClicked();
+            })
+            .BindTo(*button);
 }
 
 void ScoreClaimPopup::PreAppear() {

@@ -48,10 +48,12 @@ void OnClick(const platform::Ref<platform::GameObject>& go, ShopPopup* shop,
     if (!button)
         return;
     platform::Ref<ShopPopup> self(shop);
-    button->OnPointerClickEvent().Add([self, handler] {
-        if (ShopPopup* s = self.Get())
-            (s->*handler)();
-    });
+    button->OnPointerClickEvent()
+        .Connect([self, handler] {
+            if (ShopPopup* s = self.Get())
+                (s->*handler)();
+        })
+        .BindTo(*button);
 }
 
 // "ruby" reads "Ruby", "rocket_red" reads "Rocket Red".
@@ -83,10 +85,12 @@ void ShopPopup::Initialize() {
     }
     if (DefaultButton* close = closeButton.Get()) {
         platform::Ref<ShopPopup> self(this);
-        close->OnPointerClickEvent().Add([self] {
-            if (ShopPopup* s = self.Get())
-                s->Disappear();
-        });
+        close->OnPointerClickEvent()
+            .Connect([self] {
+                if (ShopPopup* s = self.Get())
+                    s->Disappear();
+            })
+            .BindTo(*close);
     }
     if (platform::HorizontalPager* pager = scroll.Get()) {
         platform::Ref<ShopPopup> self(this);

@@ -32,7 +32,7 @@ void SetActive(const platform::Ref<platform::GameObject>& go, bool active) {
 void UnlockableButtonHandler::Awake() {
     if (DefaultButton* b = button.Get()) {
         platform::Ref<UnlockableButtonHandler> self(this);
-        clickToken_ = b->OnPointerClickEvent().Add([self] {
+        clickToken_ = b->OnPointerClickEvent().Connect([self] {
             if (UnlockableButtonHandler* cell = self.Get())
                 cell->OnButtonClicked();
         });
@@ -45,8 +45,7 @@ void UnlockableButtonHandler::Start() {
 }
 
 void UnlockableButtonHandler::OnDestroy() {
-    if (DefaultButton* b = button.Get())
-        b->OnPointerClickEvent().Remove(clickToken_);
+    clickToken_.Disconnect();
     _warningSeq.Kill();
 }
 

@@ -10,6 +10,7 @@
 #include "game/meta/unlockables/i_unlockable_cell_host.h"
 #include "game/meta/unlockables/unlockable_data.h"
 #include "platform/core/component.h"
+#include "platform/core/connection.h"
 #include "platform/core/event.h"
 #include "platform/core/object.h"
 #include "platform/core/signal.h"
@@ -95,7 +96,7 @@ class UnlockableButtonHandler final : public platform::Component {
     platform::Ref<UnlockableService> _unlockableService;
     platform::Tween _warningSeq;
     InterfaceRef<IUnlockableCellHost> host_;
-    platform::EventToken clickToken_ = 0;
+    platform::Connection clickToken_;
     bool claimInFlight_ = false;
     bool isSelectedDrawn_ = false;
 };

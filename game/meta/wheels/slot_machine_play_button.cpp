@@ -35,12 +35,12 @@ std::string SlotMachinePlayButton::FormatRemaining(float seconds) {
 void SlotMachinePlayButton::Start() {
     platform::Ref<SlotMachinePlayButton> self(this);
     if (BaseButton* play = PlayButton.Get())
-        playToken = play->OnPointerClickEvent().Add([self] {
+        playToken = play->OnPointerClickEvent().Connect([self] {
             if (SlotMachinePlayButton* b = self.Get())
                 b->Play();
         });
     if (BaseButton* ad = PlayAdButton.Get())
-        playAdToken = ad->OnPointerClickEvent().Add([self] {
+        playAdToken = ad->OnPointerClickEvent().Connect([self] {
             if (SlotMachinePlayButton* b = self.Get())
                 b->PlayAd();
         });
@@ -64,10 +64,8 @@ void SlotMachinePlayButton::OnApplicationFocus(bool focused) {
 void SlotMachinePlayButton::OnDestroy() {
     StopTicking();
     Unsubscribe();
-    if (BaseButton* play = PlayButton.Get())
-        play->OnPointerClickEvent().Remove(playToken);
-    if (BaseButton* ad = PlayAdButton.Get())
-        ad->OnPointerClickEvent().Remove(playAdToken);
+    playToken.Disconnect();
+    playAdToken.Disconnect();
 }
 
 SlotMachineHandler* SlotMachinePlayButton::IdleMachine() const {

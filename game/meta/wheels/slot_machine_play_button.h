@@ -7,6 +7,7 @@
 
 #include "platform/async/routine.h"
 #include "platform/core/component.h"
+#include "platform/core/connection.h"
 #include "platform/core/date_time.h"
 #include "platform/core/event.h"
 #include "platform/core/object.h"
@@ -69,8 +70,8 @@ class SlotMachinePlayButton : public platform::Component {
     platform::DateTime lastTime;
     float currentCooldown = 0;
     platform::RoutineHandle ticking;
-    platform::EventToken playToken = 0;
-    platform::EventToken playAdToken = 0;
+    platform::Connection playToken;
+    platform::Connection playAdToken;
 };
 
 }  // namespace game

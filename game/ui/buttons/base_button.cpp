@@ -51,19 +51,19 @@ void BaseButton::OnClick() {
         return;
     if (logEvent)
         LogEvent();
-    onPointerClickEvent.Invoke();
+    onPointerClickEvent.Emit();
 }
 
 void BaseButton::OnDown() {
     if (playDownSound)
         ButtonFeedback::PlaySound("ButtonDown");
-    onPointerDownEvent.Invoke();
+    onPointerDownEvent.Emit();
 }
 
 void BaseButton::OnUp() {
     if (playUpSound)
         ButtonFeedback::PlaySound("ButtonUp");
-    onPointerUpEvent.Invoke();
+    onPointerUpEvent.Emit();
 }
 
 void BaseButton::SetActive(bool isActive) {

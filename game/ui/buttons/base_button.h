@@ -8,8 +8,8 @@
 
 #include "game/foundation/services/service_dependencies.h"
 #include "platform/core/component.h"
-#include "platform/core/event.h"
 #include "platform/core/object.h"
+#include "platform/core/signal.h"
 #include "platform/di/i_injectable.h"
 #include "platform/ui/pointer_handlers.h"
 
@@ -37,22 +37,22 @@ class BaseButton : public platform::Component,
     bool playUpSound = true;
     bool triggerHaptic = true;
     bool logEvent = true;
-    platform::Event<> onPointerClickEvent;
-    platform::Event<> onPointerDownEvent;
-    platform::Event<> onPointerUpEvent;
 
     // `description`, or the class name when it is empty.
     std::string Description() const;
     // The UI button's own interactable switch; false without a UI button.
     bool IsInteractable() const;
-    platform::Event<>& OnPointerClickEvent() { return onPointerClickEvent; }
-    platform::Event<>& OnPointerDownEvent() { return onPointerDownEvent; }
-    platform::Event<>& OnPointerUpEvent() { return onPointerUpEvent; }
+    platform::Sink<> OnPointerClickEvent() { return onPointerClickEvent.GetSink(); }
+    platform::Sink<> OnPointerDownEvent() { return onPointerDownEvent.GetSink(); }
+    platform::Sink<> OnPointerUpEvent() { return onPointerUpEvent.GetSink(); }
     platform::Button* UiButton() const;
 
     void OnPointerClick(platform::PointerEventData& e) final;
     void OnPointerDown(platform::PointerEventData& e) final;
     void OnPointerUp(platform::PointerEventData& e) final;
+    // What a tap on the button does (feedback, then the click event when interactable),
+    // for code and tests that press it without going through the pointer.
+    void Click() { OnClick(); }
 
     // The records and the facade, for subclasses that need them.
     void Inject(platform::Container& container) override;
@@ -89,6 +89,11 @@ class BaseButton : public platform::Component,
     ServiceDependencies dependencies;
     std::shared_ptr<framework::IKestoFrameworkGateway> gateway;
     platform::Ref<platform::Button> button;
+
+  private:
+    platform::Signal<> onPointerClickEvent;
+    platform::Signal<> onPointerDownEvent;
+    platform::Signal<> onPointerUpEvent;
 };
 
 }  // namespace game

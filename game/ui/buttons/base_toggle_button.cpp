@@ -31,10 +31,7 @@ void BaseToggleButton::OnClick() {
 
 void BaseToggleButton::OnToggle() {
     SetToggleState(!ToggleState());
-    if (ToggleState())
-        onToggleOnEvent.Invoke();
-    else
-        onToggleOffEvent.Invoke();
+    RaiseToggled(ToggleState());
     UpdateButton();
 }
 

@@ -34,14 +34,12 @@ class BaseToggleButton : public BaseButton {
     platform::Ref<platform::GameObject> enabledSceneObject;
     platform::Ref<platform::GameObject> disabledSceneObject;
     bool useEvent = false;  // kept for the builders; the code does not read it
-    platform::Event<> onToggleOnEvent;
-    platform::Event<> onToggleOffEvent;
 
     // For the builders: a part a chosen option needs is missing.
     bool IsButtonIconRequired() const { return (useIcon || useColor) && !buttonIcon; }
     bool IsButtonTextRequired() const { return useText && !buttonText; }
-    platform::Event<>& OnToggleOnEvent() { return onToggleOnEvent; }
-    platform::Event<>& OnToggleOffEvent() { return onToggleOffEvent; }
+    platform::Sink<> OnToggleOnEvent() { return onToggleOnEvent.GetSink(); }
+    platform::Sink<> OnToggleOffEvent() { return onToggleOffEvent.GetSink(); }
 
     virtual bool ToggleState() const { return toggleState; }
 
@@ -66,9 +64,13 @@ class BaseToggleButton : public BaseButton {
   protected:
     // The button's click, then the toggle, only when interactable.
     void OnClick() override;
+    // Raised by OnToggle, and by subclasses that change the state their own way.
+    void RaiseToggled(bool on) { (on ? onToggleOnEvent : onToggleOffEvent).Emit(); }
 
   private:
     bool toggleState = false;
+    platform::Signal<> onToggleOnEvent;
+    platform::Signal<> onToggleOffEvent;
 };
 
 }  // namespace game

@@ -28,16 +28,13 @@ void CustomToggleButtonBehaviour::OnEnable() {
     BaseToggleButton* toggle = baseToggleButton.Get();
     if (!toggle)
         return;
-    onToken = toggle->onToggleOnEvent.Add([this] { SetOn(kSlideDuration, kSlideDelay); });
-    offToken = toggle->onToggleOffEvent.Add([this] { SetOff(kSlideDuration, kSlideDelay); });
+    onToken = toggle->OnToggleOnEvent().Connect([this] { SetOn(kSlideDuration, kSlideDelay); });
+    offToken = toggle->OnToggleOffEvent().Connect([this] { SetOff(kSlideDuration, kSlideDelay); });
 }
 
 void CustomToggleButtonBehaviour::OnDisable() {
-    if (BaseToggleButton* toggle = baseToggleButton.Get()) {
-        toggle->onToggleOnEvent.Remove(onToken);
-        toggle->onToggleOffEvent.Remove(offToken);
-    }
-    onToken = offToken = 0;
+    onToken.Disconnect();
+    offToken.Disconnect();
 }
 
 void CustomToggleButtonBehaviour::Start() {

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "platform/core/component.h"
-#include "platform/core/event.h"
+#include "platform/core/connection.h"
 #include "platform/core/math.h"
 #include "platform/core/object.h"
 #include "platform/render/color32.h"
@@ -50,8 +50,8 @@ class CustomToggleButtonBehaviour : public platform::Component {
 
     platform::Ref<BaseToggleButton> baseToggleButton;
     bool toggleState = false;
-    platform::EventToken onToken = 0;
-    platform::EventToken offToken = 0;
+    platform::Connection onToken;
+    platform::Connection offToken;
 };
 
 }  // namespace game

@@ -12,14 +12,12 @@ void TabContainer::Awake() {
         this, [this] { return CurrentPage(); },
         [this](const int& page) { SetSorting(page == index); });
     if (DefaultButton* b = tabButton.Get())
-        clickToken = b->onPointerClickEvent.Add([this] { GoToPage(); });
+        clickToken = b->OnPointerClickEvent().Connect([this] { GoToPage(); });
 }
 
 void TabContainer::OnDestroy() {
     pageWatch.Dispose();
-    if (DefaultButton* b = tabButton.Get())
-        b->onPointerClickEvent.Remove(clickToken);
-    clickToken = 0;
+    clickToken.Disconnect();
 }
 
 int TabContainer::CurrentPage() const {

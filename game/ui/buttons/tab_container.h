@@ -3,7 +3,7 @@
 #pragma once
 
 #include "platform/core/component.h"
-#include "platform/core/event.h"
+#include "platform/core/connection.h"
 #include "platform/core/object.h"
 #include "platform/reactive/subscription.h"
 
@@ -37,7 +37,7 @@ class TabContainer : public platform::Component {
     void SetSorting(bool on);
 
     platform::Subscription pageWatch;
-    platform::EventToken clickToken = 0;
+    platform::Connection clickToken;
 };
 
 }  // namespace game

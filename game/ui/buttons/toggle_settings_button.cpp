@@ -19,10 +19,7 @@ void ToggleSettingsButton::OnClick() {
     else
         Open();
     BaseButton::OnClick();
-    if (IsOpen())
-        onToggleOnEvent.Invoke();
-    else
-        onToggleOffEvent.Invoke();
+    RaiseToggled(IsOpen());
     UpdateButton();
 }
 

@@ -20,10 +20,12 @@ void BasePopup::Initialize() {
     BasePanel::Initialize();
     if (BaseButton* button = backgroundButton.Get()) {
         platform::Ref<BasePopup> self(this);
-        button->OnPointerClickEvent().Add([self] {
-            if (BasePopup* popup = self.Get())
-                popup->OnBackgroundTap();
-        });
+        button->OnPointerClickEvent()
+            .Connect([self] {
+                if (BasePopup* popup = self.Get())
+                    popup->OnBackgroundTap();
+            })
+            .BindTo(*button);
     }
 }
 

@@ -11,10 +11,12 @@ void NoInternetPopup::Initialize() {
     BasePopup::Initialize();
     if (BaseButton* button = closeButton.Get()) {
         platform::Ref<NoInternetPopup> self(this);
-        button->OnPointerClickEvent().Add([self] {
-            if (NoInternetPopup* popup = self.Get())
-                popup->OnCloseButtonPressed();
-        });
+        button->OnPointerClickEvent()
+            .Connect([self] {
+                if (NoInternetPopup* popup = self.Get())
+                    popup->OnCloseButtonPressed();
+            })
+            .BindTo(*button);
     }
 }
 
