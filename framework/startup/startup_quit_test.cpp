@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,9 @@ struct QuitCase {
     int step;  // the loading step the start-up waits in
     Ending ending;
 };
+void PrintTo(const QuitCase& c, std::ostream* os) {
+    *os << "step " << c.step << (c.ending == Ending::WorldEnds ? ", world ends" : ", quits");
+}
 
 class StartUpQuitTest : public ::testing::TestWithParam<QuitCase> {
   protected:

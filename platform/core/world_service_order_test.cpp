@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,9 @@ struct EventCase {
     std::function<void(World&)> send;
     const char* what;  // what each service records for the event
 };
+void PrintTo(const EventCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ServiceEventOrderTest : public ::testing::TestWithParam<EventCase> {
   protected:
