@@ -35,7 +35,7 @@ namespace palette = ui_palette;
 using platform::Color32;
 using platform::Vector2;
 
-struct PageSpec {
+struct PageLook {
     UnlockType type;
     const char* tab;
     const char* caption;
@@ -43,7 +43,7 @@ struct PageSpec {
 };
 
 // Page 1 is the score page, the one that goes when score skins are switched off.
-const PageSpec kPages[] = {
+const PageLook kPages[] = {
     {UnlockType::Gems, "BASIC", "Buy with gems, or win one at random", {64, 76, 150}},
     {UnlockType::Score, "RARE", "Earned by scoring in your runs", {40, 112, 160}},
     {UnlockType::Key, "EPIC", "Found in the key chest", {118, 66, 164}},
@@ -88,11 +88,11 @@ platform::GameObject* ActionButton(platform::Transform* parent, const char* name
     return face->gameObject();
 }
 
-void BuildPageActions(ShopPopup* popup, platform::Transform* page, const PageSpec& spec) {
+void BuildPageActions(ShopPopup* popup, platform::Transform* page, const PageLook& look) {
     const float y = -ShopPopupView::kPageHeight / 2 + 65;
-    ui_kit::Label(page, "Caption", {0, y + 95}, {900, 50}, spec.caption, 34, palette::kTextDim,
+    ui_kit::Label(page, "Caption", {0, y + 95}, {900, 50}, look.caption, 34, palette::kTextDim,
                   false);
-    switch (spec.type) {
+    switch (look.type) {
         case UnlockType::Gems: {
             platform::Text* cost = nullptr;
             popup->gemUnlockButton =
@@ -122,9 +122,9 @@ void BuildPageActions(ShopPopup* popup, platform::Transform* page, const PageSpe
 }
 
 void BuildPage(ShopPopup* popup, platform::Transform* content, std::size_t index) {
-    const PageSpec& spec = kPages[index];
+    const PageLook& look = kPages[index];
     platform::RectTransform* page = scene_view::Element(
-        spec.tab, content, {0, 0}, {ShopPopupView::kPageWidth, ShopPopupView::kPageHeight});
+        look.tab, content, {0, 0}, {ShopPopupView::kPageWidth, ShopPopupView::kPageHeight});
     const float listY = ShopPopupView::kPageHeight / 2 - ShopPopupView::kGridHeight / 2;
     platform::RectTransform* view =
         scene_view::Element("Grid", page->transform(), {0, listY},
@@ -142,11 +142,11 @@ void BuildPage(ShopPopup* popup, platform::Transform* content, std::size_t index
     grid->basicContainer = GridCell();
     grid->basicContainerHeight = ShopPopupView::kGridHeight;
     grid->cellTemplate = UnlockableButtonView::Template();
-    grid->buttonBgGems = {"rounded_box", spec.unlocked};
+    grid->buttonBgGems = {"rounded_box", look.unlocked};
     grid->closeBg = {"rounded_box", kLockedFace};
-    grid->index = spec.type;
+    grid->index = look.type;
     popup->itemContainerManagers.emplace_back(grid);
-    BuildPageActions(popup, page->transform(), spec);
+    BuildPageActions(popup, page->transform(), look);
 }
 
 void BuildTabs(ShopPopup* popup, platform::Transform* card, platform::HorizontalPager* pager) {
