@@ -14,7 +14,6 @@ namespace palette = ui_palette;
 using scene_view::Element;
 
 constexpr platform::Color32 kChestWood{176, 104, 52};
-constexpr platform::Color32 kChestShade{120, 64, 30};
 constexpr platform::Color32 kGemBlue{120, 200, 255};
 constexpr float kSlot = 230;
 constexpr float kGap = 20;
