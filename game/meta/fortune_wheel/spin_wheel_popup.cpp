@@ -313,27 +313,25 @@ void SpinWheelPopup::OnSpinButtonClicked() {
 }
 
 void SpinWheelPopup::BeginSpinUi() {
-    if (backgroundButton)
-        backgroundButton->SetInteractable(false);
-    if (m_spinRewardButton)
-        m_spinRewardButton->SetInteractable(false);
-    if (spinButtonGroup)
-        platform::TweenAlpha(spinButtonGroup.Get(), 0, kFadeSeconds).SetOwner(this);
-    if (ticketPanel)
-        platform::TweenAlpha(ticketPanel.Get(), 0, kFadeSeconds).SetOwner(this);
+    SetSpinControls(false);
 }
 
 void SpinWheelPopup::RestoreIdleUi() {
-    if (backgroundButton)
-        backgroundButton->SetInteractable(true);
-    if (m_spinRewardButton)
-        m_spinRewardButton->SetInteractable(true);
-    if (spinButtonGroup)
-        platform::TweenAlpha(spinButtonGroup.Get(), 1, kFadeSeconds).SetOwner(this);
-    if (ticketPanel)
-        platform::TweenAlpha(ticketPanel.Get(), 1, kFadeSeconds).SetOwner(this);
+    SetSpinControls(true);
     UpdateTicketCount();
     UpdateState(RemainingTime());
+}
+
+void SpinWheelPopup::SetSpinControls(bool usable) {
+    if (backgroundButton)
+        backgroundButton->SetInteractable(usable);
+    if (m_spinRewardButton)
+        m_spinRewardButton->SetInteractable(usable);
+    const float alpha = usable ? 1.0f : 0.0f;
+    if (spinButtonGroup)
+        platform::TweenAlpha(spinButtonGroup.Get(), alpha, kFadeSeconds).SetOwner(this);
+    if (ticketPanel)
+        platform::TweenAlpha(ticketPanel.Get(), alpha, kFadeSeconds).SetOwner(this);
 }
 
 void SpinWheelPopup::FreeSpin() {

@@ -103,6 +103,8 @@ class SpinWheelPopup final : public BasePopup {
     void MoveNoThanks(std::size_t anchor);
     void BeginSpinUi();
     void RestoreIdleUi();
+    // The buttons and panels a spin takes away and the idle screen gives back.
+    void SetSpinControls(bool usable);
     void FreeSpin();
     void TicketSpin();
     void RewardedSpin();
