@@ -90,7 +90,9 @@ platform::Task<void> KestoFrameworkGateway::Init(std::shared_ptr<KestoFrameworkG
     platform::CancellationToken token = self->cts_->Token();
     bool cancelled = false;
     try {
-        co_await self->initializer_->Init().AttachExternalCancellation(token);
+        platform::Task<void> init = self->initializer_->Init();
+        platform::Task<void> guarded = init.AttachExternalCancellation(token);
+        co_await guarded;
     } catch (const platform::OperationCanceledException&) {
         cancelled = true;
     } catch (const platform::ObjectDisposedException&) {

@@ -86,7 +86,8 @@ Task<void> CancelByOwnTimeout() {
     co_await platform::Tasks::Delay(10.0, own.Token());
 }
 Task<void> WaitFor(platform::TaskCompletionSource<> source) {
-    co_await source.GetTask();
+    Task<void> done = source.GetTask();
+    co_await done;
 }
 
 class InitializerTest : public ::testing::Test {

@@ -159,7 +159,8 @@ platform::Routine LoadingSceneHandler::Hide() {
         co_return;
     }
     tween_ = platform::TweenAlpha(group, 0, kFadeDuration);
-    co_await tween_.WaitForCompletion();
+    platform::Task<bool> faded = tween_.WaitForCompletion();
+    co_await faded;
 }
 
 void LoadingSceneHandler::SetLabel(std::string_view text) {

@@ -8,7 +8,8 @@
 //       while (true) {
 //           co_await Tasks::Delay(0.5);       // scaled seconds
 //           co_await Tasks::NextFrame();      // one frame
-//           co_await FadeOut(image);          // a nested routine, ends with this one
+//           Routine fade = FadeOut(image);    // a nested routine, ends with this one
+//           co_await std::move(fade);
 //       }
 //   }
 //   RoutineHandle h = Routines::Start(this, Blink(image));

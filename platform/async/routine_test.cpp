@@ -111,7 +111,8 @@ Routine Inner(std::vector<std::string>* trace, int* live) {
 
 Routine Outer(std::vector<std::string>* trace, int* live) {
     trace->push_back("outer start");
-    co_await Inner(trace, live);
+    Routine inner = Inner(trace, live);
+    co_await std::move(inner);
     trace->push_back("outer after inner @" + std::to_string(Time::frameCount()));
 }
 
@@ -145,13 +146,16 @@ Routine AllWaits(std::vector<std::string>* trace, const bool* flag, Task<int> ta
                  std::shared_ptr<AsyncOperation> op) {
     co_await Tasks::Delay(0.5);
     trace->push_back("delay@" + std::to_string(Time::frameCount()));
-    co_await Tasks::WaitUntil([flag] { return *flag; });
+    auto until = Tasks::WaitUntil([flag] { return *flag; });
+    co_await until;
     trace->push_back("until@" + std::to_string(Time::frameCount()));
-    co_await Tasks::WaitWhile([flag] { return *flag; });
+    auto whileSet = Tasks::WaitWhile([flag] { return *flag; });
+    co_await whileSet;
     trace->push_back("while@" + std::to_string(Time::frameCount()));
     int v = co_await task;
     trace->push_back("task " + std::to_string(v) + "@" + std::to_string(Time::frameCount()));
-    co_await Tasks::WaitForOperation(op);
+    auto operation = Tasks::WaitForOperation(op);
+    co_await operation;
     trace->push_back("operation@" + std::to_string(Time::frameCount()));
 }
 

@@ -169,7 +169,8 @@ TEST_F(TaskTest, MillisecondDelay) {
 // --- predicates ---
 
 Task<void> UntilFlag(const bool* flag, double timeout, int* resumedFrame) {
-    co_await Tasks::WaitUntil([flag] { return *flag; }, timeout);
+    auto until = Tasks::WaitUntil([flag] { return *flag; }, timeout);
+    co_await until;
     *resumedFrame = static_cast<int>(Time::frameCount());
 }
 
@@ -211,7 +212,8 @@ TEST_F(TaskTest, WaitWhileEndsWhenThePredicateStopsHolding) {
     int counter = 0;
     bool done = false;
     auto t = [](int* counter, bool* done) -> Task<void> {
-        co_await Tasks::WaitWhile([counter] { return *counter < 3; });
+        auto below = Tasks::WaitWhile([counter] { return *counter < 3; });
+        co_await below;
         *done = true;
     }(&counter, &done);
     for (int i = 0; i < 3; ++i) {
@@ -223,7 +225,10 @@ TEST_F(TaskTest, WaitWhileEndsWhenThePredicateStopsHolding) {
 }
 
 TEST_F(TaskTest, APredicateThatHoldsAlreadyDoesNotWait) {
-    auto t = []() -> Task<void> { co_await Tasks::WaitUntil([] { return true; }); }();
+    auto t = []() -> Task<void> {
+        auto holds = Tasks::WaitUntil([] { return true; });
+        co_await holds;
+    }();
     EXPECT_TRUE(t.IsCompletedSuccessfully());
 }
 
@@ -411,7 +416,8 @@ Task<void> HoldsALocal(int* live, Task<void> wait) {
 
 Task<void> HoldsALocalForever(int* live) {
     Tracked local(live);
-    co_await Tasks::WaitUntil([] { return false; });
+    auto never = Tasks::WaitUntil([] { return false; });
+    co_await never;
 }
 
 TEST(TaskTeardown, PendingFramesAreFreedWithTheWorld) {

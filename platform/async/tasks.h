@@ -7,10 +7,11 @@
 //   co_await Tasks::Delay(1.5, token);           // scaled seconds: stalls at time scale 0
 //   co_await Tasks::DelayUnscaled(1.5);          // unscaled seconds
 //   co_await Tasks::DelayMilliseconds(200);      // scaled milliseconds
-//   co_await Tasks::WaitUntil([&] { return ready; }, 5.0);  // TimeoutException after 5 s
-//   co_await Tasks::WhenAll(a, b);  co_await Tasks::WhenAny(a, b);  // index of the first
-//   co_await task.Timeout(8.0);     co_await task.AttachExternalCancellation(token);
-//   co_await Tasks::EndOfFrame();   SomeAsync().Forget();
+//   auto ready = Tasks::WaitUntil([&] { return done; }, 5.0);  // TimeoutException after 5 s
+//   co_await ready;
+//   auto both = Tasks::WhenAll(a, b);  co_await both;   // WhenAny: the index of the first
+//   auto capped = task.Timeout(8.0);   co_await capped;  // or AttachExternalCancellation(token)
+//   co_await Tasks::EndOfFrame();      SomeAsync().Forget();
 //
 // GCC 12 may destroy a temporary of an awaited expression a second time when the
 // waiting coroutine is destroyed while it waits (a routine whose host goes away). Keep

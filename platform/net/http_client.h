@@ -3,7 +3,8 @@
 // poll-input phase of a later frame, never inside Send. Only http and https URLs are
 // taken (redirects included); TLS peers are verified.
 //
-//   HttpResponse r = co_await HttpClient::Current().SendAsync(request, token);
+//   Task<HttpResponse> sending = HttpClient::Current().SendAsync(request, token);
+//   HttpResponse r = co_await sending;
 #pragma once
 
 #include <cstdint>

@@ -160,7 +160,8 @@ INSTANTIATE_TEST_SUITE_P(
 // --- awaiting ---
 
 Task<void> AwaitTween(Tween tween, std::vector<std::string>* trace) {
-    bool completed = co_await tween.WaitForCompletion();
+    Task<bool> wait = tween.WaitForCompletion();
+    bool completed = co_await wait;
     trace->push_back(std::string(completed ? "completed" : "ended") + "@" +
                      std::to_string(Time::frameCount()));
 }

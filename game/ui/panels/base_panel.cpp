@@ -200,7 +200,8 @@ platform::Routine BasePanel::AppearRoutine(platform::Ref<BasePanel> self, std::u
     if (!self)
         co_return;
     self->appearProgress_ = platform::Routines::Start(self.Get(), self->CRAppearProgress());
-    co_await platform::RoutineHandle(self->appearProgress_);
+    platform::RoutineHandle appearing = self->appearProgress_;
+    co_await appearing;
     // The waits end early when the panel is gone; every step after them checks it.
     // The waits are built in their own statements: GCC 12 destroys a temporary of an
     // awaited expression twice when the routine is destroyed while it waits, which would
@@ -250,7 +251,8 @@ platform::Routine BasePanel::DisappearRoutine(platform::Ref<BasePanel> self,
     if (!self)
         co_return;
     self->disappearProgress_ = platform::Routines::Start(self.Get(), self->CRDisappearProgress());
-    co_await platform::RoutineHandle(self->disappearProgress_);
+    platform::RoutineHandle disappearing = self->disappearProgress_;
+    co_await disappearing;
     // The waits are built in their own statements: GCC 12 destroys a temporary of an
     // awaited expression twice when the routine is destroyed while it waits, which would
     // free the panel's handle state under it.
