@@ -4,10 +4,6 @@
 
 namespace platform {
 
-void CompositeDisposable::Add(Subscription subscription) {
-    Add(std::make_shared<Subscription>(std::move(subscription)));
-}
-
 namespace {
 class ConnectionDisposable final : public IDisposable {
   public:

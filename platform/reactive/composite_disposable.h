@@ -7,7 +7,6 @@
 
 #include "platform/core/connection.h"
 #include "platform/core/i_disposable.h"
-#include "platform/reactive/subscription.h"
 
 namespace platform {
 
@@ -18,7 +17,6 @@ class CompositeDisposable final : public IDisposable {
     CompositeDisposable& operator=(const CompositeDisposable&) = delete;
     ~CompositeDisposable() override = default;  // dropping it does not dispose
 
-    void Add(Subscription subscription);
     // Held until disposed, then disconnected.
     void Add(Connection connection);
     void Add(std::shared_ptr<IDisposable> disposable);

@@ -114,12 +114,12 @@ TEST_F(ReactiveTest, EveryValueChangedReactsAtStartAndOnChangeUntilTheOwnerIsDes
     EXPECT_EQ(World::Current().Service<ValueObservers>().Count(), 0u);
 }
 
-TEST_F(ReactiveTest, EveryValueChangedEndsWhenDisposedOrWhenTheReadFails) {
+TEST_F(ReactiveTest, EveryValueChangedEndsWhenDisconnectedOrWhenTheReadFails) {
     auto* owner = GameObject::Create("owner");
     int source = 0;
     auto s = ValueObservers::EveryValueChanged<int>(
         owner, [&source] { return source; }, Record());
-    s.Dispose();
+    s.Disconnect();
     source = 1;
     Step();
     EXPECT_EQ(seen, (std::vector<int>{0}));
@@ -131,6 +131,34 @@ TEST_F(ReactiveTest, EveryValueChangedEndsWhenDisposedOrWhenTheReadFails) {
     Step();
     EXPECT_TRUE(tw.LogContains("gone", LogLevel::Error));
     EXPECT_EQ(World::Current().Service<ValueObservers>().Count(), 0u);
+    EXPECT_FALSE(broken.IsConnected());
+}
+
+TEST_F(ReactiveTest, EveryValueChangedEndsWhenItsConnectionIsDroppedOrReplaced) {
+    auto* owner = GameObject::Create("owner");
+    int source = 0;
+    {
+        Connection watch = ValueObservers::EveryValueChanged<int>(
+            owner, [&source] { return source; }, Record());
+        EXPECT_TRUE(watch.IsConnected());
+    }
+    source = 1;
+    Step();
+    EXPECT_EQ(seen, (std::vector<int>{0}));
+    EXPECT_EQ(World::Current().Service<ValueObservers>().Count(), 0u);
+
+    Connection watch = ValueObservers::EveryValueChanged<int>(
+        owner, [&source] { return source * 10; }, Record());
+    watch = ValueObservers::EveryValueChanged<int>(
+        owner, [&source] { return source * 100; }, Record());
+    source = 2;
+    Step();
+    EXPECT_EQ(seen, (std::vector<int>{0, 10, 100, 200})) << "only the watch kept hears the change";
+
+    Destroy(owner);
+    Step();
+    EXPECT_FALSE(watch.IsConnected()) << "a watch outliving its owner reads ended";
+    watch.Disconnect();
 }
 
 }  // namespace

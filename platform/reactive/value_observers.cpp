@@ -14,16 +14,21 @@ bool ValueObservers::OwnerAlive(const Object* owner) {
     return owner && owner->IsAlive() && !owner->IsDestroyRequested();
 }
 
-Subscription ValueObservers::Add(const Object* owner, std::function<void()> poll) {
+void ValueObservers::Entry::Disconnect(std::uint64_t /*id*/) {
+    live = false;
+}
+
+bool ValueObservers::Entry::IsConnected(std::uint64_t /*id*/) const {
+    return live && Object::IsLive(owner);
+}
+
+Connection ValueObservers::Add(const Object* owner, std::function<void()> poll) {
     auto e = std::make_shared<Entry>();
     e->owner = owner->Id();
     e->poll = std::move(poll);
     entries_.push_back(e);
-    std::weak_ptr<Entry> weak = e;
-    return Subscription([weak] {
-        if (auto entry = weak.lock())
-            entry->live = false;
-    });
+    // One observation per entry, so any non-zero id names it.
+    return Connection(std::weak_ptr<detail::ISignalState>(e), 1);
 }
 
 void ValueObservers::OnLateTick() {

@@ -1,9 +1,9 @@
 // Per-frame observation of a value for an owner's lifetime: the callback hears the value
 // at once, then after LateUpdate of every frame in which it changed; the observation ends
-// when the owner is destroyed or the subscription is disposed.
+// when the owner is destroyed or its Connection is dropped or disconnected.
 //
-//   disposables.Add(ValueObservers::EveryValueChanged<bool>(
-//       this, [this] { return IsUnlocked(); }, [this](const bool& on) { Show(on); }));
+//   unlockWatch = ValueObservers::EveryValueChanged<bool>(
+//       this, [this] { return IsUnlocked(); }, [this](const bool& on) { Show(on); });
 #pragma once
 
 #include <concepts>
@@ -13,38 +13,44 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/connection.h"
 #include "platform/core/object.h"
 #include "platform/core/world_service.h"
-#include "platform/reactive/subscription.h"
 
 namespace platform {
 
 class ValueObservers final : public WorldService {
   public:
     int PhaseOrder() const override { return service_order::kValueObservers; }
+    // An empty Connection when the owner is already gone, a function is missing, or the
+    // first callback destroyed the owner.
     template <class T>
-    static Subscription EveryValueChanged(const Object* owner, std::function<T()> read,
-                                          std::function<void(const T&)> onChange);
+    [[nodiscard]] static Connection EveryValueChanged(const Object* owner, std::function<T()> read,
+                                                      std::function<void(const T&)> onChange);
 
     void OnLateTick() override;
     std::size_t Count() const { return entries_.size(); }
 
   private:
-    struct Entry {
+    // One observation; its Connection talks to it directly.
+    struct Entry final : detail::ISignalState {
         ObjectId owner;
         std::function<void()> poll;  // reads, compares, calls back
         bool live = true;
+
+        void Disconnect(std::uint64_t id) override;
+        bool IsConnected(std::uint64_t id) const override;
     };
     static ValueObservers& Current();
     static bool OwnerAlive(const Object* owner);
-    Subscription Add(const Object* owner, std::function<void()> poll);
+    Connection Add(const Object* owner, std::function<void()> poll);
 
     std::vector<std::shared_ptr<Entry>> entries_;
 };
 
 template <class T>
-Subscription ValueObservers::EveryValueChanged(const Object* owner, std::function<T()> read,
-                                               std::function<void(const T&)> onChange) {
+Connection ValueObservers::EveryValueChanged(const Object* owner, std::function<T()> read,
+                                             std::function<void(const T&)> onChange) {
     if (!OwnerAlive(owner) || !read || !onChange)
         return {};
     auto last = std::make_shared<T>(read());

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "game/foundation/services/singleton_component.h"
-#include "platform/core/event.h"
+#include "platform/core/signal.h"
 
 namespace game {
 

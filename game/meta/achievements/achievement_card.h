@@ -10,7 +10,6 @@
 #include "game/meta/achievements/achievement_base.h"
 #include "game/ui/buttons/base_button.h"
 #include "platform/core/connection.h"
-#include "platform/core/event.h"
 #include "platform/core/object.h"
 #include "platform/render/color32.h"
 #include "platform/ui/image.h"

@@ -5,7 +5,6 @@
 #include "game/meta/achievements/achievement_scroller_container.h"
 #include "game/ui/popups/base_popup.h"
 #include "platform/core/connection.h"
-#include "platform/core/event.h"
 
 namespace game {
 

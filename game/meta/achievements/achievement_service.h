@@ -13,7 +13,6 @@
 #include "game/meta/achievements/achievement.h"
 #include "game/meta/achievements/achievement_set.h"
 #include "platform/core/connection.h"
-#include "platform/core/event.h"
 #include "platform/reactive/reactive_property.h"
 
 namespace game {

@@ -7,7 +7,6 @@
 
 #include "game/ui/popups/base_popup.h"
 #include "platform/core/connection.h"
-#include "platform/core/event.h"
 #include "platform/ui/text.h"
 
 namespace game {

@@ -67,11 +67,11 @@ void CurrencyPanelHandler::PreAppear() {
         return;
     isSubscribed = true;
     KestoFlowHandler* flow = FlowHandler();
-    reachToken = flow->OnKestoReach.Add([this](double value) { OnKestoReach(value); });
+    reachConnection = flow->OnKestoReach().Connect([this](double value) { OnKestoReach(value); });
     flow->SetKestoPiece(KestoFlowPiece::TemplateFor(*wallet->Scriptable()));
     shownCurrency = wallet->Currency();
     ShowValue(shownCurrency);
-    visibleToken = wallet->OnVisibleCurrencyUpdate.Add(
+    visibleConnection = wallet->OnVisibleCurrencyUpdate().Connect(
         [this](double delta, bool isInstant) { OnVisibleCurrencyUpdate(delta, isInstant); });
     if (currencyIcon && !wallet->Scriptable()->icon.empty()) {
         // Fitted to the rectangle the layout gave it rather than at the atlas's size,
@@ -100,13 +100,10 @@ void CurrencyPanelHandler::Unsubscribe() {
     if (!isSubscribed)
         return;
     isSubscribed = false;
-    if (KestoCurrency* wallet = Currency()) {
-        wallet->OnVisibleCurrencyUpdate.Remove(visibleToken);
+    if (KestoCurrency* wallet = Currency())
         wallet->RemoveKestoFlowHandler(flowToken);  // another counter's handler stays
-    }
-    if (flowHandler)
-        flowHandler->OnKestoReach.Remove(reachToken);
-    visibleToken = reachToken = 0;
+    visibleConnection.Disconnect();
+    reachConnection.Disconnect();
     flowToken = 0;
     SettleCountUp();
 }
@@ -188,7 +185,7 @@ void CurrencyPanelHandler::OnKestoFlow(double delta, platform::Vector2 senderPos
 
 void CurrencyPanelHandler::OnKestoReach(double value) {
     if (KestoCurrency* wallet = Currency())
-        wallet->OnVisibleCurrencyUpdate.Invoke(value, true);
+        wallet->ShowPieceArrival(value);
 }
 
 void CurrencyPanelHandler::Update() {

@@ -12,7 +12,7 @@
 #include "game/meta/economy/flow/distorted_movement_settings.h"
 #include "game/ui/panels/base_panel.h"
 #include "platform/async/routine.h"
-#include "platform/core/event.h"
+#include "platform/core/connection.h"
 #include "platform/core/math.h"
 
 namespace platform {
@@ -77,8 +77,8 @@ class CurrencyPanelHandler : public BasePanel {
     bool isInitialized = false;
     bool isSubscribed = false;
     bool fitBackground = false;
-    platform::EventToken visibleToken = 0;
-    platform::EventToken reachToken = 0;
+    platform::Connection visibleConnection;
+    platform::Connection reachConnection;
     std::uint64_t flowToken = 0;
 };
 

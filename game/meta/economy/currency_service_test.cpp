@@ -27,10 +27,12 @@ class CurrencyServiceTest : public platform::testing::WorldTest {
         service = platform::GameObject::Create("Services")->AddComponent<CurrencyService>();
         gems = service->GetCurrency(CurrencyService::Gems);
         ASSERT_NE(gems, nullptr);
-        gems->OnVisibleCurrencyUpdate.Add([this](double delta, bool instant) {
-            visible.push_back({delta, instant});
-        });
-        gems->OnCustomCurrencyUpdate.Add([this](double value) { custom.push_back(value); });
+        visibleConnection =
+            gems->OnVisibleCurrencyUpdate().Connect([this](double delta, bool instant) {
+                visible.push_back({delta, instant});
+            });
+        customConnection = gems->OnCustomCurrencyUpdate().Connect(
+            [this](double value) { custom.push_back(value); });
     }
     struct Visible {
         double delta;
@@ -41,6 +43,8 @@ class CurrencyServiceTest : public platform::testing::WorldTest {
     KestoCurrency* gems = nullptr;
     std::vector<Visible> visible;
     std::vector<double> custom;
+    platform::Connection visibleConnection;
+    platform::Connection customConnection;
 };
 
 TEST_F(CurrencyServiceTest, WalletsFollowTheSettingsListAndAreFoundByKeyOrAsset) {

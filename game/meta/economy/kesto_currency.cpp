@@ -26,9 +26,13 @@ double KestoCurrency::SetCurrency(double amount, bool isInstant) {
     const double old = Currency();
     StoreCurrency(amount);
     const double stored = Currency();
-    OnVisibleCurrencyUpdate.Invoke(stored - old, isInstant);
-    OnCustomCurrencyUpdate.Invoke(stored);
+    visibleCurrencyUpdate.Emit(stored - old, isInstant);
+    customCurrencyUpdate.Emit(stored);
     return stored;
+}
+
+void KestoCurrency::ShowPieceArrival(double value) {
+    visibleCurrencyUpdate.Emit(value, true);
 }
 
 double KestoCurrency::AddCurrency(double amount, bool isInstant) {

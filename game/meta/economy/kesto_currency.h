@@ -9,8 +9,8 @@
 
 #include "game/meta/economy/currency_scriptable.h"
 #include "game/meta/economy/flow/distorted_movement_settings.h"
-#include "platform/core/event.h"
 #include "platform/core/math.h"
+#include "platform/core/signal.h"
 
 namespace game {
 
@@ -54,9 +54,15 @@ class KestoCurrency {
                        std::uint32_t kestoFlowOverride = 0, bool isFake = false);
 
     // A counter should move by delta, at once or with its count-up.
-    platform::Event<double, bool> OnVisibleCurrencyUpdate;
+    platform::Sink<double, bool> OnVisibleCurrencyUpdate() {
+        return visibleCurrencyUpdate.GetSink();
+    }
     // The stored balance after a plain change.
-    platform::Event<double> OnCustomCurrencyUpdate;
+    platform::Sink<double> OnCustomCurrencyUpdate() { return customCurrencyUpdate.GetSink(); }
+
+    // A piece of a flight landed on a counter: every counter of this currency steps by
+    // its value at once. Stores nothing: a flight stores its change when it starts.
+    void ShowPieceArrival(double value);
 
     // One flight handler at a time: the counter shown last owns it. A handler token
     // lets an owner remove only its own handler.
@@ -67,6 +73,8 @@ class KestoCurrency {
   private:
     std::shared_ptr<const CurrencyScriptable> currencyScriptable;
     std::string saveKey;
+    platform::Signal<double, bool> visibleCurrencyUpdate;
+    platform::Signal<double> customCurrencyUpdate;
     KestoFlowHandler flowHandler;
     std::uint64_t flowHandlerToken = 0;
     std::uint64_t nextFlowHandlerToken = 0;

@@ -66,10 +66,10 @@ void KeyPanelHandler::PreAppear() {
         return;
     isSubscribed = true;
     KestoFlowHandler* flow = FlowHandler();
-    reachToken = flow->OnKestoReach.Add([this](double value) { OnKestoReach(value); });
+    reachConnection = flow->OnKestoReach().Connect([this](double value) { OnKestoReach(value); });
     flow->SetKestoPiece(KestoFlowPiece::TemplateFor(*wallet->Scriptable()));
     Redraw();
-    customToken = wallet->OnCustomCurrencyUpdate.Add(
+    customConnection = wallet->OnCustomCurrencyUpdate().Connect(
         [this](double value) { SetImages(static_cast<int>(std::trunc(value))); });
     if (currencyIcon && !wallet->Scriptable()->icon.empty()) {
         // Fitted to the rectangle the layout gave it rather than at the atlas's size,
@@ -102,13 +102,10 @@ void KeyPanelHandler::Unsubscribe() {
     if (!isSubscribed)
         return;
     isSubscribed = false;
-    if (KestoCurrency* wallet = Currency()) {
-        wallet->OnCustomCurrencyUpdate.Remove(customToken);
+    if (KestoCurrency* wallet = Currency())
         wallet->RemoveKestoFlowHandler(flowToken);
-    }
-    if (flowHandler)
-        flowHandler->OnKestoReach.Remove(reachToken);
-    customToken = reachToken = 0;
+    customConnection.Disconnect();
+    reachConnection.Disconnect();
     flowToken = 0;
 }
 
@@ -148,7 +145,7 @@ void KeyPanelHandler::OnKestoReach(double value) {
     KestoCurrency* wallet = Currency();
     if (!wallet)
         return;
-    wallet->OnVisibleCurrencyUpdate.Invoke(value, true);
+    wallet->ShowPieceArrival(value);
     State().hasMovingKey = false;
     Redraw();
 }

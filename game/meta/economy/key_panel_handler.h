@@ -11,7 +11,7 @@
 #include "game/meta/economy/currency_scriptable.h"
 #include "game/meta/economy/flow/distorted_movement_settings.h"
 #include "game/ui/panels/base_panel.h"
-#include "platform/core/event.h"
+#include "platform/core/connection.h"
 #include "platform/core/math.h"
 
 namespace platform {
@@ -67,8 +67,8 @@ class KeyPanelHandler : public BasePanel {
     platform::Ref<KestoFlowHandler> flowHandler;
     bool isInitialized = false;
     bool isSubscribed = false;
-    platform::EventToken customToken = 0;
-    platform::EventToken reachToken = 0;
+    platform::Connection customConnection;
+    platform::Connection reachConnection;
     std::uint64_t flowToken = 0;
 };
 

@@ -64,6 +64,20 @@ TEST_F(KeyPanelHandlerTest, AKeyPieceLightsItsSlotOnArrival) {
     EXPECT_EQ(Lit(row), (std::vector<bool>{true, false, false}));
 }
 
+TEST_F(KeyPanelHandlerTest, EachLandedKeyStepsTheWalletsCountersAtOnce) {
+    KeyPanelHandler* row = KeyRow();
+    Show(row);
+    std::vector<std::pair<double, bool>> visible;
+    platform::Connection heard =
+        keys->OnVisibleCurrencyUpdate().Connect([&](double delta, bool instant) {
+            visible.push_back({delta, instant});
+        });
+    keys->AddCurrency(2, {0, -700});
+    EXPECT_TRUE(visible.empty()) << "a flight tells the counters piece by piece";
+    tw.StepSeconds(3);
+    EXPECT_EQ(visible, (std::vector<std::pair<double, bool>>{{1, true}, {1, true}}));
+}
+
 TEST_F(KeyPanelHandlerTest, HidingWithAKeyInFlightTakesThePiecesBack) {
     KeyPanelHandler* row = KeyRow();
     Show(row);

@@ -58,7 +58,7 @@ void AchievementButton::OnDisable() {
 }
 
 void AchievementButton::OnDestroy() {
-    activation.Dispose();
+    activation.Disconnect();
     _cts.Disconnect();
     KillPulse();
 }

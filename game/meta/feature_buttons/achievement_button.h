@@ -9,9 +9,7 @@
 #include "game/foundation/services/interface_ref.h"
 #include "game/ui/buttons/base_button.h"
 #include "platform/core/connection.h"
-#include "platform/core/event.h"
 #include "platform/core/game_object.h"
-#include "platform/reactive/subscription.h"
 #include "platform/tween/sequence.h"
 
 namespace game {
@@ -43,7 +41,7 @@ class AchievementButton final : public BaseButton {
   private:
     void KillPulse();
 
-    platform::Subscription activation;
+    platform::Connection activation;
     // The dot's subscription while enabled; ended when disabled.
     platform::Connection _cts;
     platform::Connection clickToken;

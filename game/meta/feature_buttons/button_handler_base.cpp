@@ -46,7 +46,7 @@ void ButtonHandlerBase::ListenToClicks() {
 }
 
 void ButtonHandlerBase::OnDestroy() {
-    activation.Dispose();
+    activation.Disconnect();
     clickToken.Disconnect();
     Kill();
 }

@@ -12,11 +12,9 @@
 #include "game/foundation/services/service_dependencies.h"
 #include "platform/core/component.h"
 #include "platform/core/connection.h"
-#include "platform/core/event.h"
 #include "platform/core/game_object.h"
 #include "platform/core/object.h"
 #include "platform/di/i_injectable.h"
-#include "platform/reactive/subscription.h"
 #include "platform/tween/sequence.h"
 
 namespace game {
@@ -84,7 +82,7 @@ class ButtonHandlerBase : public platform::Component, public platform::IInjectab
   private:
     void ListenToClicks();
 
-    platform::Subscription activation;
+    platform::Connection activation;
     platform::Ref<BaseButton> clickSource;
     platform::Connection clickToken;
     platform::Ref<DataService> _dataService;

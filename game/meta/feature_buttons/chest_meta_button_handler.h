@@ -26,7 +26,7 @@ class ChestMetaButtonHandler final : public ButtonHandlerBase {
     void WatchAvailability() override;
 
   private:
-    platform::Subscription dotWatch;
+    platform::Connection dotWatch;
     platform::Ref<CurrencyService> _currencyService;
 };
 

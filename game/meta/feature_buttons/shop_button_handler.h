@@ -26,7 +26,7 @@ class ShopButtonHandler final : public ButtonHandlerBase {
   private:
     platform::Ref<UnlockableService> service;
     platform::Connection gemAvailability;
-    platform::Subscription gemWatch;
+    platform::Connection gemWatch;
 };
 
 }  // namespace game

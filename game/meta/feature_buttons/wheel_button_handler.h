@@ -24,7 +24,7 @@ class WheelButtonHandler final : public ButtonHandlerBase {
     void WatchAvailability() override;
 
   private:
-    platform::Subscription dotWatch;
+    platform::Connection dotWatch;
     platform::Ref<CurrencyService> _currencyService;
 };
 

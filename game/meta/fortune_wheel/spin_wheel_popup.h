@@ -17,7 +17,6 @@
 #include "platform/async/cancellation_token_source.h"
 #include "platform/async/task.h"
 #include "platform/core/connection.h"
-#include "platform/core/event.h"
 #include "platform/core/game_object.h"
 #include "platform/core/object.h"
 #include "platform/render/color32.h"

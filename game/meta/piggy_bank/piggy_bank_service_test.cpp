@@ -214,7 +214,7 @@ TEST_F(PiggyCollectorTest, PiecesBeyondTheCapacityBounceOffAndNothingIsCredited)
     ASSERT_FLOAT_EQ(bank->JustCollectedGemCount(), 10);
     int landed = 0;
     int bounced = 0;
-    bounce->OnKestoReach.Add([&bounced](double value) {
+    platform::Connection heard = bounce->OnKestoReach().Connect([&bounced](double value) {
         EXPECT_DOUBLE_EQ(value, 1);
         ++bounced;
     });

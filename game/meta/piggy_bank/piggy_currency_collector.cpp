@@ -30,7 +30,7 @@ void PiggyCurrencyCollector::OnEnable() {
         bounceHandler->SetKestoPiece(KestoFlowPiece::TemplateFor(*gems->Scriptable()));
     }
     platform::Ref<PiggyCurrencyCollector> self(this);
-    reachToken = flowHandler->OnKestoReach.Add([self](double value) {
+    reachConnection = flowHandler->OnKestoReach().Connect([self](double value) {
         if (PiggyCurrencyCollector* collector = self.Get())
             collector->OnKestoReach(value);
     });
@@ -44,9 +44,7 @@ void PiggyCurrencyCollector::OnEnable() {
 }
 
 void PiggyCurrencyCollector::OnDisable() {
-    if (KestoFlowHandler* flow = flowHandler.Get(); flow && reachToken != 0)
-        flow->OnKestoReach.Remove(reachToken);
-    reachToken = 0;
+    reachConnection.Disconnect();
     if (gems)
         gems->RemoveKestoFlowHandler(flowToken);
     flowToken = 0;

@@ -9,7 +9,7 @@
 
 #include "game/meta/economy/flow/distorted_movement_settings.h"
 #include "platform/core/component.h"
-#include "platform/core/event.h"
+#include "platform/core/connection.h"
 #include "platform/core/math.h"
 #include "platform/core/object.h"
 #include "platform/core/transform.h"
@@ -45,7 +45,7 @@ class PiggyCurrencyCollector final : public platform::Component {
     platform::Ref<PiggyBankService> bank;
     KestoCurrency* gems = nullptr;
     double _collectedGemCount = 0;
-    platform::EventToken reachToken = 0;
+    platform::Connection reachConnection;
     std::uint64_t flowToken = 0;
 };
 

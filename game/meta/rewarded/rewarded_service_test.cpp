@@ -138,9 +138,10 @@ TEST_F(RewardedServiceTest, TicketCountsTruncateAndAppendsCountUp) {
     EXPECT_TRUE(rewarded->HasTicket());
     EXPECT_EQ(rewarded->GetTicketCount(), 2);
     std::vector<std::pair<double, bool>> visible;
-    tickets->OnVisibleCurrencyUpdate.Add([&](double d, bool instant) {
-        visible.push_back({d, instant});
-    });
+    platform::Connection heard =
+        tickets->OnVisibleCurrencyUpdate().Connect([&](double d, bool instant) {
+            visible.push_back({d, instant});
+        });
     EXPECT_TRUE(rewarded->TrySpendTicket());
     rewarded->AppendTicket(3);
     EXPECT_EQ(tickets->Currency(), 4.75);

@@ -11,7 +11,6 @@
 #include "game/meta/unlockables/unlockable_data.h"
 #include "platform/core/component.h"
 #include "platform/core/connection.h"
-#include "platform/core/event.h"
 #include "platform/core/object.h"
 #include "platform/core/signal.h"
 #include "platform/render/color32.h"

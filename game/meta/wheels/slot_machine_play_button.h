@@ -9,7 +9,6 @@
 #include "platform/core/component.h"
 #include "platform/core/connection.h"
 #include "platform/core/date_time.h"
-#include "platform/core/event.h"
 #include "platform/core/object.h"
 #include "platform/ui/text.h"
 

@@ -16,7 +16,7 @@ void TabContainer::Awake() {
 }
 
 void TabContainer::OnDestroy() {
-    pageWatch.Dispose();
+    pageWatch.Disconnect();
     clickToken.Disconnect();
 }
 

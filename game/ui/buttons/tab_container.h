@@ -5,7 +5,6 @@
 #include "platform/core/component.h"
 #include "platform/core/connection.h"
 #include "platform/core/object.h"
-#include "platform/reactive/subscription.h"
 
 namespace platform {
 class Canvas;
@@ -36,7 +35,7 @@ class TabContainer : public platform::Component {
     int CurrentPage() const;
     void SetSorting(bool on);
 
-    platform::Subscription pageWatch;
+    platform::Connection pageWatch;
     platform::Connection clickToken;
 };
 

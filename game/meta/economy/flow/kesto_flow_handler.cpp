@@ -84,7 +84,7 @@ void KestoFlowHandler::SpawnKestoFlowDistorted(
     if (!kestoFlowPiece) {
         platform::Log::Warning(
             "[KestoFlowHandler] No piece template: the amount is credited at once.");
-        OnKestoReach.Invoke(totalValue);
+        kestoReach.Emit(totalValue);
         if (onComplete)
             onComplete();
         return;
@@ -141,7 +141,7 @@ void KestoFlowHandler::OnPieceReach(const std::shared_ptr<Flight>& flight, Kesto
         flight->onComplete = nullptr;
         done();
     }
-    OnKestoReach.Invoke(value);
+    kestoReach.Emit(value);
     if (piece)
         std::erase_if(activePieces, [piece](const platform::Ref<KestoFlowPiece>& p) {
             return !p || p.Get() == piece;
@@ -173,7 +173,7 @@ void KestoFlowHandler::DestroyActiveItem() {
         if (!piece)
             continue;
         platform::ObjectPool::Current().Despawn(piece->gameObject());
-        OnKestoReach.Invoke(1);
+        kestoReach.Emit(1);
     }
 }
 

@@ -11,9 +11,9 @@
 #include "game/meta/economy/flow/distorted_movement_settings.h"
 #include "game/meta/economy/flow/kesto_flow_piece.h"
 #include "platform/core/component.h"
-#include "platform/core/event.h"
 #include "platform/core/math.h"
 #include "platform/core/object.h"
+#include "platform/core/signal.h"
 #include "platform/core/template.h"
 
 namespace platform {
@@ -28,7 +28,7 @@ class KestoFlowHandler : public platform::Component {
     static constexpr const char* CurrencyCanvasTag = "CurrencyCanvas";
 
     // Raised for each piece that arrives, with its value.
-    platform::Event<double> OnKestoReach;
+    platform::Sink<double> OnKestoReach() { return kestoReach.GetSink(); }
 
     float time = 0.5f;                // the pieces' start delays spread over this many seconds
     float distortionFadeTime = 0.5f;  // seconds
@@ -86,6 +86,7 @@ class KestoFlowHandler : public platform::Component {
     void FindCanvases();
     void OnPieceReach(const std::shared_ptr<Flight>& flight, KestoFlowPiece* piece, double value);
 
+    platform::Signal<double> kestoReach;
     std::vector<platform::Ref<KestoFlowPiece>> activePieces;
     platform::Ref<platform::RectTransform> rootRect;
     platform::Ref<platform::RectTransform> currencyCanvasRect;

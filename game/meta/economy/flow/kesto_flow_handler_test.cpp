@@ -54,7 +54,7 @@ class KestoFlowHandlerTest : public testing::EconomyUiTest {
         handler = go->AddComponent<KestoFlowHandler>();
         world().EndConstruction();
         handler->SetKestoPiece(KestoFlowPiece::TemplateFor(*Asset(CurrencyService::Gems)));
-        handler->OnKestoReach.Add(
+        reachConnection = handler->OnKestoReach().Connect(
             [this](double v) { events.push_back("reach " + std::to_string(int(v))); });
     }
     std::function<void()> Completion() {
@@ -62,6 +62,7 @@ class KestoFlowHandlerTest : public testing::EconomyUiTest {
     }
     KestoFlowHandler* handler = nullptr;
     std::vector<std::string> events;
+    platform::Connection reachConnection;
 };
 
 TEST_F(KestoFlowHandlerTest, TheFlightCompletesOnceJustBeforeTheLastCreditAndReturnsItsPieces) {
