@@ -228,7 +228,7 @@ void PlayerController::Click() {
     }
     if (!hasMadeFirstTouch) {
         hasMadeFirstTouch = true;
-        OnFirstTouch.Invoke();
+        onFirstTouch.Emit();
     }
     // A click may clear a target and so change the list: walk a copy.
     std::vector<IClickable*> touching = touchingClickables;

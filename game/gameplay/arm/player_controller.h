@@ -9,8 +9,8 @@
 #include "game/foundation/player/skin_look.h"
 #include "platform/core/component.h"
 #include "platform/core/connection.h"
-#include "platform/core/event.h"
 #include "platform/core/math.h"
+#include "platform/core/signal.h"
 #include "platform/tween/tween.h"
 
 namespace platform {
@@ -59,7 +59,8 @@ class PlayerController final : public platform::Component {
     // Shows the look as the skin; an empty look keeps the one shown.
     void ChangeSkin(const SkinLook& look);
 
-    platform::Event<> OnFirstTouch;
+    // Raised by the first tap of the run that touches something.
+    platform::Sink<> OnFirstTouch() { return onFirstTouch.GetSink(); }
 
     float Speed() const { return speed; }
     float MaxSpeed() const { return maxSpeed; }
@@ -98,6 +99,7 @@ class PlayerController final : public platform::Component {
     void ShowShield();
     EndlessLevelHandler* Handler() const;
 
+    platform::Signal<> onFirstTouch;
     platform::Ref<EndlessLevelHandler> levelHandler;
     platform::Transform* pivot = nullptr;
     platform::Transform* visual = nullptr;

@@ -122,7 +122,7 @@ TEST_F(PlayerControllerTest, ATargetAndItsKeyTouchedTogetherAreBothClickedInCont
     Step();
     AimAt(target);
     int firstTouches = 0;
-    player->OnFirstTouch.Add([&] { ++firstTouches; });
+    platform::Connection firstTouchWatch = player->OnFirstTouch().Connect([&] { ++firstTouches; });
     Tap();
     ASSERT_EQ(player->TouchingClickables().size(), 2u);
     EXPECT_EQ(player->TouchingClickables()[0], static_cast<IClickable*>(target));

@@ -31,16 +31,8 @@ void LevelCanvasHandler::OnDestroy() {
 }
 
 void LevelCanvasHandler::Unsubscribe() {
-    ILevelHandler<LevelBase>* handler = _levelHandler.Get();
-    if (!handler)
-        return;
-    if (levelStartToken_)
-        handler->OnLevelStart().Remove(levelStartToken_);
-    if (miniGameStartToken_)
-        handler->OnMiniGameStart().Remove(miniGameStartToken_);
-    if (levelCompleteToken_)
-        handler->OnLevelComplete().Remove(levelCompleteToken_);
-    levelStartToken_ = miniGameStartToken_ = levelCompleteToken_ = 0;
+    miniGameStartConnection_.Disconnect();
+    levelCompleteConnection_.Disconnect();
 }
 
 void LevelCanvasHandler::OnGameStateChanged(GameState state) {
@@ -57,14 +49,13 @@ void LevelCanvasHandler::Initialize(ILevelHandler<LevelBase>* levelHandler) {
         gameObject()->GetComponentInChildren<HeaderTextTutorialPosition>();
     if (!levelHandler)
         return;
-    levelStartToken_ = levelHandler->OnLevelStart().Add([](int, ILevelHandler<LevelBase>*) {});
-    miniGameStartToken_ =
-        levelHandler->OnMiniGameStart().Add([this](int, IMiniGameHandler<MiniGameBase>* miniGame) {
+    miniGameStartConnection_ = levelHandler->OnMiniGameStart().Connect(
+        [this](int, IMiniGameHandler<MiniGameBase>* miniGame) {
             TryHideHeaderText();
             MiniGameBase* stage = miniGame ? miniGame->MiniGame() : nullptr;
             TryShowHeaderText(stage ? stage->HeaderText() : std::string());
         });
-    levelCompleteToken_ = levelHandler->OnLevelComplete().Add(
+    levelCompleteConnection_ = levelHandler->OnLevelComplete().Connect(
         [this](int, ILevelHandler<LevelBase>*, bool) { TryHideHeaderText(); });
     platform::Tweens::DelayedCall(*this, kHeaderDelaySeconds, [this] {
         ILevelHandler<LevelBase>* handler = _levelHandler.Get();

@@ -12,7 +12,6 @@
 #include "game/ui/tutorial/text_tutorial.h"
 #include "platform/core/component.h"
 #include "platform/core/connection.h"
-#include "platform/core/event.h"
 #include "platform/core/object.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
@@ -50,9 +49,8 @@ class LevelCanvasHandler : public platform::Component {
     platform::Ref<HeaderTextTutorialPosition> _headerTextTutorialPosition;
 
     platform::Connection gameStateToken_;
-    platform::EventToken levelStartToken_ = 0;
-    platform::EventToken miniGameStartToken_ = 0;
-    platform::EventToken levelCompleteToken_ = 0;
+    platform::Connection miniGameStartConnection_;
+    platform::Connection levelCompleteConnection_;
 };
 
 }  // namespace game

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "game/gameplay/levels/level_base.h"
-#include "platform/core/event.h"
+#include "platform/core/signal.h"
 
 namespace framework {
 class KestoStandardSetupConfigs;
@@ -34,12 +34,12 @@ class ILevelHandler<LevelBase> {
     virtual ~ILevelHandler() = default;
 
     // The level number and the handler.
-    virtual platform::Event<int, Handler*>& OnLevelStart() = 0;
+    virtual platform::Sink<int, Handler*> OnLevelStart() = 0;
     // The stage's index and its handler.
-    virtual platform::Event<int, MiniGameHandler*>& OnMiniGameStart() = 0;
-    virtual platform::Event<int, MiniGameHandler*, bool>& OnMiniGameComplete() = 0;
+    virtual platform::Sink<int, MiniGameHandler*> OnMiniGameStart() = 0;
+    virtual platform::Sink<int, MiniGameHandler*, bool> OnMiniGameComplete() = 0;
     // The level number (before a win moves it), the handler and isFail.
-    virtual platform::Event<int, Handler*, bool>& OnLevelComplete() = 0;
+    virtual platform::Sink<int, Handler*, bool> OnLevelComplete() = 0;
     virtual platform::GameObject* HandlerObject() const = 0;
     virtual LevelBase* Level() const = 0;
     virtual bool HasMiniGame() const = 0;

@@ -6,7 +6,7 @@
 
 #include "game/gameplay/levels/i_level_handler.h"
 #include "game/gameplay/levels/mini_game_base.h"
-#include "platform/core/event.h"
+#include "platform/core/signal.h"
 
 namespace game {
 
@@ -34,8 +34,8 @@ class IMiniGameHandler<MiniGameBase> {
     virtual void CompleteMiniGame(bool isFail) = 0;
     virtual void SetActiveState(bool isActive) = 0;
     virtual void SetPlayingState(bool isPlaying) = 0;
-    virtual platform::Event<Handler*>& OnMiniGameStart() = 0;
-    virtual platform::Event<Handler*, bool>& OnMiniGameComplete() = 0;
+    virtual platform::Sink<Handler*> OnMiniGameStart() = 0;
+    virtual platform::Sink<Handler*, bool> OnMiniGameComplete() = 0;
     virtual bool IsActive() const = 0;
     virtual bool IsStarted() const = 0;
     virtual bool IsPlaying() const = 0;

@@ -64,7 +64,7 @@ void LevelHandlerCore::StartLevel() {
         return;
     isStarted = true;
     platform::Ref<LevelService> levels = Kesto::GetService<LevelService>();
-    onLevelStart.Invoke(levels ? levels->CurrentLevelNumber() : 0, this);
+    onLevelStart.Emit(levels ? levels->CurrentLevelNumber() : 0, this);
     LevelStarted();
     if (currentMiniGameHandlerCountInLevel > 0) {
         miniGameIndex = 0;
@@ -78,7 +78,7 @@ void LevelHandlerCore::CompleteLevel(bool isFail) {
     isComplete = true;
     LevelCompleted(isFail);
     platform::Ref<LevelService> levels = Kesto::GetService<LevelService>();
-    onLevelComplete.Invoke(levels ? levels->CurrentLevelNumber() : 0, this, isFail);
+    onLevelComplete.Emit(levels ? levels->CurrentLevelNumber() : 0, this, isFail);
 }
 
 // --- the stages ---
@@ -135,23 +135,21 @@ void LevelHandlerCore::TryStartNextMiniGame() {
     MiniGameHandler* handler = currentMiniGame.Get();
     if (!handler)
         return;
-    miniGameStartToken =
-        handler->OnMiniGameStart().Add([this](MiniGameHandler* h) { OnMiniGameStarted(h); });
-    miniGameCompleteToken = handler->OnMiniGameComplete().Add(
+    miniGameStartConnection =
+        handler->OnMiniGameStart().Connect([this](MiniGameHandler* h) { OnMiniGameStarted(h); });
+    miniGameCompleteConnection = handler->OnMiniGameComplete().Connect(
         [this](MiniGameHandler* h, bool isFail) { OnMiniGameCompleted(h, isFail); });
     handler->SetActiveState(true);
     handler->StartMiniGame();
 }
 
-void LevelHandlerCore::OnMiniGameStarted(MiniGameHandler* handler) {
-    handler->OnMiniGameStart().Remove(miniGameStartToken);
-    miniGameStartToken = 0;
-    onMiniGameStart.Invoke(miniGameIndex, currentMiniGame.Get());
+void LevelHandlerCore::OnMiniGameStarted(MiniGameHandler*) {
+    miniGameStartConnection.Disconnect();
+    onMiniGameStart.Emit(miniGameIndex, currentMiniGame.Get());
 }
 
-void LevelHandlerCore::OnMiniGameCompleted(MiniGameHandler* handler, bool isFail) {
-    handler->OnMiniGameComplete().Remove(miniGameCompleteToken);
-    miniGameCompleteToken = 0;
+void LevelHandlerCore::OnMiniGameCompleted(MiniGameHandler*, bool isFail) {
+    miniGameCompleteConnection.Disconnect();
     const auto* setup = standardSetupConfigs.get();
     const bool hasAd = setup && setup->data.hasAdOnMiniGameComplete;
     const bool firstLevelAllowed = setup && setup->data.hasAdInFirstLevel;
@@ -187,14 +185,11 @@ platform::Task<void> LevelHandlerCore::ShowMiniGameInterstitial(
 
 void LevelHandlerCore::MiniGameCompleteOperations(bool isFail) {
     InterfaceRef<MiniGameHandler> finished = currentMiniGame;
-    onMiniGameComplete.Invoke(miniGameIndex, finished.Get(), isFail);
+    onMiniGameComplete.Emit(miniGameIndex, finished.Get(), isFail);
     miniGameIndex += 1;
     if (MiniGameHandler* handler = finished.Get()) {
         MiniGameBase* miniGame = handler->MiniGame();
         handler->SetActiveState(miniGame && miniGame->isActiveOnComplete);
-        if (miniGameCompleteToken)
-            handler->OnMiniGameComplete().Remove(miniGameCompleteToken);
-        miniGameCompleteToken = 0;
     }
     if (miniGameIndex >= miniGameCountInLevel || isFail)
         CompleteLevel(isFail);

@@ -15,8 +15,8 @@
 #include "platform/async/task.h"
 #include "platform/core/component.h"
 #include "platform/core/connection.h"
-#include "platform/core/event.h"
 #include "platform/core/object.h"
+#include "platform/core/signal.h"
 
 namespace game {
 
@@ -25,12 +25,16 @@ class LevelHandlerCore : public platform::Component, public virtual ILevelHandle
     static constexpr const char* kMiniGameCompletePlacement =
         "LevelStartInterstitial.MiniGameComplete";
 
-    platform::Event<int, Handler*>& OnLevelStart() override { return onLevelStart; }
-    platform::Event<int, MiniGameHandler*>& OnMiniGameStart() override { return onMiniGameStart; }
-    platform::Event<int, MiniGameHandler*, bool>& OnMiniGameComplete() override {
-        return onMiniGameComplete;
+    platform::Sink<int, Handler*> OnLevelStart() override { return onLevelStart.GetSink(); }
+    platform::Sink<int, MiniGameHandler*> OnMiniGameStart() override {
+        return onMiniGameStart.GetSink();
     }
-    platform::Event<int, Handler*, bool>& OnLevelComplete() override { return onLevelComplete; }
+    platform::Sink<int, MiniGameHandler*, bool> OnMiniGameComplete() override {
+        return onMiniGameComplete.GetSink();
+    }
+    platform::Sink<int, Handler*, bool> OnLevelComplete() override {
+        return onLevelComplete.GetSink();
+    }
     platform::GameObject* HandlerObject() const override { return gameObject(); }
     LevelBase* Level() const override { return level; }
     bool HasMiniGame() const override { return currentMiniGameHandlerCountInLevel > 0; }
@@ -75,10 +79,10 @@ class LevelHandlerCore : public platform::Component, public virtual ILevelHandle
     static platform::Task<void> ShowMiniGameInterstitial(platform::Ref<LevelHandlerCore> self,
                                                          bool isFail);
 
-    platform::Event<int, Handler*> onLevelStart;
-    platform::Event<int, MiniGameHandler*> onMiniGameStart;
-    platform::Event<int, MiniGameHandler*, bool> onMiniGameComplete;
-    platform::Event<int, Handler*, bool> onLevelComplete;
+    platform::Signal<int, Handler*> onLevelStart;
+    platform::Signal<int, MiniGameHandler*> onMiniGameStart;
+    platform::Signal<int, MiniGameHandler*, bool> onMiniGameComplete;
+    platform::Signal<int, Handler*, bool> onLevelComplete;
     LevelBase* level = nullptr;
     platform::Ref<LevelCanvasHandler> levelCanvasHandler;
     bool isStarted = false;
@@ -91,8 +95,9 @@ class LevelHandlerCore : public platform::Component, public virtual ILevelHandle
     int totalMiniGameHandlerCountInLevel = 0;
     int currentMiniGameHandlerCountInLevel = 0;
     platform::Connection gameStateToken;
-    platform::EventToken miniGameStartToken = 0;
-    platform::EventToken miniGameCompleteToken = 0;
+    // The running stage's events; each ends once it has been heard, or with the stage.
+    platform::Connection miniGameStartConnection;
+    platform::Connection miniGameCompleteConnection;
 };
 
 }  // namespace game

@@ -175,15 +175,15 @@ void LevelService::RegisterHandler(ILevelHandler<LevelBase>* levelHandler) {
     levelHandler->Initialize(currentLevel.get());
     if (LevelBase* level = levelHandler->Level())
         level->Init(levelHandler);
-    levelStartToken = levelHandler->OnLevelStart().Add(
+    levelStartConnection = levelHandler->OnLevelStart().Connect(
         [this](int index, ILevelHandler<LevelBase>* h) { OnLevelStarted(index, h); });
-    levelHandler->OnMiniGameStart().Add(
+    miniGameStartConnection = levelHandler->OnMiniGameStart().Connect(
         [this](int index, IMiniGameHandler<MiniGameBase>* h) { OnMiniGameStarted(index, h); });
-    levelHandler->OnMiniGameComplete().Add(
+    miniGameCompleteConnection = levelHandler->OnMiniGameComplete().Connect(
         [this](int index, IMiniGameHandler<MiniGameBase>* h, bool isFail) {
             OnMiniGameCompleted(index, h, isFail);
         });
-    levelCompleteToken = levelHandler->OnLevelComplete().Add(
+    levelCompleteConnection = levelHandler->OnLevelComplete().Connect(
         [this](int index, ILevelHandler<LevelBase>* h, bool isFail) {
             OnLevelCompleted(index, h, isFail);
         });
@@ -198,12 +198,9 @@ void LevelService::OnMiniGameStarted(int, IMiniGameHandler<MiniGameBase>*) {}
 
 void LevelService::OnMiniGameCompleted(int, IMiniGameHandler<MiniGameBase>*, bool) {}
 
-void LevelService::OnLevelCompleted(int, ILevelHandler<LevelBase>* handler, bool isFail) {
-    if (handler) {
-        handler->OnLevelStart().Remove(levelStartToken);
-        handler->OnLevelComplete().Remove(levelCompleteToken);
-    }
-    levelStartToken = levelCompleteToken = 0;
+void LevelService::OnLevelCompleted(int, ILevelHandler<LevelBase>*, bool isFail) {
+    levelStartConnection.Disconnect();
+    levelCompleteConnection.Disconnect();
     auto standardSetup = Config<framework::KestoStandardSetupConfigs>();
     const bool hasAd = standardSetup && standardSetup->data.hasAdOnLevelComplete;
     LevelCompleteOperations(isFail);

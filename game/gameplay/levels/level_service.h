@@ -15,7 +15,6 @@
 #include "game/gameplay/levels/level_base.h"
 #include "game/gameplay/levels/level_set.h"
 #include "game/gameplay/levels/level_setup.h"
-#include "platform/core/event.h"
 #include "platform/core/signal.h"
 
 namespace game {
@@ -86,8 +85,11 @@ class LevelService final : public BaseService<LevelService>, public ICurrentLeve
     InterfaceRef<ILevelHandler<LevelBase>> currentLevelHandler;
     std::shared_ptr<LevelBase> currentLevel;
     std::shared_ptr<::game::LevelSet> currentLevelSet;
-    platform::EventToken levelStartToken = 0;
-    platform::EventToken levelCompleteToken = 0;
+    // The registered handler's events; a new registration replaces them.
+    platform::Connection levelStartConnection;
+    platform::Connection miniGameStartConnection;
+    platform::Connection miniGameCompleteConnection;
+    platform::Connection levelCompleteConnection;
 };
 
 }  // namespace game

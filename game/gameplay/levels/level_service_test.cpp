@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "game/gameplay/game_state/run_services_fixture.h"
 #include "game/gameplay/levels/default_mini_game.h"
 #include "game/gameplay/levels/default_mini_game_handler.h"
+#include "platform/core/connection.h"
 #include "platform/core/random.h"
 
 namespace game {
@@ -108,7 +112,7 @@ TEST_F(RunServicesTest, WinningCompletesTheHandlerFirstThenTheStateThenTheAdWith
     EXPECT_EQ(levels->CurrentLevelHandler(), handler);
     EXPECT_EQ(handler->Level(), levels->CurrentLevel());
     int reportedNumber = -1;
-    handler->OnLevelComplete().Add(
+    platform::Connection completion = handler->OnLevelComplete().Connect(
         [&](int number, ILevelHandler<LevelBase>*, bool) { reportedNumber = number; });
     game->StartGame();
     trace.clear();
@@ -151,6 +155,8 @@ struct StageCase {
     bool adOnStage;
     int levelNumber;
     std::size_t adRequests;
+    // What a subscriber of the level handler hears of its stages, in order.
+    std::vector<std::string> heard;
 };
 
 class StageChainTest : public RunServicesTest, public ::testing::WithParamInterface<StageCase> {};
@@ -177,6 +183,19 @@ TEST_P(StageChainTest, StagesRunInTheLevelsOrderAndAFailEndsTheLevel) {
         }
     });
     levels->SetCurrentLevelNumber(c.levelNumber);
+    std::vector<std::string> heard;
+    auto stageName = [](IMiniGameHandler<MiniGameBase>* h) {
+        return h ? h->MiniGameID() : std::string("none");
+    };
+    platform::Connection started =
+        handler->OnMiniGameStart().Connect([&](int index, IMiniGameHandler<MiniGameBase>* h) {
+            heard.push_back("start " + std::to_string(index) + " " + stageName(h));
+        });
+    platform::Connection completed = handler->OnMiniGameComplete().Connect(
+        [&](int index, IMiniGameHandler<MiniGameBase>* h, bool isFail) {
+            heard.push_back("complete " + std::to_string(index) + " " + stageName(h) +
+                            (isFail ? " fail" : " ok"));
+        });
     EXPECT_TRUE(handler->HasMiniGame());
     EXPECT_FALSE(stages["B"]->IsActive()) << "later stages wait inactive";
     game->StartGame();
@@ -190,27 +209,43 @@ TEST_P(StageChainTest, StagesRunInTheLevelsOrderAndAFailEndsTheLevel) {
     EXPECT_EQ(game->CurrentGameState(), c.end);
     EXPECT_EQ(gateway->ad->requests.size(), c.adRequests);
     EXPECT_EQ(gateway->rating->calls.size(), c.adRequests);
+    EXPECT_EQ(heard, c.heard);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Stages, StageChainTest,
-    ::testing::Values(
-        StageCase{"AThenBWins", {{"A", false}, {"B", false}}, true, GameState::Won, false, 0, 0},
-        StageCase{"AFailingStopsTheChain", {{"A", true}}, false, GameState::Failed, false, 0, 0},
-        StageCase{"NoStageAdOnTheFirstLevel",
-                  {{"A", false}, {"B", false}},
-                  true,
-                  GameState::Won,
-                  true,
-                  0,
-                  0},
-        StageCase{"AStageAdAfterEachStageLater",
-                  {{"A", false}, {"B", false}},
-                  true,
-                  GameState::Won,
-                  true,
-                  2,
-                  2}),
+    ::testing::Values(StageCase{"AThenBWins",
+                                {{"A", false}, {"B", false}},
+                                true,
+                                GameState::Won,
+                                false,
+                                0,
+                                0,
+                                {"start 0 A", "complete 0 A ok", "start 1 B", "complete 1 B ok"}},
+                      StageCase{"AFailingStopsTheChain",
+                                {{"A", true}},
+                                false,
+                                GameState::Failed,
+                                false,
+                                0,
+                                0,
+                                {"start 0 A", "complete 0 A fail"}},
+                      StageCase{"NoStageAdOnTheFirstLevel",
+                                {{"A", false}, {"B", false}},
+                                true,
+                                GameState::Won,
+                                true,
+                                0,
+                                0,
+                                {"start 0 A", "complete 0 A ok", "start 1 B", "complete 1 B ok"}},
+                      StageCase{"AStageAdAfterEachStageLater",
+                                {{"A", false}, {"B", false}},
+                                true,
+                                GameState::Won,
+                                true,
+                                2,
+                                2,
+                                {"start 0 A", "complete 0 A ok", "start 1 B", "complete 1 B ok"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -14,7 +14,7 @@ void MiniGameHandlerCore::StartMiniGame() {
     if (isStarted)
         return;
     isStarted = true;
-    onMiniGameStart.Invoke(this);
+    onMiniGameStart.Emit(this);
     MiniGameStarted();
     SetCameraState(true);
     SetEnabled(true);
@@ -25,7 +25,7 @@ void MiniGameHandlerCore::CompleteMiniGame(bool isFail) {
         return;
     isComplete = true;
     MiniGameCompleted(isFail);
-    onMiniGameComplete.Invoke(this, isFail);
+    onMiniGameComplete.Emit(this, isFail);
     SetCameraState(false);
     SetEnabled(false);
 }

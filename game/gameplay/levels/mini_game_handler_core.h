@@ -8,7 +8,7 @@
 
 #include "game/gameplay/levels/i_mini_game_handler.h"
 #include "platform/core/component.h"
-#include "platform/core/event.h"
+#include "platform/core/signal.h"
 
 namespace game {
 
@@ -25,8 +25,10 @@ class MiniGameHandlerCore : public platform::Component,
     void CompleteMiniGame(bool isFail) override;
     void SetActiveState(bool isActive) override;
     void SetPlayingState(bool isPlaying) override { SetEnabled(isPlaying); }
-    platform::Event<Handler*>& OnMiniGameStart() override { return onMiniGameStart; }
-    platform::Event<Handler*, bool>& OnMiniGameComplete() override { return onMiniGameComplete; }
+    platform::Sink<Handler*> OnMiniGameStart() override { return onMiniGameStart.GetSink(); }
+    platform::Sink<Handler*, bool> OnMiniGameComplete() override {
+        return onMiniGameComplete.GetSink();
+    }
     bool IsActive() const override;
     bool IsStarted() const override { return isStarted; }
     bool IsPlaying() const override { return enabled(); }
@@ -46,8 +48,8 @@ class MiniGameHandlerCore : public platform::Component,
     virtual MiniGameBase* AcceptMiniGame(MiniGameBase* candidate) = 0;
 
   private:
-    platform::Event<Handler*> onMiniGameStart;
-    platform::Event<Handler*, bool> onMiniGameComplete;
+    platform::Signal<Handler*> onMiniGameStart;
+    platform::Signal<Handler*, bool> onMiniGameComplete;
     ILevelHandler<LevelBase>* levelHandler = nullptr;
     MiniGameBase* miniGame = nullptr;
     bool isStarted = false;

@@ -17,7 +17,7 @@
 #include "platform/async/task.h"
 #include "platform/core/clock.h"
 #include "platform/core/component.h"
-#include "platform/core/event.h"
+#include "platform/core/connection.h"
 #include "platform/di/i_injectable.h"
 #include "platform/di/signal_bus.h"
 

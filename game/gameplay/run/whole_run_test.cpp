@@ -24,10 +24,11 @@ class WholeRunTest : public RunFixture {
                   BatchData{{Standard(160, 3)}}},
                  15);
         Build();
-        handler->OnLevelComplete().Add([this](int, ILevelHandler<LevelBase>*, bool isFail) {
-            ++completions;
-            failed = isFail;
-        });
+        watches.push_back(
+            handler->OnLevelComplete().Connect([this](int, ILevelHandler<LevelBase>*, bool isFail) {
+                ++completions;
+                failed = isFail;
+            }));
         watches.push_back(bus->Subscribe<LevelUpEndedSignal>([this] { ++levelUps; }));
         RunWallet::Current().SetBalance(IRunWallet::kGems, 0);
         Play();

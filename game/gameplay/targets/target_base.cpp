@@ -51,7 +51,7 @@ void TargetBase::HideLetter() {
 
 void TargetBase::Cleanup() {
     platform::Tweens::Kill(platform::TweenId(transform()));
-    OnTargetClear.Clear();
+    onTargetClear.DisconnectAll();
     if (hasKey && key)
         key->Hide();
     hasKey = false;

@@ -8,9 +8,9 @@
 #include "game/gameplay/targets/i_clickable.h"
 #include "game/gameplay/targets/target_area_data.h"
 #include "platform/core/component.h"
-#include "platform/core/event.h"
 #include "platform/core/math.h"
 #include "platform/core/object.h"
+#include "platform/core/signal.h"
 
 namespace platform {
 class SpriteRenderer;
@@ -33,6 +33,8 @@ class TargetBase : public platform::Component, public IClickable {
     virtual void ShowKey(IKeyCollector* collector);
     virtual void ShowLetter(char letter);
     virtual void OnHold() {}
+    // Readies the target for the pool: stops its tweens, hides its key and letter and
+    // ends every subscription to its events.
     virtual void Cleanup();
 
     void HideLetter();
@@ -40,7 +42,7 @@ class TargetBase : public platform::Component, public IClickable {
     void SetSpeed(float speed);
 
     // Raised when the target is cleared; the manager listens while the target plays.
-    platform::Event<TargetBase*> OnTargetClear;
+    platform::Sink<TargetBase*> OnTargetClear() { return onTargetClear.GetSink(); }
 
     TargetType Type() const { return type; }
     int Health() const { return health; }
@@ -59,6 +61,7 @@ class TargetBase : public platform::Component, public IClickable {
 
   protected:
     void Start() override;
+    void RaiseTargetClear() { onTargetClear.Emit(this); }
 
     platform::SpriteRenderer* spriteView = nullptr;
     TargetType type = TargetType::Standard;
@@ -71,6 +74,7 @@ class TargetBase : public platform::Component, public IClickable {
     int health = 0;
 
   private:
+    platform::Signal<TargetBase*> onTargetClear;
     int staticHealth_ = 0;
     bool staticHealthTaken_ = false;
     float speed_ = 0;

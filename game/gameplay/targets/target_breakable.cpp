@@ -68,11 +68,12 @@ void TargetBreakable::TakeDamage() {
         return;
     health -= 1;
     if (health < 0) {
-        OnTargetCrack.Clear();
+        // The shattering tap is no crack: nothing hears this target crack again.
+        onTargetCrack.DisconnectAll();
         Break();
         return;
     }
-    OnTargetCrack.Invoke(this);
+    onTargetCrack.Emit(this);
     if (crackParticle) {
         crackParticle->SetStartColor(health == 2 ? leafColor : set.shardColor);
         crackParticle->Play();
@@ -92,7 +93,7 @@ void TargetBreakable::Break() {
     if (col2D)
         col2D->SetEnabled(false);
     isBroken = true;
-    OnTargetClear.Invoke(this);
+    RaiseTargetClear();
     if (targetArea) {
         platform::Transform* arc = targetArea->transform();
         platform::Tweens::Kill(platform::TweenId(arc));
@@ -123,7 +124,7 @@ void TargetBreakable::Cleanup() {
     }
     if (col2D)
         col2D->SetEnabled(true);
-    OnTargetCrack.Clear();
+    onTargetCrack.DisconnectAll();
     health = startHealth;
     gameObject()->SetActive(false);
 }

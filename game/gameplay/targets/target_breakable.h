@@ -30,7 +30,8 @@ class TargetBreakable final : public TargetBase {
     void AssignSprites(std::vector<BreakableStage> stages);
     void TakeDamage();
 
-    platform::Event<TargetBreakable*> OnTargetCrack;
+    // Raised by each tap that cracks the target but does not shatter it.
+    platform::Sink<TargetBreakable*> OnTargetCrack() { return onTargetCrack.GetSink(); }
 
     bool IsBroken() const { return isBroken; }
     const TargetData& Data() const { return data; }
@@ -46,6 +47,7 @@ class TargetBreakable final : public TargetBase {
     void ShowStage(int stage);
     void Break();
 
+    platform::Signal<TargetBreakable*> onTargetCrack;
     BreakableSkinSet set;
     platform::ParticleSystem* shatterParticle = nullptr;
     platform::ParticleSystem* crackParticle = nullptr;

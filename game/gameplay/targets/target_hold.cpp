@@ -32,7 +32,7 @@ void TargetHold::OnHold() {
     holdHealth_ -= kDrainPerSecond * platform::Time::deltaTime();
     ShowHealth();
     if (holdHealth_ <= 0) {
-        OnTargetClear.Invoke(this);
+        RaiseTargetClear();
         platform::Destroy(gameObject());
     }
 }

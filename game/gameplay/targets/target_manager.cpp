@@ -183,7 +183,8 @@ void TargetManager::SpawnStandard(const TargetData& data) {
     }
     if (willForceLetter)
         letterSpawnChance += 0.13f;
-    target->OnTargetClear.Add([this](TargetBase* t) { OnTargetClear(t); });
+    Link(target).clear =
+        target->OnTargetClear().Connect([this](TargetBase* t) { OnTargetClear(t); });
 }
 
 void TargetManager::SpawnBreakable(const TargetData& data) {
@@ -202,8 +203,9 @@ void TargetManager::SpawnBreakable(const TargetData& data) {
     target->gameObject()->SetActive(true);
     target->AssignData(data, targetAreaList.ForLength(data.length));
     activeTargets.push_back(target);
-    target->OnTargetCrack.Add([this](TargetBreakable* t) { OnTargetCrack(t); });
-    target->OnTargetClear.Add([this](TargetBase* t) { OnTargetClear(t); });
+    TargetLinks& links = Link(target);
+    links.crack = target->OnTargetCrack().Connect([this](TargetBreakable* t) { OnTargetCrack(t); });
+    links.clear = target->OnTargetClear().Connect([this](TargetBase* t) { OnTargetClear(t); });
 }
 
 void TargetManager::SpawnFinish() {
@@ -220,7 +222,8 @@ void TargetManager::SpawnFinish() {
     data.length = 3;
     target->AssignData(data, targetAreaList.finishData);
     activeTargets.push_back(target);
-    target->OnTargetClear.Add([this](TargetBase* t) { OnFinishTargetClear(t); });
+    Link(target).clear =
+        target->OnTargetClear().Connect([this](TargetBase* t) { OnFinishTargetClear(t); });
 }
 
 TargetData TargetManager::RandomMoving(TargetData data, float chance, bool gate) {
@@ -282,9 +285,30 @@ void TargetManager::Remove(TargetBase* target) {
     std::erase(activeTargets, target);
 }
 
+TargetManager::TargetLinks& TargetManager::Link(TargetBase* target) {
+    // Links of targets destroyed since go too.
+    std::erase_if(targetLinks_, [](const TargetLinks& l) { return !l.target; });
+    for (TargetLinks& links : targetLinks_) {
+        if (links.target.Get() == target) {
+            links.clear.Disconnect();
+            links.crack.Disconnect();
+            return links;
+        }
+    }
+    targetLinks_.push_back(TargetLinks{platform::Ref<TargetBase>(target), {}, {}});
+    return targetLinks_.back();
+}
+
+void TargetManager::Unlink(TargetBase* target) {
+    // Erasing ends the connections, also the one whose raise is running: its handler
+    // stays alive until the raise ends.
+    std::erase_if(targetLinks_,
+                  [target](const TargetLinks& l) { return l.target.Get() == target; });
+}
+
 void TargetManager::OnTargetClear(TargetBase* target) {
     Decide(target);
-    target->OnTargetClear.Clear();
+    Unlink(target);
     Remove(target);
     if (handlerLife_ && endlessLevelHandler)
         endlessLevelHandler->PlayerHitArea();
@@ -299,7 +323,7 @@ void TargetManager::OnTargetCrack(TargetBreakable*) {
 
 void TargetManager::OnFinishTargetClear(TargetBase* target) {
     sdk::Haptics::PlayPreset(sdk::HapticPreset::HeavyImpact);
-    target->OnTargetClear.Clear();
+    Unlink(target);
     Remove(target);
     if (activeTargets.empty() && handlerLife_ && endlessLevelHandler)
         endlessLevelHandler->PlayerHitFinish();

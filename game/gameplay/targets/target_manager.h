@@ -12,6 +12,7 @@
 #include "game/gameplay/targets/saga_unlock_data.h"
 #include "game/gameplay/targets/target_area_list.h"
 #include "platform/core/component.h"
+#include "platform/core/connection.h"
 #include "platform/core/math.h"
 #include "platform/di/i_injectable.h"
 
@@ -70,6 +71,17 @@ class TargetManager final : public platform::Component, public platform::IInject
     void Awake() override;
 
   private:
+    // What the manager hears from one target while it plays.
+    struct TargetLinks {
+        platform::Ref<TargetBase> target;
+        platform::Connection clear;
+        platform::Connection crack;
+    };
+
+    // The target's links, new: whatever the manager heard of it before ends here.
+    TargetLinks& Link(TargetBase* target);
+    // Ends what the manager hears of the target.
+    void Unlink(TargetBase* target);
     void FetchColors();
     void KeyCheck();
     void FetchBatch();
@@ -89,6 +101,7 @@ class TargetManager final : public platform::Component, public platform::IInject
     EndlessLevelHandler* endlessLevelHandler = nullptr;
     platform::Ref<platform::Object> handlerLife_;
     std::vector<TargetBase*> activeTargets;
+    std::vector<TargetLinks> targetLinks_;
     TargetAreaList targetAreaList;
     platform::Ref<LetterManager> letterManager;
     LevelSettings levelSettings;

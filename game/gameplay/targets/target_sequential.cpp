@@ -15,7 +15,7 @@ void TargetSequential::AssignData(const TargetData& value, const TargetAreaData&
 }
 
 void TargetSequential::OnClickDown() {
-    OnTargetClear.Invoke(this);
+    RaiseTargetClear();
     platform::Destroy(gameObject());
 }
 

@@ -15,7 +15,7 @@ void TargetStandard::AssignData(const TargetData& value, const TargetAreaData& a
 }
 
 void TargetStandard::OnClickDown() {
-    OnTargetClear.Invoke(this);
+    RaiseTargetClear();
     Cleanup();
 }
 

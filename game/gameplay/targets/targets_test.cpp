@@ -7,11 +7,13 @@
 #include <cmath>
 #include <string>
 
+#include "game/gameplay/run/gameplay_signals.h"
 #include "game/gameplay/run/i_run_wallet.h"
 #include "game/gameplay/targets/kesto_spawner.h"
 #include "game/gameplay/targets/target_breakable.h"
 #include "game/gameplay/targets/target_standard.h"
 #include "game/testing/run_fixture.h"
+#include "platform/core/objects.h"
 #include "platform/core/random.h"
 #include "platform/storage/preferences.h"
 
@@ -51,7 +53,8 @@ TEST_P(BreakableTest, EachTapCracksAndScoresAndTheLastShattersIt) {
     EXPECT_EQ(breakable->Health(), static_cast<int>(c.kind));
     AimAt(breakable);
     int cracks = 0;
-    breakable->OnTargetCrack.Add([&](TargetBreakable*) { ++cracks; });
+    platform::Connection crackWatch =
+        breakable->OnTargetCrack().Connect([&](TargetBreakable*) { ++cracks; });
     for (int tap = 1; tap < c.taps; ++tap) {
         Tap();
         AimAt(breakable);
@@ -96,6 +99,35 @@ TEST_F(TargetsTest, ABreakableHandedToANewRunIsNotHiddenByTheOldOne) {
     tw.StepSeconds(2);
     EXPECT_TRUE(again->gameObject()->activeSelf());
     EXPECT_FALSE(breakable->IsBroken());
+}
+
+TEST_F(TargetsTest, ATargetBackFromThePoolIsHeardOnlyForItsNewLife) {
+    BuildGodMode({BatchData{{Standard(0)}}, BatchData{{Standard(90)}}});
+    int levelUps = 0;
+    platform::Connection watch = bus->Subscribe<LevelUpStartedSignal>([&] { ++levelUps; });
+    TargetBase* first = FirstTarget();
+    first->OnClickDown();
+    targets->TriggerFinish();
+    FirstTarget()->OnClickDown();  // the second batch's; the finish follows
+    ASSERT_EQ(FirstTarget(), first) << "the finish is the first arc, back from the pool";
+    first->OnClickDown();
+    EXPECT_EQ(data->GetTileDataDefaultBreakCount(), 2) << "the finish is no standard clear";
+    EXPECT_EQ(levelUps, 1);
+    EXPECT_TRUE(targets->ActiveTargets().empty());
+}
+
+TEST_F(TargetsTest, APooledTargetOutlivingItsRunNoLongerReachesItsManager) {
+    BuildGodMode({BatchData{{Standard(0), Standard(180)}}});
+    TargetBase* target = FirstTarget();
+    const int cleared = data->GetTileDataDefaultBreakCount();
+    // The game scene goes without the pool taking its targets back first.
+    platform::Ref<TargetManager> manager(targets);
+    platform::Destroy(handler->gameObject());
+    Step();
+    ASSERT_FALSE(manager) << "the manager went with the scene";
+    target->OnClickDown();
+    EXPECT_EQ(data->GetTileDataDefaultBreakCount(), cleared);
+    EXPECT_FALSE(target->gameObject()->activeSelf()) << "the target itself still clears";
 }
 
 TEST_F(TargetsTest, ThePoolReusesFreeTargetsOfTheKindAndTakesThemAllBack) {

@@ -31,13 +31,8 @@ void GamePlayShieldButton::Appear() {
     player = platform::FindObjectOfType<PlayerController>();
     gameObject()->SetActive(true);
     Unsubscribe();
-    if (PlayerController* p = player.Get()) {
-        platform::Ref<GamePlayShieldButton> self(this);
-        firstTouchToken = p->OnFirstTouch.Add([self] {
-            if (GamePlayShieldButton* offer = self.Get())
-                offer->OnInput();
-        });
-    }
+    if (PlayerController* p = player.Get())
+        firstTouch_ = p->OnFirstTouch().Connect([this] { OnInput(); });
     if (SkinImage* image = playerImage.Get())
         if (InterfaceRef<ISkinSource> skins = Kesto::FindImplementation<ISkinSource>())
             image->Show(skins->SelectedSkinLook());
@@ -129,9 +124,7 @@ void GamePlayShieldButton::Disappear(bool isInstant) {
 }
 
 void GamePlayShieldButton::Unsubscribe() {
-    if (PlayerController* p = player.Get(); p && firstTouchToken)
-        p->OnFirstTouch.Remove(firstTouchToken);
-    firstTouchToken = 0;
+    firstTouch_.Disconnect();
 }
 
 void GamePlayShieldButton::OnDestroy() {

@@ -10,7 +10,7 @@
 #include "game/ui/buttons/default_button.h"
 #include "game/ui/hud/skin_image.h"
 #include "platform/core/component.h"
-#include "platform/core/event.h"
+#include "platform/core/connection.h"
 #include "platform/core/math.h"
 #include "platform/core/object.h"
 #include "platform/ui/image.h"
@@ -49,7 +49,7 @@ class GamePlayShieldButton final : public platform::Component {
     void Unsubscribe();
 
     platform::Ref<PlayerController> player;
-    platform::EventToken firstTouchToken = 0;
+    platform::Connection firstTouch_;
     platform::Color fillColor{1, 1, 1, 1};
     bool hasFillColor = false;
     bool isOffering = false;

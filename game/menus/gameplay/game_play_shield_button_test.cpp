@@ -5,15 +5,29 @@
 #include <gtest/gtest.h>
 
 #include "game/foundation/player/shield_state.h"
+#include "game/gameplay/arm/player_view.h"
+#include "game/gameplay/targets/i_clickable.h"
 #include "game/menus/common/menus_test_fixture.h"
 #include "game/menus/gameplay/game_play_menu.h"
 #include "platform/core/game_object.h"
 #include "platform/core/transform.h"
+#include "platform/input/input_system.h"
+#include "platform/physics2d/circle_collider2d.h"
 
 namespace game {
 namespace {
 
 using Answer = testing::FakeAdProvider::RewardedAnswer;
+
+// Something for the player's disc to touch, so that a tap is a touch and not damage.
+class TouchedThing final : public platform::Component, public IClickable {
+  public:
+    platform::GameObject* ClickableObject() const override { return gameObject(); }
+    void OnClickDown() override { ++clicks; }
+    void OnClickUp() override {}
+
+    int clicks = 0;
+};
 
 class GamePlayShieldButtonTest : public testing::MenusTest {
   protected:
@@ -30,12 +44,31 @@ class GamePlayShieldButtonTest : public testing::MenusTest {
     }
     void TearDown() override { ShieldState::SetHasShield(false); }
     void StartRun() {
-        // The run's player when the level brings one, else a bare one.
+        // The run's player when the level brings one, else the template's.
         player = platform::FindObjectOfType<PlayerController>();
         if (!player)
-            player = platform::GameObject::Create("Player")->AddComponent<PlayerController>();
+            player = PlayerView::Build(nullptr);
         Game()->StartGame();
         tw.StepSeconds(0.3);  // the menu and the offer have scaled in
+    }
+    // The run's first tap, the way the run takes it: through the player's own input,
+    // outside the UI, with the held arm's disc touching something.
+    void FirstTap() {
+        player->KillTweens();
+        player->ChangeSpeed(0, 0, false);
+        player->Move();
+        ASSERT_TRUE(player->PlayerCollider());
+        platform::GameObject* thing = platform::GameObject::Create("Touched");
+        thing->transform()->SetPosition(player->PlayerCollider()->transform()->position());
+        auto* collider = thing->AddComponent<platform::CircleCollider2D>();
+        collider->SetIsTrigger(true);
+        collider->SetRadius(PlayerView::kPlayerRadius);
+        auto* touched = thing->AddComponent<TouchedThing>();
+        Step();
+        platform::InputSystem::Current().Tap({540, 1500});
+        Step();
+        ASSERT_EQ(touched->clicks, 1) << "the tap touched the thing";
+        ASSERT_TRUE(player->IsAlive());
     }
     float Scale() { return offer->transform()->localScale().x; }
 
@@ -57,7 +90,7 @@ TEST_F(GamePlayShieldButtonTest, TheFirstTapShrinksItAwayInAQuarterSecond) {
     ASSERT_TRUE(offer->IsOffering());
     EXPECT_NEAR(Scale(), 1, 1e-3);
     EXPECT_EQ(offer->messageTmp->text(), "Free shield!");
-    player->OnFirstTouch.Invoke();
+    FirstTap();
     EXPECT_FALSE(offer->IsOffering());
     tw.StepSeconds(0.26);
     EXPECT_NEAR(Scale(), 0, 1e-3);
@@ -122,7 +155,7 @@ TEST_F(GamePlayShieldButtonTest, APauseAfterTheFirstTapDoesNotBringTheOfferBack)
     Game()->ResumeGame();
     tw.StepSeconds(0.3);
     EXPECT_TRUE(offer->IsOffering()) << "shown again before the first tap";
-    player->OnFirstTouch.Invoke();
+    FirstTap();
     tw.StepSeconds(0.3);
     Game()->PauseGame();
     Settle();

@@ -9,7 +9,6 @@
 #include "game/ui/buttons/base_button.h"
 #include "game/ui/menus/base_menu.h"
 #include "platform/core/connection.h"
-#include "platform/core/event.h"
 #include "platform/core/game_object.h"
 #include "platform/core/object.h"
 #include "platform/ui/rect_transform.h"

@@ -11,7 +11,6 @@
 #include "platform/async/routine.h"
 #include "platform/async/task.h"
 #include "platform/core/connection.h"
-#include "platform/core/event.h"
 #include "platform/core/game_object.h"
 #include "platform/core/object.h"
 #include "platform/core/transform.h"
