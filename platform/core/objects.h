@@ -28,6 +28,9 @@ inline void Destroy(Object* target, float delaySeconds = 0) {
 inline void DestroyImmediate(Object* target) {
     World::Current().DestroyImmediate(target);
 }
+inline bool IsDestroyPending(const GameObject* go) {
+    return World::Current().IsDestroyPending(go);
+}
 inline void DontDestroyOnLoad(GameObject* go) {
     World::Current().DontDestroyOnLoad(go);
 }

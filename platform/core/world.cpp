@@ -402,6 +402,18 @@ void World::Destroy(Object* target, float delaySeconds) {
     pendingDestroy_.push_back(target);
 }
 
+bool World::IsDestroyPending(const GameObject* go) const {
+    for (const Transform* t = go ? go->transform() : nullptr; t; t = t->parent()) {
+        const GameObject* o = t->gameObject();
+        if (o->IsDestroyRequested())
+            return true;
+        for (const Delayed& d : delayedDestroy_)
+            if (d.target == o && Object::IsLive(d.id))
+                return true;
+    }
+    return false;
+}
+
 void World::DestroyImmediate(Object* target) {
     if (!target || !target->IsAlive())
         return;

@@ -102,6 +102,9 @@ class World {
     void Destroy(Object* target, float delaySeconds = 0);
     void DestroyImmediate(Object* target);
     void DontDestroyOnLoad(GameObject* go);
+    // True once the object or one of its parents is asked to be destroyed, now or after
+    // a delay: it is still there, but on its way out.
+    bool IsDestroyPending(const GameObject* go) const;
 
     // Every object of the loaded scenes (survivors included), hierarchy order.
     void ForEachObject(const std::function<void(GameObject*)>& fn, bool includeInactive);

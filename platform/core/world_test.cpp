@@ -178,6 +178,28 @@ TEST_F(CoreTest, DestroyAfterDelayUsesScaledTime) {
     EXPECT_FALSE(ref);
 }
 
+TEST_F(CoreTest, AnObjectAskedToGoReadsPendingUntilItIsGoneAndItsChildrenWithIt) {
+    auto* parent = GameObject::Create("p");
+    auto* child = GameObject::Create("c");
+    child->transform()->SetParent(parent->transform(), false);
+    auto* other = GameObject::Create("o");
+    EXPECT_FALSE(IsDestroyPending(parent));
+    EXPECT_FALSE(IsDestroyPending(nullptr));
+
+    Destroy(parent, 0.5f);
+    EXPECT_TRUE(IsDestroyPending(parent));
+    EXPECT_TRUE(IsDestroyPending(child)) << "a child goes with its parent";
+    EXPECT_FALSE(IsDestroyPending(other));
+    tw.StepSeconds(0.3);
+    EXPECT_TRUE(IsDestroyPending(child));
+
+    Destroy(other);
+    EXPECT_TRUE(IsDestroyPending(other)) << "asked now, gone at the end of the frame";
+    Ref<GameObject> childRef(child);
+    tw.StepSeconds(0.4);
+    EXPECT_FALSE(childRef);
+}
+
 TEST_F(CoreTest, TransformKeepsRotationUnwrappedAndWorldPlacementOnReparent) {
     auto* parent = GameObject::Create("p");
     parent->transform()->SetLocalPosition({10, 0});

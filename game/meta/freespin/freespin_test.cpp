@@ -138,6 +138,33 @@ TEST_F(FreespinTest, AFreeSpinBeforeItIsDueIsRefused) {
     EXPECT_TRUE(gateway->ad->rewardedRequests.empty());
 }
 
+// The popup opened again while the closed one is still being taken down: the new
+// machine is the one that plays, and it keeps its reels when the old one goes.
+TEST_F(FreespinTest, APopupOpenedAgainWhileTheOldOneGoesHasAWorkingMachine) {
+    DueIn(-1);
+    FreespinPopup* first = Open();
+    platform::Ref<SlotMachineHandler> oldMachine(&Machine(first));
+    first->Disappear();
+    for (int i = 0; i < 120 && first->IsVisible(); ++i)
+        Step();
+    ASSERT_FALSE(first->IsVisible());
+    ASSERT_TRUE(oldMachine) << "the closed popup is still being taken down";
+
+    platform::Ref<FreespinPopup> second = popupService->Show<FreespinPopup>();
+    Step();
+    ASSERT_TRUE(second && second->slotMachineHandler);
+    EXPECT_EQ(SlotMachineHandler::Instance().Get(), second->slotMachineHandler.Get());
+    tw.StepSeconds(0.5);
+    EXPECT_FALSE(oldMachine) << "the old popup is gone with its machine";
+    ASSERT_TRUE(second->slotMachineHandler) << "the new popup keeps its machine";
+    EXPECT_EQ(SlotMachineHandler::Instance().Get(), second->slotMachineHandler.Get());
+    second->OnSpinButtonClicked();
+    Step(3);
+    EXPECT_TRUE(Machine(second.Get()).IsRunning());
+    FinishSpin(second.Get());
+    EXPECT_FALSE(second->IsClicked());
+}
+
 // The rewarded spin: watched, skipped or failing, and what a later tap does.
 struct RewardedCase {
     const char* name;

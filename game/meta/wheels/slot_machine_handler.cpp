@@ -39,7 +39,10 @@ void SlotMachineHandler::Awake() {
 
 void SlotMachineHandler::Initialize() {
     LiveMachine& live = WorldStatic<LiveMachine>::Get();
-    if (live.instance && live.instance.Get() != this) {
+    // One machine at a time; a machine whose popup is being taken down makes way for
+    // the one that replaces it.
+    if (live.instance && live.instance.Get() != this &&
+        !platform::IsDestroyPending(live.instance->gameObject())) {
         platform::Destroy(gameObject());
         return;
     }
