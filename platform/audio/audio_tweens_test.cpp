@@ -21,7 +21,7 @@ TEST_F(AudioTweensTest, VolumeAndPitchReachTheirTargetsAndAreKilledByTheSource) 
     tw.StepSeconds(0.25);
     EXPECT_NEAR(source->volume(), 0.6f, 0.04f);
     EXPECT_NEAR(source->pitch(), 1.5f, 0.04f);
-    EXPECT_EQ(Tweens::Kill(source), 2);
+    EXPECT_EQ(Tweens::KillTarget(*source), 2);
     tw.StepSeconds(0.5);
     EXPECT_NEAR(source->volume(), 0.6f, 0.04f);
 

@@ -134,13 +134,7 @@ Self BasicTween<Self>::SetId(TweenId id) const {
 template <class Self>
 Self BasicTween<Self>::SetTarget(const Object* target) const {
     if (TweenCore* c = Core()) {
-        if (target) {
-            c->targetObject = target->Id();
-            c->targetId = target->GetInstanceID();
-        } else {
-            c->targetObject = {};
-            c->targetId = 0;
-        }
+        c->targetObject = target ? target->Id() : ObjectId{};
     }
     return Same();
 }

@@ -44,8 +44,8 @@ class BasicTween {
     // loops: the number of cycles (1: play once), -1 for ever.
     Self SetLoops(int loops, LoopType type = LoopType::Restart) const;
     Self SetId(TweenId id) const;
-    // The scene thing animated: kills by target find it, and its destruction ends the
-    // tween before it is touched again.
+    // The scene thing animated: Tweens::KillTarget finds it (a kill by id does not), and
+    // its destruction ends the tween before it is touched again.
     Self SetTarget(const Object* target) const;
     template <class T>
     Self SetTarget(const Ref<T>& target) const {

@@ -52,8 +52,7 @@ struct TweenCore {
     // Identity and lifetime.
     TweenId id;
     ObjectId targetObject;  // {}: no target
-    InstanceId targetId = 0;
-    ObjectId ownerObject;  // {}: no owner
+    ObjectId ownerObject;   // {}: no owner
 
     // Options.
     float duration = 0;

@@ -542,10 +542,9 @@ void TweenManager::CompleteCore(TweenCore& c) {
 
 // --- by id ---
 
+// The id alone: an object id never stands for the tweens that merely have it as target.
 bool TweenManager::Matches(const TweenCore& c, const TweenId& id) const {
-    if (!c.id.IsNone() && c.id == id)
-        return true;
-    return id.kind() == TweenId::Kind::Object && c.targetId != 0 && c.targetId == id.ObjectId();
+    return !c.id.IsNone() && c.id == id;
 }
 
 template <class Fn>
@@ -594,6 +593,20 @@ int TweenManager::KillByOwner(ObjectId owner, bool complete) {
         return 0;
     return ForEachMatch(nullptr, [&](TweenCore& c) {
         if (c.ownerObject != owner)
+            return false;
+        if (complete)
+            CompleteCore(c);
+        if (!c.killed)
+            KillCore(c, true);
+        return true;
+    });
+}
+
+int TweenManager::KillByTarget(ObjectId target, bool complete) {
+    if (target == ObjectId{})
+        return 0;
+    return ForEachMatch(nullptr, [&](TweenCore& c) {
+        if (c.targetObject != target)
             return false;
         if (complete)
             CompleteCore(c);

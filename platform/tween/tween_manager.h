@@ -76,12 +76,15 @@ class TweenManager final : public WorldService {
     void Complete(TweenKey key);
     void Kill(TweenKey key, bool complete);
 
-    // --- control by id: matches the id, and for an object id also the tweens with that
-    // object as target. Only tweens outside sequences are matched. Each returns the count.
+    // --- control by id: matches the id only (a tween that merely has an object as target
+    // is not matched by that object's id). Only tweens outside sequences are matched. Each
+    // returns the count.
     int KillById(const TweenId& id, bool complete);
     int KillAll(bool complete);
     // The tweens outside sequences made for this owner.
     int KillByOwner(ObjectId owner, bool complete);
+    // The tweens outside sequences with this target, whatever their id.
+    int KillByTarget(ObjectId target, bool complete);
     int CompleteById(const TweenId& id);
     int PauseById(const TweenId& id);
     int PlayById(const TweenId& id);

@@ -447,7 +447,8 @@ TEST_F(TweenTest, KillsByIdTargetAndAll) {
     EXPECT_EQ(Tweens::Kill(3), 1);
     EXPECT_EQ(Tweens::Kill(std::string("pIcon")), 1);
     EXPECT_EQ(Tweens::Kill(board), 1);
-    EXPECT_EQ(Tweens::Kill(visual->transform()), 1);  // by target
+    EXPECT_EQ(Tweens::Kill(visual->transform()), 0);  // its target, not its id
+    EXPECT_EQ(Tweens::KillTarget(*visual->transform()), 1);
     EXPECT_EQ(Tweens::Kill(&service), 1);
     EXPECT_EQ(Tweens::Kill(3), 0);
     EXPECT_EQ(Tweens::ActiveCount(), 0);

@@ -98,8 +98,8 @@ Sequence Tweens::DelayedCall(const Object& owner, float delay, TweenCallback fn)
     return NewSequence(owner).AppendInterval(delay).AppendCallback(std::move(fn));
 }
 
-int Tweens::Kill(const TweenId& idOrTarget, bool complete) {
-    return TweenManager::Current().KillById(idOrTarget, complete);
+int Tweens::Kill(const TweenId& id, bool complete) {
+    return TweenManager::Current().KillById(id, complete);
 }
 int Tweens::KillAll(bool complete) {
     return TweenManager::Current().KillAll(complete);
@@ -112,23 +112,26 @@ int Tweens::KillAll(const Object& owner, bool complete) {
     }
     return count;
 }
-int Tweens::Complete(const TweenId& idOrTarget) {
-    return TweenManager::Current().CompleteById(idOrTarget);
+int Tweens::KillTarget(const Object& target, bool complete) {
+    return TweenManager::Current().KillByTarget(target.Id(), complete);
 }
-int Tweens::Pause(const TweenId& idOrTarget) {
-    return TweenManager::Current().PauseById(idOrTarget);
+int Tweens::Complete(const TweenId& id) {
+    return TweenManager::Current().CompleteById(id);
 }
-int Tweens::Play(const TweenId& idOrTarget) {
-    return TweenManager::Current().PlayById(idOrTarget);
+int Tweens::Pause(const TweenId& id) {
+    return TweenManager::Current().PauseById(id);
 }
-int Tweens::Restart(const TweenId& idOrTarget) {
-    return TweenManager::Current().RestartById(idOrTarget);
+int Tweens::Play(const TweenId& id) {
+    return TweenManager::Current().PlayById(id);
 }
-int Tweens::Rewind(const TweenId& idOrTarget) {
-    return TweenManager::Current().RewindById(idOrTarget);
+int Tweens::Restart(const TweenId& id) {
+    return TweenManager::Current().RestartById(id);
 }
-bool Tweens::IsTweening(const TweenId& idOrTarget, bool playingOnly) {
-    return TweenManager::Current().IsTweening(idOrTarget, playingOnly);
+int Tweens::Rewind(const TweenId& id) {
+    return TweenManager::Current().RewindById(id);
+}
+bool Tweens::IsTweening(const TweenId& id, bool playingOnly) {
+    return TweenManager::Current().IsTweening(id, playingOnly);
 }
 void Tweens::Init() {
     TweenManager::Current();

@@ -1,5 +1,5 @@
 // The tween library's entry point: tweens of any value through a getter and a setter,
-// rotations, punches and shakes, sequences, control by id or target, and the capacity
+// rotations, punches and shakes, sequences, control by id, owner or target, and the capacity
 // set at start-up. Shortcuts for scene things (transforms, images, texts...) are built
 // on these.
 //
@@ -65,19 +65,23 @@ class Tweens {
     static Sequence NewSequence();
     static Sequence NewSequence(const Object& owner);
 
-    // By id, and for an object also the tweens with that object as target. Only tweens
+    // By id only: an object given as id matches the tweens SetId gave it, never those that
+    // merely animate it (SetTarget, the shortcuts); KillTarget ends those. Only tweens
     // outside sequences are matched. Each returns how many it acted on.
-    static int Kill(const TweenId& idOrTarget, bool complete = false);
+    static int Kill(const TweenId& id, bool complete = false);
     static int KillAll(bool complete = false);
     // Everything the owner started: its tweens, sequences and delayed calls and, for a
     // component, the routines it hosts. Returns how many tweens and routines ended.
     static int KillAll(const Object& owner, bool complete = false);
-    static int Complete(const TweenId& idOrTarget);
-    static int Pause(const TweenId& idOrTarget);
-    static int Play(const TweenId& idOrTarget);
-    static int Restart(const TweenId& idOrTarget);
-    static int Rewind(const TweenId& idOrTarget);
-    static bool IsTweening(const TweenId& idOrTarget, bool playingOnly = false);
+    // The tweens animating this thing (its target, as the shortcuts set it), whatever their
+    // id and whoever made them.
+    static int KillTarget(const Object& target, bool complete = false);
+    static int Complete(const TweenId& id);
+    static int Pause(const TweenId& id);
+    static int Play(const TweenId& id);
+    static int Restart(const TweenId& id);
+    static int Rewind(const TweenId& id);
+    static bool IsTweening(const TweenId& id, bool playingOnly = false);
 
     // Start-up: readies the library for the current world with its default options
     // (ease OutQuad, finished tweens killed, room for 200 tweens and 50 sequences).

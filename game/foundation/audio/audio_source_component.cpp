@@ -108,7 +108,7 @@ void AudioSourceComponent<Derived>::Fade(SourceTween tween, float value, float d
     platform::AudioSource* source = AudioSource();
     if (!source)
         return;
-    platform::Tweens::Kill(source);
+    platform::Tweens::KillTarget(*source);
     platform::Tween fade = tween(source, value, duration).SetOwner(this);
     if (onStart)
         fade.OnStart(std::move(onStart));

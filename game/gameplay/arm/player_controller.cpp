@@ -208,7 +208,7 @@ int PlayerController::CalculateTouchingObjects() {
 void PlayerController::Squeeze() {
     if (!visual)
         return;
-    platform::Tweens::Kill(platform::TweenId(visual));
+    platform::Tweens::KillTarget(*visual);
     visual->SetLocalScale({0.8f, 0.8f, 0.8f});
     platform::TweenScale(visual, 0.4f, 0.06f)
         .SetEase(platform::Ease::InOutSine)
@@ -291,14 +291,14 @@ void PlayerController::ShowShield() {
     if (shieldSprite) {
         shieldSprite->gameObject()->SetActive(true);
         shieldSprite->SetLocalScale({0, 0, 1});
-        platform::Tweens::Kill(platform::TweenId(shieldSprite));
+        platform::Tweens::KillTarget(*shieldSprite);
         platform::TweenScale(shieldSprite, 1.0f, 0.3f).SetEase(platform::Ease::OutBack);
     }
 }
 
 void PlayerController::DropShield() {
     if (shieldSprite) {
-        platform::Tweens::Kill(platform::TweenId(shieldSprite));
+        platform::Tweens::KillTarget(*shieldSprite);
         platform::TweenScale(shieldSprite, 0.0f, 0.1f).SetEase(platform::Ease::InBack);
     }
     SetHasShield(false);

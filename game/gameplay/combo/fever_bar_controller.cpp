@@ -87,7 +87,7 @@ void FeverBarController::OnFeverStarted() {
     if (rushText)
         rushText->SetColor(textFeverColor);
     if (icon) {
-        platform::Tweens::Kill(platform::TweenId(icon->transform()));
+        platform::Tweens::KillTarget(*icon->transform());
         icon->transform()->SetLocalScale({1, 1, 1});
         platform::TweenScale(icon->transform(), 1.25f, 0.2f)
             .SetEase(platform::Ease::InOutSine)

@@ -79,7 +79,7 @@ void ScoreBoard::OnScoreChanged(const ScoreChangedSignal& signal) {
     }
     if (!scoreText)
         return;
-    platform::Tweens::Kill(platform::TweenId(scoreText->transform()));
+    platform::Tweens::KillTarget(*scoreText->transform());
     scoreText->transform()->SetLocalScale({1, 1, 1});
     platform::TweenScale(scoreText->transform(), 1.2f, 0.12f)
         .SetEase(platform::Ease::InOutSine)

@@ -12,7 +12,7 @@ void ClickableKey::Show(IKeyCollector* collector) {
     collector_ = collector;
     collectorLife_ = dynamic_cast<platform::Object*>(collector);
     gameObject()->SetActive(true);
-    platform::Tweens::Kill(platform::TweenId(transform()));
+    platform::Tweens::KillTarget(*transform());
     platform::TweenLocalRotation(transform(), kSpin, 1)
         .SetRelative()
         .SetEase(platform::Ease::Linear)
@@ -20,7 +20,7 @@ void ClickableKey::Show(IKeyCollector* collector) {
 }
 
 void ClickableKey::Hide() {
-    platform::Tweens::Kill(platform::TweenId(transform()));
+    platform::Tweens::KillTarget(*transform());
     gameObject()->SetActive(false);
 }
 

@@ -28,7 +28,7 @@ void ClickableLetter::Show(char c) {
         return;
     text->SetText(std::string(1, c));
     platform::Transform* t = text->transform();
-    platform::Tweens::Kill(platform::TweenId(t));
+    platform::Tweens::KillTarget(*t);
     t->SetLocalScale({1, 1, 1});
     t->SetLocalPosition({0, 0, 0});
     t->SetLocalRotation(10);
@@ -72,7 +72,7 @@ void ClickableLetter::MoveLetter() {
         return;
     }
     platform::Transform* t = text->transform();
-    platform::Tweens::Kill(platform::TweenId(t));
+    platform::Tweens::KillTarget(*t);
     platform::TweenPosition(t, kFlyTo, kFlySeconds).SetEase(platform::Ease::InOutSine);
     platform::Ref<ClickableLetter> self(this);
     platform::TweenScale(t, 0.0f, kShrinkSeconds)
@@ -123,7 +123,7 @@ void ClickableLetter::Reset() {
         transform()->SetLocalPosition(homePosition);
     }
     if (platform::WorldText* text = letterText.Get()) {
-        platform::Tweens::Kill(platform::TweenId(text->transform()));
+        platform::Tweens::KillTarget(*text->transform());
         text->transform()->SetLocalScale({1, 1, 1});
         text->transform()->SetLocalPosition({0, 0, 0});
     }

@@ -92,7 +92,7 @@ void EndlessToggleHandler::OnValueChanged(bool value) {
 void EndlessToggleHandler::OnButtonClicked() {
     OnValueChanged(!IsEndless());
     if (platform::GameObject* go = button.Get())
-        platform::Tweens::Kill(go->transform());
+        platform::Tweens::KillTarget(*go->transform());
     sdk::Haptics::PlayPreset(sdk::HapticPreset::MediumImpact);
     UpdateStatus(IsEndless());
 }

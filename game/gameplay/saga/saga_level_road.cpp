@@ -45,7 +45,7 @@ void SagaLevelRoad::StopShine(bool complete) {
         _shineSeq.Kill(complete);
     _shineSeq = {};
     if (platform::GameObject* glow = shine.Get())
-        platform::Tweens::Kill(platform::TweenId(glow->transform()));
+        platform::Tweens::KillTarget(*glow->transform());
 }
 
 void SagaLevelRoad::ApplyCondition(bool isHard) {
@@ -57,7 +57,7 @@ void SagaLevelRoad::ApplyCondition(bool isHard) {
     platform::GameObject* glow = shine.Get();
     platform::Transform* glowTransform = glow ? glow->transform() : nullptr;
     if (fill)
-        platform::Tweens::Kill(platform::TweenId(fill));
+        platform::Tweens::KillTarget(*fill);
 
     switch (_roadCondition) {
         case RoadCondition::Locked: {

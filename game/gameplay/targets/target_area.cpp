@@ -67,7 +67,7 @@ void TargetArea::ChangeColor(platform::Color color, float duration) {
     platform::SpriteRenderer* view = SpriteView();
     if (!view)
         return;
-    platform::Tweens::Kill(platform::TweenId(view));
+    platform::Tweens::KillTarget(*view);
     if (duration <= 0) {
         view->SetColor(color);
         return;

@@ -50,7 +50,7 @@ void TargetBase::HideLetter() {
 }
 
 void TargetBase::Cleanup() {
-    platform::Tweens::Kill(platform::TweenId(transform()));
+    platform::Tweens::KillTarget(*transform());
     onTargetClear.DisconnectAll();
     if (hasKey && key)
         key->Hide();

@@ -80,7 +80,7 @@ void TargetBreakable::TakeDamage() {
     }
     if (targetArea) {
         platform::Transform* arc = targetArea->transform();
-        platform::Tweens::Kill(platform::TweenId(arc));
+        platform::Tweens::KillTarget(*arc);
         arc->SetLocalScale({1, 1, 1});
         platform::TweenScale(arc, 1.05f, 0.08f)
             .SetEase(platform::Ease::InOutSine)
@@ -96,7 +96,7 @@ void TargetBreakable::Break() {
     RaiseTargetClear();
     if (targetArea) {
         platform::Transform* arc = targetArea->transform();
-        platform::Tweens::Kill(platform::TweenId(arc));
+        platform::Tweens::KillTarget(*arc);
         platform::TweenScale(arc, 0.0f, 0.01f).SetEase(platform::Ease::InBack);
     }
     if (shatterParticle) {
@@ -119,7 +119,7 @@ void TargetBreakable::Cleanup() {
     TargetBase::Cleanup();
     isBroken = false;
     if (targetArea) {
-        platform::Tweens::Kill(platform::TweenId(targetArea->transform()));
+        platform::Tweens::KillTarget(*targetArea->transform());
         targetArea->transform()->SetLocalScale({1, 1, 1});
     }
     if (col2D)

@@ -16,7 +16,7 @@ void GraphicColorChanger::ChangeColor(platform::Color color, float duration) {
                                "': no graphic to colour");
         return;
     }
-    platform::Tweens::Kill(g);
+    platform::Tweens::KillTarget(*g);
     if (duration <= 0) {
         g->SetColor(color);
         return;

@@ -16,7 +16,7 @@ void SpriteColorChanger::ChangeColor(platform::Color color, float duration) {
                                "': no sprite renderer to colour");
         return;
     }
-    platform::Tweens::Kill(r);
+    platform::Tweens::KillTarget(*r);
     if (duration <= 0) {
         r->SetColor(color);
         return;

@@ -22,7 +22,7 @@ void TextColorChanger::ChangeColor(platform::Color color, float duration) {
         return;
     if (transparentAtStart)
         color.a = 0;
-    platform::Tweens::Kill(t);
+    platform::Tweens::KillTarget(*t);
     if (duration <= 0) {
         t->SetColor(color);
         return;

@@ -115,7 +115,7 @@ void GamePlayShieldButton::Disappear(bool isInstant) {
     isOffering = false;
     Unsubscribe();
     platform::Tweens::Kill(platform::TweenId(tweenID));
-    platform::Tweens::Kill(platform::TweenId(transform()));
+    platform::Tweens::KillTarget(*transform());
     if (isInstant) {
         gameObject()->SetActive(false);
         return;
@@ -129,7 +129,7 @@ void GamePlayShieldButton::Unsubscribe() {
 
 void GamePlayShieldButton::OnDestroy() {
     Unsubscribe();
-    platform::Tweens::Kill(platform::TweenId(transform()));
+    platform::Tweens::KillTarget(*transform());
 }
 
 }  // namespace game

@@ -129,8 +129,8 @@ void HomeMenu::Play() {
         if (platform::Ref<DataService> data = Kesto::GetService<DataService>())
             data->SetEndlessDataPlayEndlessCount();
     if (BaseButton* button = shieldButton.Get()) {
-        platform::Tweens::Kill(button);
-        platform::Tweens::Kill(button->transform());
+        platform::Tweens::KillTarget(*button);
+        platform::Tweens::KillTarget(*button->transform());
     }
     if (platform::Ref<GameService> game = Kesto::GetService<GameService>())
         game->StartGame();

@@ -105,7 +105,7 @@ void FreespinButtonHandler::OnButtonClick() {
 void FreespinButtonHandler::OnPopupSpin() {
     OnAvailabilityChange(false);
     if (platform::GameObject* image = buttonImage.Get()) {
-        platform::Tweens::Kill(image->transform());
+        platform::Tweens::KillTarget(*image->transform());
         image->transform()->SetLocalScale({1, 1, 1});
     }
 }

@@ -89,7 +89,7 @@ void FreespinButtonHandlerPopup::ShowButtons(bool available, bool isInstant) {
         return;
     platform::Transform* group = groupRect->transform();
     const float scale = available ? 0.0f : 1.0f;
-    platform::Tweens::Kill(group);
+    platform::Tweens::KillTarget(*group);
     if (isInstant)
         group->SetLocalScale({scale, scale, 1});
     else
@@ -110,7 +110,7 @@ std::string FreespinButtonHandlerPopup::GetTextFromTime(int seconds) {
 void FreespinButtonHandlerPopup::OnPopupSpin() {
     if (platform::RectTransform* closeRect = closeButton.Get()) {
         platform::Transform* close = closeRect->transform();
-        platform::Tweens::Kill(close);
+        platform::Tweens::KillTarget(*close);
         platform::TweenScale(close, 0.0f, kCloseHideSeconds).SetEase(platform::Ease::InBack);
     }
     if (BaseButton* b = rewardedButton.Get())
@@ -120,7 +120,7 @@ void FreespinButtonHandlerPopup::OnPopupSpin() {
     if (BaseButton* lever = handleButton.Get())
         lever->SetInteractable(false);
     if (platform::RectTransform* group = timerGroup.Get()) {
-        platform::Tweens::Kill(group->transform());
+        platform::Tweens::KillTarget(*group->transform());
         group->transform()->SetLocalScale({0, 0, 1});
     }
 }
@@ -128,7 +128,7 @@ void FreespinButtonHandlerPopup::OnPopupSpin() {
 void FreespinButtonHandlerPopup::OnSpinComplete() {
     if (platform::RectTransform* closeRect = closeButton.Get()) {
         platform::Transform* close = closeRect->transform();
-        platform::Tweens::Kill(close);
+        platform::Tweens::KillTarget(*close);
         platform::TweenScale(close, 1.0f, kCloseShowSeconds).SetEase(platform::Ease::OutBack);
     }
     OnAvailabilityChange(false, false);

@@ -112,7 +112,7 @@ void FreespinPopup::OnRewardedSpinButtonClicked() {
 
 void FreespinPopup::Spin() {
     if (platform::Text* text = prizeText.Get()) {
-        platform::Tweens::Kill(text->transform());
+        platform::Tweens::KillTarget(*text->transform());
         platform::TweenScale(text->transform(), 0.0f, kPrizeTextSeconds)
             .SetEase(platform::Ease::InBack);
     }
@@ -192,7 +192,7 @@ void FreespinPopup::GivePrize() {
             text->SetText(SequenceExtensions::GetRandom(failTexts));
     }
     if (text) {
-        platform::Tweens::Kill(text->transform());
+        platform::Tweens::KillTarget(*text->transform());
         platform::TweenScale(text->transform(), 1.0f, kPrizeTextSeconds)
             .SetEase(platform::Ease::OutBack);
     }

@@ -93,7 +93,7 @@ void SlotMachineHandler::ClearReels() {
     for (platform::RectTransform* screen : Screens()) {
         if (!screen)
             continue;
-        platform::Tweens::Kill(platform::TweenId(screen));
+        platform::Tweens::KillTarget(*screen);
         platform::Transform* t = screen->transform();
         while (t->childCount() > 0)
             platform::DestroyImmediate(t->GetChild(t->childCount() - 1)->gameObject());
@@ -104,7 +104,7 @@ void SlotMachineHandler::MoveLid() {
     if (!lid)
         return;
     platform::Transform* t = lid->transform();
-    platform::Tweens::Kill(platform::TweenId(t));
+    platform::Tweens::KillTarget(*t);
     if (t->localPosition().y > kLidOpenThreshold) {
         // Open from the last play: it drops over the reels while they refill, then lifts.
         isLidClosed = false;

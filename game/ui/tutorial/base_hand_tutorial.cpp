@@ -146,7 +146,7 @@ void BaseHandTutorial::PreAppear() {
     if (platform::RectTransform* rect = SelfRect())
         rect->SetAnchoredPosition(AppearPosition());
     if (platform::CanvasGroup* group = CanvasGroup()) {
-        platform::Tweens::Kill(group);
+        platform::Tweens::KillTarget(*group);
         platform::Ref<BaseHandTutorial> self(this);
         platform::TweenAlpha(group, 1, kFadeSeconds).SetTarget(group).OnComplete([self] {
             if (BaseHandTutorial* hint = self.Get())
@@ -180,7 +180,7 @@ void BaseHandTutorial::DestroyAfterFade() {
         finish();
         return;
     }
-    platform::Tweens::Kill(group);
+    platform::Tweens::KillTarget(*group);
     platform::TweenAlpha(group, 0, kFadeSeconds).SetTarget(group).OnComplete(finish);
 }
 

@@ -32,7 +32,7 @@ void TextTutorialBase::PreAppear() {
         bubble->transform()->SetLocalRotation(rotation);
     if (platform::RectTransform* rect = SelfRect())
         rect->SetAnchoredPosition(AppearPosition());
-    platform::Tweens::Kill(transform());
+    platform::Tweens::KillTarget(*transform());
     transform()->SetLocalScale({0, 0, 1});
     platform::TweenScale(transform(), scale, duration).SetEase(ease).SetTarget(transform());
     if (!textArea)
@@ -47,7 +47,7 @@ void TextTutorialBase::PreAppear() {
 
 void TextTutorialBase::PreDisappear() {
     BasePanel::PreDisappear();
-    platform::Tweens::Kill(transform());
+    platform::Tweens::KillTarget(*transform());
     platform::Ref<TextTutorialBase> self(this);
     platform::TweenScale(transform(), 0, duration)
         .SetEase(platform::Ease::InBack)

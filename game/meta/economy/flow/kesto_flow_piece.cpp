@@ -193,8 +193,8 @@ void KestoFlowPiece::FadeOut() {
 
 void KestoFlowPiece::OnDespawn() {
     platform::Routines::StopAll(this);
-    platform::Tweens::Kill(transform());
-    platform::Tweens::Kill(this);
+    platform::Tweens::KillTarget(*transform());
+    platform::Tweens::KillTarget(*this);
     isFlying = false;
     SetScale(1);
     OnKestoReach = nullptr;
