@@ -122,7 +122,7 @@ platform::Tween PlayerController::ChangeSpeed(float targetSpeed, float time, boo
     float end = isRelative ? speed + targetSpeed : targetSpeed;
     platform::Ref<PlayerController> self(this);
     platform::Tween tween =
-        platform::Tweens::Value(speed, end, time,
+        platform::Tweens::Value(*this, speed, end, time,
                                 [self](float v) {
                                     if (PlayerController* p = self.Get())
                                         p->speed =
@@ -312,9 +312,8 @@ void PlayerController::SetFeverStatus(bool isFever) {
     isFeverMode = isFever;
     if (isFever) {
         platform::Ref<PlayerController> self(this);
-        platform::Tweens::Value(0, 1, 0.2f, nullptr)
+        platform::Tweens::Value(*this, 0, 1, 0.2f, nullptr)
             .SetId(FeverBonusId(this))
-            .SetOwner(this)
             .SetUnscaledTime()
             .OnComplete([self] {
                 if (PlayerController* p = self.Get()) {

@@ -69,7 +69,7 @@ void ProgressBarController::OnDestroy() {
 void ProgressBarController::OnScoreChange(const ScoreChangedSignal& signal) {
     if (_sequence.IsActive())
         _sequence.Kill(true);
-    _sequence = platform::Tweens::NewSequence();
+    _sequence = platform::Tweens::NewSequence(*this);
     float share = signal.CompletionPercentage;
     if (fillAmountIndicator)
         _sequence.Append(platform::TweenAnchoredPositionX(fillAmountIndicator,

@@ -62,7 +62,7 @@ void BaseFeedback::PreAppear() {
 
     const float d = duration;
     const float a = rotationAngle;
-    platform::Sequence sequence = platform::Tweens::NewSequence().SetId(c);
+    platform::Sequence sequence = platform::Tweens::NewSequence(*this).SetId(c);
     sequence.Append(platform::TweenScale(c, scale, 0.25f).SetEase(platform::Ease::OutBack));
     sequence.Join(platform::TweenLocalRotation(c, a, d / 2)
                       .SetDelay(0.1f)

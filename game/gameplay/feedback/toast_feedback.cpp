@@ -73,7 +73,7 @@ void ToastFeedback::PreAppear() {
     KillContentTweens();
     const float w = waitDuration;
     c->SetLocalScale({0, 0, 0});
-    platform::Sequence sequence = platform::Tweens::NewSequence().SetId(c);
+    platform::Sequence sequence = platform::Tweens::NewSequence(*this).SetId(c);
     sequence.Append(platform::TweenScale(c, 1, 0.2f).SetEase(platform::Ease::OutExpo));
     sequence.Join(platform::TweenLocalPositionY(c, 200, 1).SetEase(platform::Ease::OutSine));
     sequence.AppendInterval(w);

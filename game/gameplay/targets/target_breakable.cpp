@@ -104,9 +104,8 @@ void TargetBreakable::Break() {
         shatterParticle->Play();
     }
     platform::Ref<TargetBreakable> self(this);
-    platform::Tweens::Value(0, 1, kHideDelaySeconds, nullptr)
+    platform::Tweens::Value(*this, 0, 1, kHideDelaySeconds, nullptr)
         .SetId(HideId(this))
-        .SetOwner(this)
         .SetUnscaledTime()
         .OnComplete([self] {
             if (self)

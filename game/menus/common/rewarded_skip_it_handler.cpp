@@ -27,7 +27,7 @@ void RewardedSkipItHandler::Update() {
 void RewardedSkipItHandler::AnimateButton() {
     if (seq.IsActive())
         seq.Kill(true);
-    seq = platform::Tweens::NewSequence();
+    seq = platform::Tweens::NewSequence(*this);
     seq.SetId(transform());
     seq.AppendInterval(2.5f);
     seq.Append(

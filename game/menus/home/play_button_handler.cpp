@@ -20,7 +20,7 @@ void PlayButtonHandler::Update() {
 
 void PlayButtonHandler::StartButtonAnimation(float scale) {
     StopButtonAnimation();
-    seq = platform::Tweens::NewSequence();
+    seq = platform::Tweens::NewSequence(*this);
     seq.SetId(transform());
     seq.AppendInterval(2.0f);
     seq.Append(

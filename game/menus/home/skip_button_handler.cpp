@@ -72,7 +72,7 @@ void SkipButtonHandler::AnimateButton() {
     platform::TweenAnchoredPosition(rect, {0, 17}, 0.4f).SetDelay(0.15f);
     if (seq.IsActive())
         seq.Kill(true);
-    seq = platform::Tweens::NewSequence();
+    seq = platform::Tweens::NewSequence(*this);
     seq.SetId(button->transform());
     seq.AppendInterval(2.5f);
     seq.Append(platform::TweenScale(button->transform(), 1.1f, 0.06f)

@@ -31,7 +31,7 @@ void BasePanelExtension::Transition(bool appearing, float delay, float duration)
     (appearing ? isAppearing_ : isDisappearing_) = true;
 
     platform::Sequence sequence =
-        platform::Tweens::NewSequence().SetId(InstanceID()).SetTarget(this).SetDelay(delay);
+        platform::Tweens::NewSequence(*this).SetId(InstanceID()).SetTarget(this).SetDelay(delay);
     float end = BuildTransition(sequence, appearing, duration);
     platform::Ref<BasePanelExtension> self(this);
     sequence.InsertCallback(end, [self, appearing, generation] {

@@ -188,8 +188,8 @@ void BaseHandTutorial::DestroyAfterFade() {
 
 platform::Sequence BaseHandTutorial::BeginLoop(bool isFirst, platform::Vector2 next) {
     StopLoop();
-    platform::Sequence sequence = platform::Tweens::NewSequence();
-    sequence.SetId(handContainer.Get()).SetOwner(this);
+    platform::Sequence sequence = platform::Tweens::NewSequence(*this);
+    sequence.SetId(handContainer.Get());
     if (platform::RectTransform* container = handContainer.Get())
         container->transform()->SetLocalScale({scale, scale, 1});
     if (!isFirst)

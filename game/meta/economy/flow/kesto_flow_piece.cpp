@@ -147,9 +147,9 @@ platform::Routine KestoFlowPiece::TwoStepRoutine(platform::Ref<KestoFlowPiece> s
     const platform::Vector2 spreadTo = start + NormalizedOrZero(s->SpreadDirection) * spread;
     KestoFlowPiece* piece = self.Get();
     self->SetScale(0);
-    platform::Tweens::To([piece] { return piece->Position(); },
-                         [piece](platform::Vector2 p) { piece->SetPosition(p); }, spreadTo,
-                         s->SpreadTime)
+    platform::Tweens::To(
+        *piece, [piece] { return piece->Position(); },
+        [piece](platform::Vector2 p) { piece->SetPosition(p); }, spreadTo, s->SpreadTime)
         .SetDelay(s->Delay)
         .SetEase(s->SpreadEaseType)
         .SetTarget(piece);
@@ -160,9 +160,9 @@ platform::Routine KestoFlowPiece::TwoStepRoutine(platform::Ref<KestoFlowPiece> s
     co_await spreadWait;
     if (!self)
         co_return;
-    platform::Tweens::To([piece] { return piece->Position(); },
-                         [piece](platform::Vector2 p) { piece->SetPosition(p); }, self->moveTarget,
-                         s->MoveTime)
+    platform::Tweens::To(
+        *piece, [piece] { return piece->Position(); },
+        [piece](platform::Vector2 p) { piece->SetPosition(p); }, self->moveTarget, s->MoveTime)
         .SetEase(s->MoveEaseType)
         .SetTarget(piece);
     auto moveWait = platform::Tasks::Delay(s->MoveTime);
