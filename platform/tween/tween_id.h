@@ -42,8 +42,6 @@ class TweenId {
 
     Kind kind() const { return kind_; }
     bool IsNone() const { return kind_ == Kind::None; }
-    // The instance id when the id is a scene object, else 0.
-    InstanceId ObjectId() const { return kind_ == Kind::Object ? number_ : 0; }
 
     bool operator==(const TweenId& o) const {
         if (kind_ != o.kind_)

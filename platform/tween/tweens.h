@@ -73,8 +73,8 @@ class Tweens {
     // Everything the owner started: its tweens, sequences and delayed calls and, for a
     // component, the routines it hosts. Returns how many tweens and routines ended.
     static int KillAll(const Object& owner, bool complete = false);
-    // The tweens animating this thing (its target, as the shortcuts set it), whatever their
-    // id and whoever made them.
+    // The tweens outside sequences animating this thing (its target, as the shortcuts set
+    // it), whatever their id and whoever made them.
     static int KillTarget(const Object& target, bool complete = false);
     static int Complete(const TweenId& id);
     static int Pause(const TweenId& id);
