@@ -568,8 +568,11 @@ int TweenManager::ForEachMatch(const TweenId* id, Fn&& fn) {
     return count;
 }
 
-int TweenManager::KillById(const TweenId& id, bool complete) {
-    return ForEachMatch(&id, [&](TweenCore& c) {
+template <class Which>
+int TweenManager::KillWhere(const TweenId* id, bool complete, Which which) {
+    return ForEachMatch(id, [&](TweenCore& c) {
+        if (!which(c))
+            return false;
         if (complete)
             CompleteCore(c);
         if (!c.killed)
@@ -578,42 +581,26 @@ int TweenManager::KillById(const TweenId& id, bool complete) {
     });
 }
 
+int TweenManager::KillById(const TweenId& id, bool complete) {
+    return KillWhere(&id, complete, [](const TweenCore&) { return true; });
+}
+
 int TweenManager::KillAll(bool complete) {
-    return ForEachMatch(nullptr, [&](TweenCore& c) {
-        if (complete)
-            CompleteCore(c);
-        if (!c.killed)
-            KillCore(c, true);
-        return true;
-    });
+    return KillWhere(nullptr, complete, [](const TweenCore&) { return true; });
 }
 
 int TweenManager::KillByOwner(ObjectId owner, bool complete) {
     if (owner == ObjectId{})
         return 0;
-    return ForEachMatch(nullptr, [&](TweenCore& c) {
-        if (c.ownerObject != owner)
-            return false;
-        if (complete)
-            CompleteCore(c);
-        if (!c.killed)
-            KillCore(c, true);
-        return true;
-    });
+    return KillWhere(nullptr, complete,
+                     [owner](const TweenCore& c) { return c.ownerObject == owner; });
 }
 
 int TweenManager::KillByTarget(ObjectId target, bool complete) {
     if (target == ObjectId{})
         return 0;
-    return ForEachMatch(nullptr, [&](TweenCore& c) {
-        if (c.targetObject != target)
-            return false;
-        if (complete)
-            CompleteCore(c);
-        if (!c.killed)
-            KillCore(c, true);
-        return true;
-    });
+    return KillWhere(nullptr, complete,
+                     [target](const TweenCore& c) { return c.targetObject == target; });
 }
 
 int TweenManager::CompleteById(const TweenId& id) {

@@ -125,6 +125,10 @@ class TweenManager final : public WorldService {
     bool Matches(const TweenCore& c, const TweenId& id) const;
     template <class Fn>
     int ForEachMatch(const TweenId* id, Fn&& fn);
+    // Kills (completing first when asked) each root tween `id` matches, when given, that
+    // `which` also accepts.
+    template <class Which>
+    int KillWhere(const TweenId* id, bool complete, Which which);
 
     void Advance(TweenCore& c, double dt);
     bool Begin(TweenCore& c, const Run& run);
