@@ -9,12 +9,16 @@ class World;
 // Where a service runs within each frame phase: lower first, ties by creation. Stated
 // here so that the order never depends on which service happened to be used first.
 namespace service_order {
-inline constexpr int kInput = -100;            // fingers and keys before anything reads them
-inline constexpr int kNetwork = 0;             // finished HTTP exchanges hand over their replies
-inline constexpr int kPhysicsTriggers = -300;  // trigger callbacks see this frame's positions
-inline constexpr int kValueObservers = -200;   // observed values after the triggers' changes
-inline constexpr int kAudio = -100;            // sources follow what the frame decided
-inline constexpr int kContainerTick = 100;     // DI tickables last
+// Poll input: fingers and keys before anything reads them, then finished HTTP exchanges
+// hand over their replies.
+inline constexpr int kInput = -100;
+inline constexpr int kNetwork = 0;
+// Late tick: trigger callbacks see this frame's positions, observed values follow the
+// triggers' changes, sources follow what the frame decided, and DI tickables come last.
+inline constexpr int kPhysicsTriggers = -300;
+inline constexpr int kValueObservers = -200;
+inline constexpr int kAudio = -100;
+inline constexpr int kContainerTick = 100;
 }  // namespace service_order
 
 class WorldService {
