@@ -2,19 +2,17 @@
 """Tests of scripts/check_awaits: each case one awaited statement, allowed or reported
 on its line; then the repository's own tree, which passes."""
 
-import importlib.machinery
-import importlib.util
 import os
 import subprocess
 import sys
+import types
 import unittest
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 CHECK = os.path.join(HERE, "check_awaits")
-_loader = importlib.machinery.SourceFileLoader("check_awaits", CHECK)
-_spec = importlib.util.spec_from_loader("check_awaits", _loader)
-check_awaits = importlib.util.module_from_spec(_spec)
-_loader.exec_module(check_awaits)
+check_awaits = types.ModuleType("check_awaits")
+with open(CHECK, encoding="utf-8") as _source:
+    exec(compile(_source.read(), CHECK, "exec"), check_awaits.__dict__)
 
 # (name, the coroutine body's text, the lines reported)
 CASES = [
