@@ -11,13 +11,6 @@ namespace {
 
 using namespace app::run;
 
-std::size_t Count(const std::string& text, const std::string& what) {
-    std::size_t n = 0;
-    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
-        ++n;
-    return n;
-}
-
 TEST(GameSceneProgramTest, AFreshInstallReachesTheHomeMenuOnTheShippedConfiguration) {
     platform::testing::TempDir dir;
     std::string log = dir.File("run.log");

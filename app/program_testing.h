@@ -84,4 +84,12 @@ inline platform::Color32 AtDesign(const platform::PixelImage& image, float x, fl
     return image.PixelAtScreen(static_cast<int>(540 + x), static_cast<int>(960 + y));
 }
 
+// How often `what` stands in `text`, overlapping runs included.
+inline std::size_t Count(const std::string& text, const std::string& what) {
+    std::size_t n = 0;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+        ++n;
+    return n;
+}
+
 }  // namespace app::run
